@@ -54,6 +54,10 @@ double TakeOption(Words& words, std::string_view name) {
 Audio Synth(Words words) {
     const double seconds = words.empty() ? 0 : ParseNumber(words[0]);
     if (seconds <= 0 || seconds > maxSeconds) Fail("synth takes a length first, of up to {} s", maxSeconds);
+    // sox garbles a falling "/" sweep of any wave but a sine. Its "-" sweep follows the same curve, cycle by cycle.
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i - 1] != "sine") std::ranges::replace(words[i], '/', '-');
+    }
     words.insert(words.begin(), "synth");
     return Audio::Synthesize(words);
 }

@@ -21,6 +21,10 @@ const std::string spritePrefix = "sprite.";
 using Box = RsvgRectangle;  // design pixels, y down
 using Document = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
+std::string WithoutPrefix(const std::string& id) {
+    return id.starts_with(spritePrefix) ? id.substr(spritePrefix.size()) : id;
+}
+
 /// A document that shows the `view` of its body.
 Document Load(const std::string& body, Box view) {
     const std::string svg =
@@ -78,7 +82,7 @@ Sprite FramedByInk(const std::string& id, const std::string& body, double scale)
 }
 
 Sprite DrawSprite(const Node& group, const std::string& definitions) {
-    const std::string id = group.Attribute("id").substr(spritePrefix.size());
+    const std::string id = WithoutPrefix(group.Attribute("id"));
     const std::string body = fmt::format(R"(<defs>{}</defs><use href="#{}{}"/>)", definitions, spritePrefix, id);
     const auto ownScale = Numbers(group, "data-scale", 1);
     const double scale = ownScale.empty() ? standardScale : ownScale[0];
@@ -118,7 +122,8 @@ std::set<std::string> Ids(Node& svg) {
     std::set<std::string> ids;
     svg.ForEach([&](const Node& node) {
         const std::string id = node.Attribute("id");
-        if (!id.empty() && !ids.insert(id).second) throw LineError(node.line, fmt::format("'{}' is defined twice", id));
+        if (id.empty() || ids.insert(id).second) return;
+        throw LineError(node.line, fmt::format("'{}' is defined twice", WithoutPrefix(id)));
     });
     return ids;
 }
