@@ -1,10 +1,16 @@
 #include "engine/app.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/render/drawing.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -23,6 +29,7 @@ void RunPhysicsSteps(World& world) {
 App::App(std::vector<Scene> buildList, const RunOptions& options) {
     ListenToJournal(options.journal);
     SeedRun(options.seed);
+    RunState<Window>().Open(options.window, options.headless);
     Scenes::SetBuildList(std::move(buildList));
     Scenes::Load(0);
     Scenes::LoadRequested();
@@ -40,9 +47,12 @@ void App::Frame(const std::function<void()>& draw) {
     World& world = RunState<World>();
     Scheduler& scheduler = RunState<Scheduler>();
 
+    world.BeginFrame();
     Time::BeginFrame(!world.covered);
+    Input::BeginFrame();
     world.StartPending();
     RunPhysicsSteps(world);
+    RunState<Ui>().Dispatch();
     world.Run(Tick::frame);
     if (!world.covered) {
         scheduler.RunDelayedCalls();
@@ -54,6 +64,27 @@ void App::Frame(const std::function<void()>& draw) {
     if (!world.covered) scheduler.RunSequences(Moment::endOfFrame);
     world.DestroyDoomed();
     Scenes::LoadRequested();
+}
+
+void App::Play() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::framesPerSecond;
+    constexpr int mostSkipped = 4;  // a machine that is slower still gets slow motion, not a slide show
+
+    Clock::time_point due = Clock::now();
+    for (int skipped = 0; RunState<Window>().PollEvents();) {
+        const bool isLate = Clock::now() > due + frame;
+        if (isLate && skipped < mostSkipped) {
+            Frame();
+            ++skipped;
+        } else {
+            if (isLate) due = Clock::now();
+            Frame(DrawToWindow);
+            skipped = 0;
+        }
+        due += frame;
+        std::this_thread::sleep_until(due);
+    }
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/platform/window.h"
 
 namespace engine {
 
@@ -15,7 +16,8 @@ struct RunOptions {
     std::filesystem::path profile;      // the folder that outlives the run
     std::vector<std::string> settings;  // each "KEY=VALUE"
     std::uint64_t seed = 1;
-    /// Keeps the run off the desktop: it opens no sound card, browser or clipboard.
+    WindowOptions window;
+    /// Keeps the run off the desktop: it opens no window, sound card, browser or clipboard.
     bool headless = false;
     std::function<void(const JournalEntry&)> journal;
 };
@@ -30,6 +32,9 @@ public:
 
     /// Runs one frame. `draw` is called at the moment for drawing; without it the frame goes unseen.
     void Frame(const std::function<void()>& draw = nullptr);
+
+    /// Runs frames at the pace of the clock and shows them, until the window is closed.
+    void Play();
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ Object& World::overlay() {
     return *overlay_;
 }
 
+void World::BeginFrame() {
+    std::erase(covers_, nullptr);
+    covered = !covers_.empty();
+}
+
 void World::CloseScenes() {
     std::vector<Object*> scenes = root().Children();
     std::erase_if(scenes, [this](Object* child) { return persistent_ == child || overlay_ == child; });

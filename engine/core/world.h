@@ -13,7 +13,7 @@ class World {
 public:
     /// Step hooks or the solver are running: what moves now is drawn between its two poses.
     bool stepping = false;
-    /// Something of the platform's covers the app: only what is under overlay() gets ticks and input.
+    /// Something of the platform's covers the app in this frame: only what is under overlay() gets ticks and input.
     bool covered = false;
 
     // The root's children are the loaded scenes, then persistent(), then overlay().
@@ -23,6 +23,10 @@ public:
     Object& overlay();
     /// The scene that was last loaded alone; while it is closing, still that one.
     Object& scene() { return scene_ ? *scene_ : persistent(); }
+
+    /// The app is covered from the next frame on, for as long as that object lives.
+    void CoverWith(Object& cover) { covers_.emplace_back(cover); }
+    void BeginFrame();
 
     void CloseScenes();
     void OpenScene(std::string name, const Template& build);
@@ -69,6 +73,7 @@ private:
     Ref<Object> scene_;
     Ref<Object> persistent_;
     Ref<Object> overlay_;
+    std::vector<Ref<Object>> covers_;
     std::vector<Ref<Component>> unwoken_;
     std::vector<Ref<Component>> unstarted_;
     std::array<TickList, tickCount> tickLists_;

@@ -1,0 +1,46 @@
+// Private to the engine: the app's one typeface. It measures letters, and keeps those that are drawn on one page.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/painter.h"
+
+namespace engine {
+
+class Font {
+public:
+    struct Glyph {
+        Rect area;  // in pixels from the pen's place on the baseline, y up
+        Rect uv;
+    };
+
+    Font();
+    ~Font();
+
+    /// How far the pen moves from one letter to the next, in units of the font size.
+    float Advance(char32_t letter, char32_t next);
+
+    /// The letter at that size in real pixels, grown by `edge` pixels all round.
+    Glyph Rasterize(Painter& painter, char32_t letter, int size, int edge);
+    const std::shared_ptr<const Page>& page() const { return page_; }
+
+private:
+    struct Face;
+
+    /// A free place on the page. When there is none, the page starts over.
+    Int2 Reserve(Int2 size);
+
+    std::unique_ptr<Face> measuring_;
+    std::unique_ptr<Face> drawing_;
+    std::unordered_map<std::uint64_t, float> advances_;
+
+    std::shared_ptr<const Page> page_;
+    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
+    Int2 shelf_{0};  // where the next glyph goes
+    int shelfHeight_ = 0;
+};
+
+}  // namespace engine

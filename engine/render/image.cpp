@@ -1,0 +1,92 @@
+#include "engine/render/image.h"
+
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+using Sheet = std::vector<std::shared_ptr<const Image::Region>>;
+
+constexpr Rect wholePage{{0, 1}, {1, 0}};  // textures count their rows from the top
+
+Vec2 Pair(const json& numbers, int first = 0, int second = 1) {
+    return {numbers.at(first).get<float>(), numbers.at(second).get<float>()};
+}
+
+Sheet ParseSheet(const std::string& name, const std::filesystem::path& folder, const json& index) {
+    std::vector<std::shared_ptr<const Page>> pages;
+    for (const json& page : index.at("pages")) {
+        pages.push_back(std::make_shared<Page>(Page{folder / page.at("file").get<std::string>()}));
+    }
+
+    Sheet sheet;
+    for (const json& sprite : index.at("sprites")) {
+        const std::size_t pageNumber = sprite.at("page");
+        const json& page = index.at("pages").at(pageNumber);
+        const Vec2 pageSize{page.at("width").get<float>(), page.at("height").get<float>()};
+        const Vec2 topLeft = Pair(sprite.at("rect")) / pageSize;
+        const Vec2 bottomRight = topLeft + Pair(sprite.at("rect"), 2, 3) / pageSize;
+        sheet.push_back(std::make_shared<Image::Region>(Image::Region{
+            .name = name + "/" + sprite.at("id").get<std::string>(),
+            .page = pages[pageNumber],
+            .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+            .size = Pair(sprite.at("size")),
+            .pivot = Pair(sprite.at("pivot")),
+            .borderLow = Pair(sprite.at("border"), 0, 3),
+            .borderHigh = Pair(sprite.at("border"), 2, 1),
+        }));
+    }
+    return sheet;
+}
+
+/// Empty if there is no such sheet. The baked files do not change, so all runs share what has been read.
+const Sheet& LoadSheet(const std::string& name) {
+    static std::unordered_map<std::string, Sheet> sheets;
+    const auto [entry, isNew] = sheets.try_emplace(name);
+    if (!isNew) return entry->second;
+
+    const std::filesystem::path file = AssetPath("sprites/" + name + ".json");
+    try {
+        if (const auto text = ReadFile(file)) entry->second = ParseSheet(name, file.parent_path(), json::parse(*text));
+    } catch (const json::exception& failure) {
+        LogError("{} is damaged: {}", file.string(), failure.what());
+    }
+    return entry->second;
+}
+
+}  // namespace
+
+Image::Image(const std::string& name) {
+    const Sheet& sheet = LoadSheet(name.substr(0, name.rfind('/')));
+    const auto found = std::ranges::find(sheet, name, &Region::name);
+    if (found == sheet.end()) {
+        LogError("there is no sprite \"{}\"", name);
+    } else {
+        region_ = *found;
+    }
+}
+
+Image::Image(Picture picture, std::string name) {
+    const Vec2 size = picture.size;
+    region_ = std::make_shared<Region>(
+        Region{std::move(name), std::make_shared<Page>(Page{.picture = std::move(picture)}), wholePage, size});
+}
+
+Image Image::White() {
+    static const Image white(Picture({1, 1}, Pixel::Of({})), "white");
+    return white;
+}
+
+std::vector<Image> Image::AllOf(const std::string& sheet) {
+    std::vector<Image> images;
+    for (const auto& region : LoadSheet(sheet)) images.emplace_back().region_ = region;
+    if (images.empty()) LogError("there is no sprite sheet \"{}\"", sheet);
+    return images;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// A line through points, with round ends and joints.
+#pragma once
+
+#include "engine/render/painter.h"
+
+namespace engine {
+
+class Line : public Graphic {
+public:
+    std::vector<Vec2> points;  // in the object's own units, like the width
+    float width = 0.1f;
+    Blend blend = Blend::normal;
+
+    void Draw(Painter& painter) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/render/painter.h"
+
+#include <map>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/platform/window.h"
+#include "engine/render/sdl.h"
+
+namespace engine {
+namespace {
+
+constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of another shape
+
+SDL_Color ToSdl(const Color& color) {
+    const Pixel pixel = Pixel::Of(color);
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    const Int2 low = glm::round(rect.min);
+    const Int2 size = Int2{glm::round(rect.max)} - low;
+    return {low.x, low.y, size.x, size.y};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
+    const Pixel pixel = Pixel::Of(color);
+    SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, 255);
+}
+
+Picture ReadPage(const Page& page) {
+    if (std::optional<Picture> picture = DecodePng(ReadFile(page.file).value_or(""))) return std::move(*picture);
+    LogError("cannot read the sprites in {}", page.file.string());
+    return Picture({1, 1});
+}
+
+SdlPointer<SDL_Texture> MakeTexture(SDL_Renderer* renderer, const Picture& picture) {
+    SdlPointer<SDL_Texture> texture(
+        SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, picture.size.x, picture.size.y));
+    if (!picture.pixels.empty()) SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), picture.size.x * 4);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace
+
+struct Painter::Gpu {
+    struct Texture {
+        SdlPointer<SDL_Texture> handle;
+        int scene = 0;  // in which it was last drawn
+        double drawnAt = 0;
+    };
+
+    SDL_Renderer* renderer = RunState<Window>().renderer();
+    std::map<std::shared_ptr<const Page>, Texture> textures;
+
+    // The batch.
+    const Page* page = nullptr;
+    SDL_Texture* texture = nullptr;
+    Blend blend = Blend::normal;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int drawCalls = 0;
+
+    SDL_Texture* TextureOf(const std::shared_ptr<const Page>& wanted) {
+        Texture& entry = textures[wanted];
+        if (!entry.handle)
+            entry.handle = MakeTexture(renderer, wanted->file.empty() ? wanted->picture : ReadPage(*wanted));
+        entry.scene = Scenes::CurrentIndex();
+        entry.drawnAt = Time::RealNow();
+        return entry.handle.get();
+    }
+
+    /// Frees the textures that nobody holds any more, and the baked ones that an earlier scene left behind.
+    void FreeIdleTextures() {
+        static constexpr double grace = 10;  // seconds, so that a quick return finds its sheets still there
+        std::erase_if(textures, [](const auto& entry) {
+            const auto& [held, texture] = entry;
+            const bool isLeftOver =
+                texture.scene != Scenes::CurrentIndex() && Time::RealNow() > texture.drawnAt + grace;
+            return held.use_count() == 1 || (isLeftOver && !held->file.empty());
+        });
+        page = nullptr;
+    }
+};
+
+Painter::Painter() : gpu_(std::make_unique<Gpu>()) {}
+
+Painter::~Painter() = default;
+
+std::array<Corner, 4> Painter::Corners(const Rect& area, const Rect& uv, Color bottom, Color top) {
+    return {{{area.min, uv.min, bottom},
+             {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, bottom},
+             {area.max, uv.max, top},
+             {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, top}}};
+}
+
+void Painter::Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend) {
+    std::array<Vec2, 4> points;
+    std::ranges::transform(corners, points.begin(), [this](const Corner& c) { return toPixels_.Point(c.position); });
+    const Rect bounds{glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3])),
+                      glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]))};
+    if (!bounds.Overlaps(clipInPixels_)) return;
+
+    if (page.get() != gpu_->page || blend != gpu_->blend) {
+        Flush();
+        gpu_->page = page.get();
+        gpu_->texture = gpu_->TextureOf(page);
+        gpu_->blend = blend;
+    }
+    const int first = static_cast<int>(gpu_->vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const Corner& corner = corners[i];
+        gpu_->vertices.push_back(
+            {{points[i].x, points[i].y}, ToSdl(corner.color * placement_.tint), {corner.uv.x, corner.uv.y}});
+    }
+    for (const int offset : {0, 1, 2, 0, 2, 3}) gpu_->indices.push_back(first + offset);
+}
+
+void Painter::Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture) {
+    Flush();
+    const SDL_Rect area{corner.x, corner.y, picture.size.x, picture.size.y};
+    SDL_UpdateTexture(gpu_->TextureOf(page), &area, picture.pixels.data(), picture.size.x * 4);
+}
+
+int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color background) {
+    const Viewport viewport(targetSize);
+    gpu_->drawCalls = 0;
+    gpu_->FreeIdleTextures();
+
+    clipInPixels_ = viewport.toWindow().Bounds(Screen::Bounds());
+    const SDL_Rect screen = ToSdl(clipInPixels_);
+    const bool hasBars = screen.w != targetSize.x || screen.h != targetSize.y;
+    SetDrawColor(gpu_->renderer, hasBars ? barColor : background);
+    SDL_RenderClear(gpu_->renderer);
+    SetDrawColor(gpu_->renderer, background);
+    if (hasBars) SDL_RenderFillRect(gpu_->renderer, &screen);
+    SDL_RenderSetClipRect(gpu_->renderer, &screen);
+
+    for (const Placement& placement : visuals) {
+        const Vec2 clipSize = placement.clip.size();
+        if (placement.tint.a <= 0 || clipSize.x < 1 || clipSize.y < 1) continue;
+        SetClip(viewport.toWindow().Bounds(placement.clip));
+        placement_ = placement;
+        toPixels_ = viewport.toWindow() * placement.toScreen;
+        placement.visual->Guard([&] { placement.visual->Draw(*this); });
+    }
+    Flush();
+    SDL_RenderSetClipRect(gpu_->renderer, nullptr);
+    return gpu_->drawCalls;
+}
+
+void Painter::SetClip(const Rect& clip) {
+    if (clip == clipInPixels_) return;
+    Flush();
+    clipInPixels_ = clip;
+    const SDL_Rect rect = ToSdl(clip);
+    SDL_RenderSetClipRect(gpu_->renderer, &rect);
+}
+
+void Painter::Flush() {
+    if (gpu_->indices.empty()) return;
+    SDL_SetTextureBlendMode(gpu_->texture, gpu_->blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(gpu_->renderer, gpu_->texture, gpu_->vertices.data(), static_cast<int>(gpu_->vertices.size()),
+                       gpu_->indices.data(), static_cast<int>(gpu_->indices.size()));
+    gpu_->vertices.clear();
+    gpu_->indices.clear();
+    ++gpu_->drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// What a visual draws with. It gathers quads, and sends all that share a texture to the GPU at once.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
+#include "engine/render/visual.h"
+
+namespace engine {
+
+enum class Blend { normal, additive };
+
+struct Corner {
+    Vec2 position;  // in the visual's own units
+    Vec2 uv;
+    Color color;
+};
+
+class Painter {
+public:
+    Painter();
+    ~Painter();
+
+    /// Of the visual that is being drawn.
+    const Placement& placement() const { return placement_; }
+    /// From the visual's own units to the pixels that are being drawn to.
+    const Affine& toPixels() const { return toPixels_; }
+
+    /// The corners go round the quad.
+    void Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend);
+    void Quad(const std::shared_ptr<const Page>& page, const Rect& area, const Rect& uv, Color color, Blend blend) {
+        Quad(page, Corners(area, uv, color, color), blend);
+    }
+    static std::array<Corner, 4> Corners(const Rect& area, const Rect& uv, Color bottom, Color top);
+
+    /// Replaces the pixels of a page's texture from that top left corner on. The page itself stays as it is.
+    void Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture);
+
+    // For whoever draws a frame.
+
+    /// Draws the visuals into the current target, which has that size. Gives the number of draw calls it took.
+    int Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color background);
+
+private:
+    struct Gpu;
+
+    void Flush();
+    void SetClip(const Rect& clip);
+
+    std::unique_ptr<Gpu> gpu_;
+    Placement placement_;
+    Affine toPixels_;
+    Rect clipInPixels_;
+};
+
+}  // namespace engine

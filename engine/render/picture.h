@@ -1,0 +1,45 @@
+// Pixels in memory, and PNG files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel Of(const Color& color) {
+        const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
+        return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    }
+    bool operator==(const Pixel&) const = default;
+};
+
+struct Picture {
+    Int2 size{0};
+    std::vector<Pixel> pixels;  // row by row, from the top
+
+    Picture() = default;
+    explicit Picture(Int2 dimensions, Pixel fill = {}) : size(dimensions), pixels(size.x * size.y, fill) {}
+
+    Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
+
+    /// The part from that top left corner; what lies outside this picture is transparent.
+    Picture Cropped(Int2 corner, Int2 croppedSize) const;
+};
+
+/// Nothing if the bytes are not a PNG, or if it is larger than a texture may be.
+std::optional<Picture> DecodePng(std::string_view bytes);
+
+/// As 8-bit RGB if the picture is opaque, else RGBA.
+std::string EncodePng(const Picture& picture);
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// One line of text that the player types while it is selected.
+#pragma once
+
+#include "engine/render/text.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class TextInput : public Widget {
+public:
+    Ref<Text> label;  // aligned left; it holds the text
+    Ref<Object> caret;
+    int limit = 24;  // characters
+    Event<> changed;
+    /// The player pressed Return.
+    Event<> submitted;
+
+    using Widget::Widget;
+
+    const std::string& text() const { return label->text; }
+    void SetText(std::string text);
+
+    bool Reacts() const override { return interactable; }
+
+private:
+    bool TakesKeys() const override { return true; }
+    void OnFrame() override;
+    void Type(std::string_view typed);
+};
+
+}  // namespace engine
