@@ -5,6 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ void RunPhysicsSteps(World& world) {
 App::App(std::vector<Scene> buildList, const RunOptions& options) {
     ListenToJournal(options.journal);
     SeedRun(options.seed);
+    StartPlatform(options);
     Scenes::SetBuildList(std::move(buildList));
     Scenes::Load(0);
     Scenes::LoadRequested();
@@ -41,6 +43,7 @@ void App::Frame(const std::function<void()>& draw) {
     Scheduler& scheduler = RunState<Scheduler>();
 
     Time::BeginFrame(!world.covered);
+    UpdatePlatform();
     world.StartPending();
     RunPhysicsSteps(world);
     world.Run(Tick::frame);
