@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/drawing.h"
 #include "engine/ui/ui.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ App::App(std::vector<Scene> buildList, const RunOptions& options) {
     ListenToJournal(options.journal);
     SeedRun(options.seed);
     RunState<Window>().Open(options.window, options.headless);
+    StartPlatform(options);
     Scenes::SetBuildList(std::move(buildList));
     Scenes::Load(0);
     Scenes::LoadRequested();
@@ -50,6 +52,7 @@ void App::Frame(const std::function<void()>& draw) {
     world.BeginFrame();
     Time::BeginFrame(!world.covered);
     Input::BeginFrame();
+    UpdatePlatform();
     world.StartPending();
     RunPhysicsSteps(world);
     RunState<Ui>().Dispatch();

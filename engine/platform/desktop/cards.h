@@ -1,0 +1,30 @@
+// What the desktop shows in place of the phone's ads and leaderboards. A full-screen card sets World::covered at once,
+// and clears it before it calls back.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+/// The caller hides and destroys it.
+Object& ShowBannerCard();
+
+/// Covers the app until "CloseAd" is pressed.
+void ShowInterstitialCard(std::function<void()> closed);
+
+/// Closes by itself after 5 s, watched, or earlier by "CloseAd".
+void ShowVideoCard(std::function<void(bool watched)> closed);
+
+struct LeaderboardRow {
+    std::string title;
+    std::optional<int> best;
+};
+
+void ShowLeaderboardCard(std::vector<LeaderboardRow> rows);
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/platform/prefs.h"
+
+#include <set>
+#include <utility>
+
+#include "engine/core/run_state.h"
+#include "engine/platform/desktop/desktop.h"
+#include "engine/platform/desktop/prefs_file.h"
+#include "engine/platform/files.h"
+#include "engine/platform/toast.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::PrefsFile;
+
+/// Gives a database and its log a name that no earlier one has. Returns it, or nothing if the folder forbids it.
+std::optional<std::string> MoveAside(const std::string& path) {
+    std::error_code error;
+    std::string aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", path, ++number);
+    } while (fs::exists(aside, error));
+
+    fs::rename(path, aside, error);
+    if (error) return std::nullopt;
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, error);
+    return aside;
+}
+
+class Store {
+public:
+    void Load() {
+        std::error_code ignored;  // opening the file will tell
+        fs::create_directories(path_.parent_path(), ignored);
+
+        std::optional<PrefsFile::Failure> failure = Open();
+        if (failure && failure->damaged) {
+            if (const auto aside = MoveAside(path_)) {
+                LogError("{} is damaged ({}); moved it to {} and started afresh", path_.string(), failure->what(),
+                         *aside);
+                ShowToast("Dữ liệu đã lưu bị hỏng. Trò chơi sẽ bắt đầu lại từ đầu.");
+                failure = Open();
+            }
+        }
+        if (!failure) return;
+        desktop::ReportUnsaved(path_, failure->what());
+        if (values_.empty()) ReadSnapshot();
+    }
+
+    std::optional<Prefs::Value> Find(const std::string& key) const {
+        const auto found = values_.find(key);
+        return found == values_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    void Set(const std::string& key, Prefs::Value value) {
+        if (Find(key) == value) return;
+        values_[key] = std::move(value);
+        unsaved_.insert(key);
+        Save();
+    }
+
+    void DeleteAll() {
+        for (const auto& [key, value] : std::exchange(values_, {})) unsaved_.insert(key);
+        Save();
+    }
+
+    void Save() {
+        try {
+            for (auto key = unsaved_.begin(); file_ && key != unsaved_.end(); key = unsaved_.erase(key)) {
+                file_->Write(*key, Find(*key));
+            }
+        } catch (const PrefsFile::Failure& failure) {
+            desktop::ReportUnsaved(path_, failure.what());
+        }
+    }
+
+private:
+    std::optional<PrefsFile::Failure> Open() {
+        try {
+            PrefsFile file(path_, PrefsFile::Access::readWrite);
+            values_ = file.Read();
+            file.PrepareToWrite();
+            file_ = std::move(file);
+            return std::nullopt;
+        } catch (const PrefsFile::Failure& failure) {
+            return failure;
+        }
+    }
+
+    void ReadSnapshot() {
+        try {
+            values_ = PrefsFile(path_, PrefsFile::Access::snapshot).Read();
+        } catch (const PrefsFile::Failure& failure) {
+            Log("nothing to read in {}: {}", path_.string(), failure.what());
+        }
+    }
+
+    fs::path path_ = ProfilePath("prefs.db");
+    std::optional<PrefsFile> file_;  // none if it failed to open: a run that has not read it must not write over it
+    PrefsFile::Values values_;
+    std::set<std::string> unsaved_;
+};
+
+}  // namespace
+
+void desktop::LoadPrefs() {
+    RunState<Store>().Load();
+}
+
+std::optional<Prefs::Value> Prefs::Find(const std::string& key) {
+    return RunState<Store>().Find(key);
+}
+
+int Prefs::GetInt(const std::string& key, int fallback) {
+    const Value value = Find(key).value_or(fallback);
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+std::string Prefs::GetString(const std::string& key, std::string fallback) {
+    const Value value = Find(key).value_or(fallback);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : fallback;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    RunState<Store>().Set(key, value);
+}
+
+void Prefs::SetString(const std::string& key, std::string value) {
+    RunState<Store>().Set(key, std::move(value));
+}
+
+void Prefs::DeleteAll() {
+    RunState<Store>().DeleteAll();
+}
+
+void Prefs::Flush() {
+    RunState<Store>().Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+// The phone's services as the frame loop sees them. They end with the run.
+#pragma once
+
+namespace engine {
+
+struct RunOptions;
+
+/// Reads the settings and the preferences, ahead of the first scene.
+void StartPlatform(const RunOptions& options);
+
+/// Once a frame, also while the app is covered: moves downloads on and delivers the services' answers.
+void UpdatePlatform();
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+// The preferences and the settings, and what becomes of them when the profile folder is in a bad way.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/files.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/reminders.h"
+#include "engine/platform/settings.h"
+#include "tests/support/run_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SavedStateTest : public RunTest {
+protected:
+    /// Leaves a profile with 7 rubies, and no run.
+    void SaveRubies() {
+        Launch();
+        Prefs::SetInt("ruby", 7);
+        Quit();
+    }
+
+    /// Runs the SQL as another program would, which keeps the database open for as long as the result is kept.
+    std::shared_ptr<sqlite3> Meddle(const char* sql) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(database.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        return {connection, sqlite3_close};
+    }
+
+    /// Writes to every file of the profile, and expects to be told once that it is in vain.
+    void PlayWithoutSaving() {
+        Prefs::SetInt("ruby", 8);
+        Analytics::LogEvent("Start");
+        CancelReminders();
+        ScheduleReminder({});
+        Frames(1);
+        EXPECT_EQ(Prefs::GetInt("ruby"), 8);
+        ExpectError("cannot write " + (options.profile / "prefs.db").string());
+    }
+
+    const fs::path database = profile.path() / "prefs.db";
+};
+
+TEST_F(SavedStateTest, WhatWasWrittenJustBeforeTheProcessIsKilledIsThere) {
+    const std::string key = "'); DROP TABLE prefs; --";
+    const std::string text("Đố\0mẹo", 10);
+    const auto playAndDie = [&] {
+        Launch();
+        Prefs::SetInt("deleted", 1);
+        Prefs::DeleteAll();
+        Prefs::SetString(key, text);
+        Prefs::SetString("empty", "");
+        Prefs::SetInt("ruby", -7);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Launch();
+    EXPECT_FALSE(Prefs::Has("deleted"));
+    EXPECT_EQ(Prefs::GetString(key), text);
+    EXPECT_EQ(Prefs::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Prefs::GetInt("ruby"), -7);
+}
+
+TEST_F(SavedStateTest, AValueOfTheWrongKindReadsAsTheFallback) {
+    SaveRubies();
+    Meddle("INSERT INTO prefs VALUES ('text', '12'), ('huge', 1 << 40), ('real', 1.5), ('null', NULL)");
+    Launch();
+    for (const char* key : {"text", "huge", "real", "null", "absent"}) EXPECT_EQ(Prefs::GetInt(key, -1), -1) << key;
+    EXPECT_EQ(Prefs::GetString("ruby", "fallback"), "fallback");
+}
+
+TEST_F(SavedStateTest, EachDamagedDatabaseIsKeptAsideAndSavingStartsAfresh) {
+    SaveRubies();
+    const std::string sound = *ReadFile(database);
+    const std::string firstPage = sound.substr(0, sound.size() / 2);
+    const std::string damaged[] = {"not a database at all", firstPage, firstPage + std::string(firstPage.size(), 'x')};
+
+    for (const std::string& bytes : damaged) {
+        WriteFile(database, bytes);
+        Launch();
+        ExpectError("prefs.db is damaged");
+        EXPECT_FALSE(Prefs::Has("ruby"));
+        Prefs::SetInt("ruby", 1);
+        Launch();
+        EXPECT_EQ(Prefs::GetInt("ruby"), 1);
+        Quit();
+    }
+    for (int i = 0; i < std::ssize(damaged); ++i) {
+        EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", database.string(), i + 1)) == damaged[i]) << i;
+    }
+}
+
+TEST_F(SavedStateTest, AReadOnlyProfileIsStillRead) {
+    SaveRubies();
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;  // whom no permission stops
+    fs::permissions(database, fs::perms{0644});
+    fs::permissions(profile.path(), fs::perms{0555});
+    if (root && (seteuid(nobody) != 0 || !ReadFile(AssetPath("settings.json")))) {
+        ASSERT_EQ(seteuid(0), 0);
+        GTEST_SKIP() << "only root can run the app from here";
+    }
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 7);
+    PlayWithoutSaving();
+    Quit();
+
+    EXPECT_TRUE(!root || seteuid(0) == 0);
+    fs::permissions(profile.path(), fs::perms::owner_all);
+}
+
+TEST_F(SavedStateTest, AProfileThatCannotBeCreatedIsPlayedFromMemory) {
+    WriteFile(profile.path() / "file", "");
+    options.profile = profile.path() / "file" / "profile";
+    Launch();
+    PlayWithoutSaving();
+}
+
+TEST_F(SavedStateTest, ALockedDatabaseIsNotDamagedAndAFailedWriteIsMadeUpFor) {
+    SaveRubies();
+    auto otherCopy = Meddle("BEGIN EXCLUSIVE");
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 7);
+    PlayWithoutSaving();
+    otherCopy.reset();
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 7);
+    otherCopy = Meddle("BEGIN EXCLUSIVE");
+    PlayWithoutSaving();
+    otherCopy.reset();
+    Prefs::SetInt("level", 2);
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 8);
+}
+
+TEST_F(SavedStateTest, SettingsAreOverlaidByTheProfileAndThenByTheCommandLine) {
+    WriteFile(profile.path() / "settings.json", R"({"ads": "off", "linkGame": "https://a.test"})");
+    options.settings = {"linkGame=https://b.test/?id=1"};
+    Launch();
+    EXPECT_EQ(Setting("network"), "online");
+    EXPECT_EQ(Setting("ads"), "off");
+    EXPECT_EQ(Setting("linkGame"), "https://b.test/?id=1");
+    EXPECT_EQ(Setting("colour"), "");
+    ExpectError("no setting \"colour\"");
+}
+
+TEST_F(SavedStateTest, AFaultySettingGetsOneMessageAndCostsNoOther) {
+    const struct {
+        std::string file, argument, message;
+    } cases[] = {
+        {R"({"ads": "off")", "network=offline", "settings.json: this is not a well-formed JSON object"},
+        {R"(["ads"])", "network=offline", "not a well-formed JSON object"},
+        {R"({"ads": false, "network": "offline"})", "ads=on", "\"ads\" takes a text"},
+        {R"({"adds": "off", "network": "offline"})", "ads=on", "no setting \"adds\""},
+        {R"({"network": "offline"})", "ads=maybe", "--set: \"ads\" takes on|off, not \"maybe\""},
+        {R"({"network": "offline"})", "ads", "not KEY=VALUE"},
+    };
+    for (const auto& [file, argument, message] : cases) {
+        SCOPED_TRACE(message);
+        WriteFile(profile.path() / "settings.json", file);
+        options.settings = {argument};
+        Launch();
+        ExpectError(message);
+        EXPECT_EQ(Setting("ads"), "on");
+        EXPECT_EQ(Setting("network"), "offline");
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "tests/support/loopback_server.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/strings.h"
+
+namespace {
+
+std::string Head(std::string_view status, std::string_view header) {
+    return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\n{}\r\n\r\n", status, header);
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)), closing_(eventfd(0, 0)) {
+    setenv("no_proxy", "127.0.0.1", /*overwrite=*/1);  // whatever proxy the machine has, it cannot reach us
+
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* general = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(listener_, general, size) || listen(listener_, SOMAXCONN) || getsockname(listener_, general, &size)) {
+        throw std::runtime_error("cannot listen on the loopback");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread(&LoopbackServer::Run, this);
+}
+
+LoopbackServer::~LoopbackServer() {
+    eventfd_write(closing_, 1);
+    thread_.join();
+    close(listener_);
+    close(closing_);
+}
+
+std::string LoopbackServer::Address(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}{}", port_, path);
+}
+
+std::string LoopbackServer::Serve(const std::string& path, const std::string& body) {
+    const std::string reply = Head("200 OK", fmt::format("Content-Length: {}", body.size())) + body;
+    return Route(path, [this, reply](int connection) { Send(connection, reply); });
+}
+
+std::string LoopbackServer::Redirect(const std::string& path, const std::string& target) {
+    return Route(path, [this, target](int connection) { Send(connection, Head("302 Found", "Location: " + target)); });
+}
+
+std::string LoopbackServer::Stall(const std::string& path) {
+    return Route(path, [this](int connection) { Receive(connection); });
+}
+
+std::string LoopbackServer::Flood(const std::string& path) {
+    return Route(path, [this](int connection) {
+        const std::string filler(1 << 16, 'x');
+        bool heard = Send(connection, Head("200 OK", "Content-Type: text/plain"));
+        while (heard) heard = Send(connection, filler);
+    });
+}
+
+int LoopbackServer::Requests(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    return requests_[path];
+}
+
+std::string LoopbackServer::Route(const std::string& path, Answer answer) {
+    const std::lock_guard lock(mutex_);
+    answers_[path] = std::move(answer);
+    return Address(path);
+}
+
+void LoopbackServer::Run() {
+    while (Await(listener_, POLLIN)) {
+        const int connection = accept(listener_, nullptr, nullptr);
+        if (connection < 0) continue;
+        Handle(connection);
+        close(connection);
+    }
+}
+
+void LoopbackServer::Handle(int connection) {
+    std::string request;
+    while (!request.ends_with("\r\n\r\n")) {
+        const std::string more = Receive(connection);
+        if (more.empty()) return;
+        request += more;
+    }
+    const std::string path(engine::Split(request, ' ').at(1));
+
+    std::unique_lock lock(mutex_);
+    ++requests_[path];
+    const Answer answer = answers_[path];
+    lock.unlock();
+
+    if (answer) return answer(connection);
+    Send(connection, Head("404 Not Found", "Content-Type: text/plain") + "There is no such page.");
+}
+
+bool LoopbackServer::Await(int socket, short events) const {
+    pollfd watched[] = {{.fd = closing_, .events = POLLIN}, {.fd = socket, .events = events}};
+    return TEMP_FAILURE_RETRY(poll(watched, std::size(watched), -1)) > 0 && watched[0].revents == 0;
+}
+
+std::string LoopbackServer::Receive(int connection) const {
+    char bytes[4096];
+    const ssize_t count = Await(connection, POLLIN) ? recv(connection, bytes, sizeof bytes, 0) : 0;
+    return count > 0 ? std::string(bytes, count) : "";
+}
+
+bool LoopbackServer::Send(int connection, std::string_view bytes) const {
+    while (!bytes.empty() && Await(connection, POLLOUT)) {
+        const ssize_t count = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0) return false;
+        bytes.remove_prefix(count);
+    }
+    return bytes.empty();
+}
