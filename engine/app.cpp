@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/core/scheduler.h"
@@ -23,6 +24,7 @@ void RunPhysicsSteps(World& world) {
 App::App(std::vector<Scene> buildList, const RunOptions& options) {
     ListenToJournal(options.journal);
     SeedRun(options.seed);
+    if (!options.headless) RunState<Mixer>().UseSoundCard();
     Scenes::SetBuildList(std::move(buildList));
     Scenes::Load(0);
     Scenes::LoadRequested();
@@ -50,6 +52,7 @@ void App::Frame(const std::function<void()>& draw) {
     }
     world.Run(Tick::animate);
     world.Run(Tick::late);
+    RunState<Mixer>().Update();
     if (draw) draw();
     if (!world.covered) scheduler.RunSequences(Moment::endOfFrame);
     world.DestroyDoomed();
