@@ -6,6 +6,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,9 @@ void RunPhysicsSteps(World& world) {
         world.StartPending();
         world.stepping = true;
         world.Run(Tick::step);
+        RunState<PhysicsWorld>().MoveBodies();
         world.stepping = false;
+        RunState<PhysicsWorld>().ReportContacts();
     }
 }
 
