@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/core/scheduler.h"
@@ -12,6 +13,7 @@
 #include "engine/render/drawing.h"
 #include "engine/ui/ui.h"
 #include "engine/platform/platform.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -21,7 +23,9 @@ void RunPhysicsSteps(World& world) {
         world.StartPending();
         world.stepping = true;
         world.Run(Tick::step);
+        RunState<PhysicsWorld>().MoveBodies();
         world.stepping = false;
+        RunState<PhysicsWorld>().ReportContacts();
     }
 }
 
@@ -32,6 +36,7 @@ App::App(std::vector<Scene> buildList, const RunOptions& options) {
     SeedRun(options.seed);
     RunState<Window>().Open(options.window, options.headless);
     StartPlatform(options);
+    if (!options.headless) RunState<Mixer>().UseSoundCard();
     Scenes::SetBuildList(std::move(buildList));
     Scenes::Load(0);
     Scenes::LoadRequested();
@@ -63,6 +68,7 @@ void App::Frame(const std::function<void()>& draw) {
     }
     world.Run(Tick::animate);
     world.Run(Tick::late);
+    RunState<Mixer>().Update();
     if (draw) draw();
     if (!world.covered) scheduler.RunSequences(Moment::endOfFrame);
     world.DestroyDoomed();
