@@ -34,6 +34,10 @@ Object& World::overlay() {
     return *overlay_;
 }
 
+bool World::HasCover() const {
+    return std::ranges::any_of(covers_, [](const Ref<Object>& cover) { return static_cast<bool>(cover); });
+}
+
 void World::BeginFrame() {
     std::erase(covers_, nullptr);
     covered = !covers_.empty();

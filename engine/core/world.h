@@ -26,6 +26,7 @@ public:
 
     /// The app is covered from the next frame on, for as long as that object lives.
     void CoverWith(Object& cover) { covers_.emplace_back(cover); }
+    bool HasCover() const;
     void BeginFrame();
 
     void CloseScenes();

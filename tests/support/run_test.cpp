@@ -4,41 +4,18 @@
 
 using namespace engine;
 
-RunTest::RunTest() {
-    options.profile = profile.path();
-    options.headless = true;
-    options.journal = [this](const JournalEntry& entry) { journal_.push_back(entry); };
-}
-
 RunTest::~RunTest() {
     Quit();
     EXPECT_THAT(Take("error"), testing::IsEmpty());
-}
-
-void RunTest::Launch(std::vector<Scene> buildList) {
-    Quit();
-    app_.emplace(std::move(buildList), options);
 }
 
 void RunTest::Launch(Template scene) {
     Launch(std::vector<Scene>{{"Test", std::move(scene)}});
 }
 
-void RunTest::Quit() {
-    app_.reset();
-}
-
-void RunTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) app_->Frame();
-}
-
-void RunTest::Wait(float seconds) {
-    Frames(std::max(1, static_cast<int>(std::lround(seconds * Time::framesPerSecond))));
-}
-
 std::vector<std::string> RunTest::Take(const std::string& kind) {
     std::vector<std::string> taken;
-    for (const JournalEntry& entry : journal_) {
+    for (const JournalEntry& entry : journal) {
         if (entry.kind != kind) continue;
         std::vector<std::string> arguments;
         for (const auto& argument : entry.arguments) {
@@ -46,10 +23,28 @@ std::vector<std::string> RunTest::Take(const std::string& kind) {
         }
         taken.push_back(fmt::format("{}", fmt::join(arguments, "|")));
     }
-    std::erase_if(journal_, [&kind](const JournalEntry& entry) { return entry.kind == kind; });
+    std::erase_if(journal, [&kind](const JournalEntry& entry) { return entry.kind == kind; });
     return taken;
 }
 
 void RunTest::ExpectError(const std::string& text) {
     EXPECT_THAT(Take("error"), testing::ElementsAre(testing::HasSubstr(text)));
+}
+
+bool RunTest::Shows(const std::string& name) {
+    return static_cast<bool>(FindNamed(name));
+}
+
+std::string RunTest::TextOf(const std::string& name) {
+    const Ref<Object> object = FindNamed(name);
+    const Ref<Text> text = object ? object->GetBelow<Text>() : nullptr;
+    return text ? text->text : "(no text \"" + name + "\" is showing)";
+}
+
+std::vector<std::string> RunTest::Texts() {
+    std::vector<std::string> texts;
+    for (const Object* object : harness::ActiveObjects()) {
+        if (const Ref<Text> text = object->Get<Text>(); text && text->enabled()) texts.push_back(text->text);
+    }
+    return texts;
 }

@@ -3,37 +3,29 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/app.h"
-#include "engine/core/time.h"
-#include "tools/harness/temporary_folder.h"
+#include "engine/engine.h"
+#include "tools/harness/harness.h"
 
-class RunTest : public testing::Test {
+class RunTest : public testing::Test, public harness::Harness {
 protected:
-    RunTest();
     ~RunTest() override;
 
-    /// Starts a run with those scenes, ending the one before. Both have the same profile folder.
-    void Launch(std::vector<engine::Scene> buildList);
-    /// The same with one scene.
+    using Harness::Launch;
+    /// A run with one scene.
     void Launch(engine::Template scene = [](engine::Object&) {});
-    void Quit();
-
-    void Frames(int count);
-    void Wait(float seconds);
 
     /// Takes the journal's entries of that kind, each as its arguments joined by "|".
     std::vector<std::string> Take(const std::string& kind);
     /// Exactly one error has been logged since the last look, and it contains that text.
     void ExpectError(const std::string& text);
 
-    harness::TemporaryFolder profile;
-    engine::RunOptions options;  // for the next launch
-
-private:
-    std::vector<engine::JournalEntry> journal_;
-    std::optional<engine::App> app_;
+    /// Whether an object of that name is active.
+    static bool Shows(const std::string& name);
+    /// The text on the active object of that name, or the first one inside it.
+    static std::string TextOf(const std::string& name);
+    /// Every text that is showing.
+    static std::vector<std::string> Texts();
 };

@@ -34,7 +34,7 @@ std::string Shortage() {
 }
 
 bool ScreenIsFree() {
-    return !RunState<World>().covered;
+    return !RunState<World>().HasCover();
 }
 
 }  // namespace

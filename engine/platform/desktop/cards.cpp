@@ -1,50 +1,127 @@
 #include "engine/platform/desktop/cards.h"
 
-#include "engine/core/log.h"
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/toast.h"
+#include "engine/render/screen.h"
+#include "engine/ui/kit.h"
 
 namespace engine {
 namespace {
 
-/// Covers the app for five seconds, unseen.
-class Cover : public Component {
+// Sorting orders, above all of the app's canvases.
+constexpr int bannerOrder = 1000;
+constexpr int cardOrder = 1001;
+constexpr int toastOrder = 1002;
+
+constexpr float videoSeconds = 5;
+
+/// Keeps its object at a distance above the bottom of the screen, whichever way up that is.
+class BottomAnchor : public Component {
 public:
-    std::function<void()> closed;
+    explicit BottomAnchor(float height) : height_(height) {}
 
 private:
-    void OnFrame() override {
-        if (--framesLeft_ > 0) return;
-        RunState<World>().covered = false;
-        object().Destroy();
-        closed();
-    }
+    void OnEnable() override { OnLateFrame(); }
+    void OnLateFrame() override { object().SetLocalPosition(Vec2{0, Screen::Bounds().min.y + height_}); }
 
-    int framesLeft_ = 5 * Time::framesPerSecond;
+    float height_;
 };
+
+Object& ShowOverApp(std::string name, int order, const Template& build) {
+    return RunState<World>().overlay().AddChild(std::move(name), [&](Object& canvas) {
+        canvas.Add<Canvas>().order = order;
+        build(canvas);
+    });
+}
+
+/// `build` gets the card's dialog, and the way to close it.
+using Close = std::function<void(bool ranOut)>;
+void ShowCard(const char* name, const char* title, Vec2 size, const char* closeButton, const Close& closed,
+              const std::function<void(Object& panel, const Close& close)>& build) {
+    RunState<World>().CoverWith(ShowOverApp(name, cardOrder, [&](Object& card) {
+        const Close close = [&card, closed](bool ranOut) {
+            card.DestroyNow();
+            if (closed) closed(ranOut);
+        };
+        Dialog& dialog = AddDialog(card, "Card", title, size);
+        build(*dialog.panel, close);
+        AddCloseButton(dialog, closeButton, {card, [close] { close(false); }}).keys = {Input::backKey};
+        dialog.object().SetActive(true);
+    }));
+}
+
+void AddHouseAd(Object& panel, Image icon, const char* line) {
+    Sprite& rays = AddSprite(panel, "Rays", "ui/rays", {0, 70}, {330, 330});
+    rays.color = palette::sun.mid;
+    Spin(rays.object(), -14).InRealTime();
+    Breathe(AddIcon(panel, "Icon", std::move(icon), {0, 70}, 140).object(), 0.05f, 1.6f).InRealTime();
+    AddText(panel, "Line", line, {0, -66}, InkText(30, {540, 84}));
+}
 
 }  // namespace
 
 Object& ShowBannerCard() {
-    return RunState<World>().overlay().AddChild("Banner");
+    return ShowOverApp("Banner", bannerOrder, [](Object& canvas) {
+        const Vec2 size{460, 80};  // the lower part is off the screen
+        Object& strip = AddPanel(canvas, "BannerStrip", {}, size, "ui/panel-dark");
+        strip.Add<BottomAnchor>(10);
+        AddIcon(strip, "Icon", "icons/gift", {-186, 13}, 36);
+        AddText(strip, "Line", "Quảng cáo mẫu: chơi vui nhé!", {18, 13}, WhiteText(22));
+    });
 }
 
 void ShowInterstitialCard(std::function<void()> closed) {
-    RunState<World>().covered = true;
-    RunState<World>().overlay().AddChild("Ad").Add<Cover>().closed = std::move(closed);
+    ShowCard("Interstitial", "Quảng cáo", {640, 440}, "CloseAd", [closed](bool) { closed(); },
+             [](Object& panel, const Close&) {
+                 AddHouseAd(panel, "icons/gift", "Nghỉ tay, vươn vai, uống ngụm nước rồi chơi tiếp nhé!");
+                 AddText(panel, "Note", "Đây là quảng cáo mẫu.", {0, -150}, InkText(22));
+             });
 }
 
 void ShowVideoCard(std::function<void(bool watched)> closed) {
-    ShowInterstitialCard(std::bind_front(std::move(closed), true));
+    ShowCard("Video", "Video nhận thưởng", {640, 440}, "CloseAd", closed, [](Object& panel, const Close& close) {
+        AddHouseAd(panel, "icons/video", "Xem hết video để nhận thưởng.");
+        Slider& bar = AddBar(panel, "Progress", {-34, -146}, 420);
+        Text& left = AddText(panel, "SecondsLeft", "", {222, -146}, InkText(30));
+        const auto show = [&bar, &left](float share) {
+            bar.SetValue(share);
+            left.text = fmt::format("{:.0f}s", std::ceil((1 - share) * videoSeconds));
+        };
+        Animate(bar.object(), videoSeconds, show).Eased(ease::Linear).InRealTime().Then({bar, [close] { close(true); }});
+    });
 }
 
-void ShowLeaderboardCard(std::vector<LeaderboardRow> rows) {
-    for (const LeaderboardRow& row : rows) Log("{}: {}", row.title, row.best.value_or(0));
+void ShowLeaderboardCard(const std::vector<LeaderboardRow>& rows) {
+    constexpr float rowHeight = 84;
+    const float listHeight = rowHeight * static_cast<float>(rows.size());
+    const Vec2 size{620, listHeight + 200};
+    ShowCard("Leaderboard", "Bảng thành tích", size, "CloseLeaderboard", nullptr, [&](Object& panel, const Close&) {
+        float y = (listHeight - rowHeight) / 2 + 10;
+        for (const LeaderboardRow& row : rows) {
+            Object& plate = AddSprite(panel, "Row", "ui/button-plum", {0, y}, {520, rowHeight - 12}).object();
+            AddIcon(plate, "Trophy", "icons/trophy", {-216, 0}, 52);
+            AddText(plate, "Game", row.title, {-176, 0}, WhiteText(30, {220, 50}, Align::left));
+            AddText(plate, "Best", row.best ? std::to_string(*row.best) : "Chưa có", {232, 0},
+                    TonedText(palette::sun, 32, {170, 50}, Align::right));
+            y -= rowHeight;
+        }
+        AddText(panel, "Note", "Điểm cao nhất trên máy này", {0, -size.y / 2 + 62}, InkText(22));
+    });
 }
 
 void ShowToast(std::string text) {
-    Log("toast: {}", text);
+    constexpr float seconds = 3.5f;
+    if (const Ref<Object> earlier = RunState<World>().overlay().Find("Notice")) earlier->DestroyNow();
+    ShowOverApp("Notice", toastOrder, [&text](Object& canvas) {
+        Text& label = AddToastPlate(canvas, "Toast");
+        label.text = std::move(text);
+        PopIn(*label.object().parent());
+        FadeTo(canvas, 0, 0.3f).After(seconds).InRealTime().Then({canvas, [&canvas] { canvas.Destroy(); }});
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// What the desktop shows in place of the phone's ads and leaderboards. A full-screen card sets World::covered at once,
-// and clears it before it calls back.
+// What the desktop shows in place of the phone's ads and leaderboards. A full-screen card covers the app, and is gone
+// by the time it calls back.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@ namespace engine {
 /// The caller hides and destroys it.
 Object& ShowBannerCard();
 
-/// Covers the app until "CloseAd" is pressed.
+/// Stays until "CloseAd" is pressed.
 void ShowInterstitialCard(std::function<void()> closed);
 
 /// Closes by itself after 5 s, watched, or earlier by "CloseAd".
@@ -25,6 +25,6 @@ struct LeaderboardRow {
     std::optional<int> best;
 };
 
-void ShowLeaderboardCard(std::vector<LeaderboardRow> rows);
+void ShowLeaderboardCard(const std::vector<LeaderboardRow>& rows);
 
 }  // namespace engine

@@ -25,14 +25,14 @@ std::optional<int> Best(const std::string& boardId) {
 
 /// Each name in the setting "leaderboards" has two settings of its own: the board's id and its title.
 void ShowBoards(const std::optional<std::string>& onlyId) {
-    if (!Leaderboards::SignedIn() || RunState<World>().covered) return;
+    if (!Leaderboards::SignedIn() || RunState<World>().HasCover()) return;
     std::vector<LeaderboardRow> rows;
     for (const std::string& name : SettingList("leaderboards")) {
         const std::string id = Setting("LeaderboardID" + name);
         if (!onlyId || id == onlyId) rows.push_back({Setting("LeaderboardTitle" + name), Best(id)});
     }
     if (onlyId && rows.empty()) return LogError("no leaderboard has the id \"{}\"", *onlyId);
-    ShowLeaderboardCard(std::move(rows));
+    ShowLeaderboardCard(rows);
 }
 
 }  // namespace
