@@ -3,15 +3,16 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/drawing.h"
 #include "engine/ui/ui.h"
-#include "engine/platform/platform.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ App::App(std::vector<Scene> buildList, const RunOptions& options) {
     SeedRun(options.seed);
     RunState<Window>().Open(options.window, options.headless);
     StartPlatform(options);
+    if (!options.headless) RunState<Mixer>().UseSoundCard();
     Scenes::SetBuildList(std::move(buildList));
     Scenes::Load(0);
     Scenes::LoadRequested();
@@ -63,6 +65,7 @@ void App::Frame(const std::function<void()>& draw) {
     }
     world.Run(Tick::animate);
     world.Run(Tick::late);
+    RunState<Mixer>().Update();
     if (draw) draw();
     if (!world.covered) scheduler.RunSequences(Moment::endOfFrame);
     world.DestroyDoomed();
