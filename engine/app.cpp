@@ -9,6 +9,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/drawing.h"
@@ -22,7 +23,9 @@ void RunPhysicsSteps(World& world) {
         world.StartPending();
         world.stepping = true;
         world.Run(Tick::step);
+        RunState<PhysicsWorld>().MoveBodies();
         world.stepping = false;
+        RunState<PhysicsWorld>().ReportContacts();
     }
 }
 

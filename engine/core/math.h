@@ -64,6 +64,7 @@ struct Rect {
     bool Overlaps(const Rect& other) const {
         return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
     }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Rect Intersection(const Rect& other) const {
         const Vec2 low = glm::max(min, other.min);
         return {low, glm::max(low, glm::min(max, other.max))};
