@@ -9,11 +9,11 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/drawing.h"
 #include "engine/ui/ui.h"
-#include "engine/platform/platform.h"
-#include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {

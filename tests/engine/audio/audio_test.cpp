@@ -65,10 +65,11 @@ TEST_F(AudioTest, ACoverHoldsTheSoundsBegunBeforeIt) {
     AudioSource& overlay = Source(app.clip);
     app.Play();
     Frames(10);
-    RunState<World>().covered = true;
+    RunState<World>().CoverWith(overlay.object());
+    Frames(1);
     overlay.Play();
     EXPECT_NEAR(FramesLeft(overlay), 30, 1);
-    RunState<World>().covered = false;
+    overlay.object().DestroyNow();
     EXPECT_NEAR(FramesLeft(app), 20, 1);
 }
 
