@@ -1,5 +1,6 @@
 #include "engine/animation/clip.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -72,6 +73,12 @@ Clip& Clip::Images(std::string path, std::vector<Key<Image>> keys) {
 Clip& Clip::Active(std::string path, std::vector<Key<bool>> keys) {
     return AddTrack(std::move(path), std::move(keys), std::mem_fn(&Object::activeSelf),
                     std::mem_fn(&Object::SetActive));
+}
+
+Clip& Clip::ColliderOn(std::string path, std::vector<Key<bool>> keys) {
+    return AddTrack(
+        std::move(path), std::move(keys), [](Object& object) { return object.Get<Collider>()->enabled(); },
+        [](Object& object, bool on) { object.Get<Collider>()->SetEnabled(on); });
 }
 
 Clip& Clip::Flipbook(std::string path, const std::vector<Image>& images) {

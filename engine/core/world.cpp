@@ -9,6 +9,10 @@
 namespace engine {
 namespace {
 
+bool IsActive(const Ref<Object>& object) {
+    return object && object->active();
+}
+
 Ref<Object> First(const std::vector<Object*>& objects) {
     return objects.empty() ? nullptr : objects.front();
 }
@@ -35,11 +39,11 @@ Object& World::overlay() {
 }
 
 bool World::HasCover() const {
-    return std::ranges::any_of(covers_, [](const Ref<Object>& cover) { return static_cast<bool>(cover); });
+    return std::ranges::any_of(covers_, IsActive);
 }
 
 void World::BeginFrame() {
-    std::erase(covers_, nullptr);
+    std::erase_if(covers_, std::not_fn(IsActive));
     covered = !covers_.empty();
 }
 

@@ -24,7 +24,7 @@ public:
     /// The scene that was last loaded alone; while it is closing, still that one.
     Object& scene() { return scene_ ? *scene_ : persistent(); }
 
-    /// The app is covered from the next frame on, for as long as that object lives.
+    /// The app is covered from the next frame on, for as long as that object stays active.
     void CoverWith(Object& cover) { covers_.emplace_back(cover); }
     bool HasCover() const;
     void BeginFrame();

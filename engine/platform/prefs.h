@@ -1,6 +1,7 @@
 // The preference store: integers and strings that outlive the run.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ public:
 
     // A value of the other type, or one that does not fit, reads as `fallback`.
     static int GetInt(const std::string& key, int fallback = 0);
+    /// For what is counted up: a stored value is brought into the range from 0 to a billion.
+    static int GetCount(const std::string& key, int fallback = 0) {
+        return std::clamp(GetInt(key, fallback), 0, 1'000'000'000);
+    }
     static std::string GetString(const std::string& key, std::string fallback = "");
 
     static void SetInt(const std::string& key, int value);

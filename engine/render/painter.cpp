@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of another shape
+constexpr double grace = 10;               // seconds for which a scene's sheets outlast it, in case of a quick return
 
 SDL_Color ToSdl(const Color& color) {
     const Pixel pixel = Pixel::Of(color);
@@ -75,7 +76,6 @@ struct Painter::Gpu {
 
     /// Frees the textures that nobody holds any more, and the baked ones that an earlier scene left behind.
     void FreeIdleTextures() {
-        static constexpr double grace = 10;  // seconds, so that a quick return finds its sheets still there
         std::erase_if(textures, [](const auto& entry) {
             const auto& [held, texture] = entry;
             const bool isLeftOver =

@@ -34,9 +34,10 @@ void Place(const Object& object, Placement placement, float stepProgress, std::v
 }  // namespace
 
 void Canvas::Affect(Placement& placement) const {
-    if (plane == Placement::Plane::screen) placement.toScreen = object().toWorld();
+    const bool isOnScreen = plane == Placement::Plane::screen;
+    if (isOnScreen) placement.toScreen = object().toWorld();
     placement.plane = plane;
-    placement.order = order;
+    placement.order = order + (isOnScreen ? screenOrder : 0);
     placement.pixel = 1;
     placement.onCanvas = true;
 }
@@ -50,7 +51,7 @@ std::vector<Placement> PlaceVisuals() {
 
     std::vector<Placement> placed;
     Place(RunState<World>().root(), world, stepProgress, placed);
-    std::ranges::stable_sort(placed, {}, [](const Placement& p) { return std::tuple(p.plane, p.order, -p.depth); });
+    std::ranges::stable_sort(placed, {}, [](const Placement& p) { return std::pair(p.order, -p.depth); });
     return placed;
 }
 

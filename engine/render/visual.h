@@ -22,9 +22,9 @@ struct Placement {
     Color tint;
     bool touchable = true;
     bool onCanvas = false;
-
-    // From back to front: by plane, by order, by depth, and then in tree order.
     Plane plane = Plane::world;
+
+    // From back to front: by order, by depth, and then in tree order.
     int order = 0;
     float depth = 0;
 };
@@ -48,6 +48,9 @@ public:
 /// Everything below it is measured in design pixels and drawn in tree order.
 class Canvas : public Visual {
 public:
+    /// Added to the order of a canvas on the screen. A thing of the world with a still higher order lies over it.
+    static constexpr int screenOrder = 10'000;
+
     /// On the screen it lies over the world, and positions are screen points. In the world it is seen by the camera.
     Placement::Plane plane = Placement::Plane::screen;
 

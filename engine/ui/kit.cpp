@@ -143,7 +143,7 @@ Object& AddPanel(Object& parent, std::string name, Vec2 position, Vec2 size, Ima
 
 Object& AddPlate(Object& parent, std::string name, Vec2 position, Vec2 size) {
     Sprite& plate = AddSprite(parent, std::move(name), "ui/pill", position, size);
-    plate.color = palette::ink.WithAlpha(0.62f);
+    plate.color = palette::ink.WithAlpha(0.8f);
     return plate.object();
 }
 

@@ -19,7 +19,8 @@ int FramesIn(float seconds) {
 
 /// The one of that name that is on the screen and in front, if need be after scrolling its list.
 Object& TapTarget(const std::string& name) {
-    const std::vector<Object*> named = FrontToBack(FindObjects([&name](const Object& object) { return object.name == name; }));
+    const std::vector<Object*> named =
+        FrontToBack(FindObjects([&name](const Object& object) { return object.name == name; }));
     for (Object* object : named) {
         const Ref<ScrollView> list = object->parent()->GetAbove<ScrollView>();
         if (list && !IsInView(*object, *list)) list->Reveal(*object);
@@ -67,7 +68,8 @@ void Harness::Tap(const std::string& name) {
     const Ref<Object> target = TapTarget(name);
     Input::Feed(TouchDown{0, TouchPoint(*target)});
     Frames(1);
-    if (target && target->active() && target->Get<Widget>()) Input::Feed(TouchMove{0, TouchPoint(*target)});  // it may be popping in
+    if (target && target->active() && target->Get<Widget>())
+        Input::Feed(TouchMove{0, TouchPoint(*target)});  // it may be popping in
     Input::Feed(TouchUp{0});
     Frames(2);
 }
@@ -97,6 +99,7 @@ void Harness::PressKey(const std::string& key) {
 }
 
 void Harness::Load(const std::string& scene) {
+    RunState<World>().StartPending();  // the scene that is left may not have had a frame yet
     const std::optional<int> index = Parse<int>(scene);
     if (!(index ? Scenes::Load(*index) : Scenes::Load(scene))) throw std::runtime_error("there is no scene " + scene);
     Scenes::LoadRequested();

@@ -1,0 +1,84 @@
+// What ends up on the screen.
+#include "engine/render/drawing.h"
+
+#include "tests/support/run_test.h"
+
+namespace engine {
+namespace {
+
+using DrawingTest = RunTest;
+
+constexpr Color red = Rgb(0xff0000), green = Rgb(0x00ff00), blue = Rgb(0x0000ff);
+
+Sprite& AddSquare(Object& parent, Vec2 position, float side, Color color) {
+    Sprite& square = AddSprite(parent, "Square", Image::White(), position, Vec2{side});
+    square.color = color;
+    return square;
+}
+
+TEST_F(DrawingTest, ThingsLieByOrderThenDepthUnderTheCanvasesInALetterboxedWindow) {
+    options.window.size = {640, 480};  // the screen is 640 x 360, from row 60
+    Launch([](Object& scene) {
+        AddCamera(scene, 100, {10, 0});
+        AddSquare(AddCanvas(scene), {400, 0}, 50, blue);
+        AddSquare(scene, {6, 0}, 1, red).order = 1;
+        AddSquare(scene, {10, 0}, 1, red).object().SetDepth(-2);
+        AddSquare(scene, {10, 0}, 100, green).object().SetDepth(-1);
+    });
+    const Picture window = CaptureWindow();
+    EXPECT_EQ(window.At(120, 240), Pixel::Of(red));
+    EXPECT_EQ(window.At(320, 240), Pixel::Of(red));
+    EXPECT_EQ(window.At(520, 240), Pixel::Of(blue));
+    EXPECT_EQ(window.At(320, 60), Pixel::Of(green));
+    EXPECT_NE(window.At(320, 59), Pixel::Of(green));
+
+    const Picture world = DecodePng(EncodePng(CaptureWorld(Rect::Around({14, 0}, {2, 1})))).value();
+    EXPECT_EQ(world.size, Int2(100, 50));
+    EXPECT_EQ(world.At(50, 25), Pixel::Of(green));
+}
+
+TEST_F(DrawingTest, SpritesOfOneSheetTakeOneDrawCall) {
+    Launch([](Object& scene) {
+        for (int i = 0; i < 1000; ++i) AddSprite(scene, "Sprite", i % 2 ? "ui/spark" : "ui/panel");
+    });
+    EXPECT_EQ(DrawToWindow(), 1);
+}
+
+TEST_F(DrawingTest, AMissingSpriteIsAnErrorThatNamesIt) {
+    Launch([](Object& scene) { AddSprite(scene, "Sprite", "ui/nothing"); });
+    ExpectError("ui/nothing");
+    CaptureWindow();
+}
+
+TEST_F(DrawingTest, DamagedPicturesAreRefused) {
+    const std::string png = EncodePng(Picture({8, 8}));
+    std::string huge = png;
+    huge[16] = 0x7f;
+    for (const std::string& bytes : {std::string(), png.substr(0, png.size() / 2), huge})
+        EXPECT_FALSE(DecodePng(bytes));
+}
+
+TEST_F(DrawingTest, TextWrapsShrinksAndKeepsItsInkInsideItsBox) {
+    const Vec2 box{300, 90};
+    Launch([box](Object& scene) {
+        AddCamera(scene, 100).background = Rgb(0);
+        AddText(AddCanvas(scene), "Text", "Ẫy <color=#ff0000>đỏ</color> và một câu rất dài phải xuống dòng", {},
+                {.size = 60, .edge = {}, .box = box});
+    });
+    const TextLayout& layout = FindComponent<Text>()->layout();
+    EXPECT_THAT(layout.size, testing::AllOf(testing::Gt(20), testing::Lt(60)));
+    EXPECT_LT(layout.letters.back().pen.y, layout.letters.front().pen.y);
+
+    const Picture screen = CaptureScreen();
+    int redPixels = 0;
+    for (int y = 0; y < screen.size.y; ++y) {
+        for (int x = 0; x < screen.size.x; ++x) {
+            redPixels += screen.At(x, y) == Pixel::Of(red);
+            ASSERT_TRUE(screen.At(x, y).r == 0 || Rect::Around({640, 360}, box + 4.0f).Contains({x, y}));
+        }
+    }
+    EXPECT_GT(redPixels, 20);
+}
+
+}  // namespace
+}  // namespace engine

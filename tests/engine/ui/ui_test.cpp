@@ -1,0 +1,141 @@
+// The UI toolkit, worked through real touches and keys.
+#include "engine/platform/ads.h"
+#include "tests/support/run_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class UiTest : public RunTest {
+protected:
+    void LaunchCanvas(const Template& build) {
+        Launch([build](Object& scene) { build(AddCanvas(scene)); });
+        Frames(1);
+    }
+
+    /// A button that logs all that happens to it.
+    static Button& AddLoud(Object& parent, const std::string& name, Vec2 position) {
+        Button& button =
+            AddButton(parent, name, position, {.size = {100, 80}}, {parent, [name] { Log("{} click", name); }});
+        button.pressed.Add(button, [name] { Log("{} down", name); });
+        button.released.Add(button, [name] { Log("{} up", name); });
+        return button;
+    }
+
+    void Feed(std::initializer_list<InputEvent> events) {
+        for (const InputEvent& event : events) Input::Feed(event);
+        Frames(2);
+    }
+};
+
+TEST_F(UiTest, EveryPressIsReleasedAndOnlyALiftOnTheButtonClicks) {
+    LaunchCanvas([](Object& canvas) {
+        AddLoud(canvas, "a", {-200, 0});
+        AddLoud(canvas, "b", {200, 0}).keys = {"Space"};
+    });
+
+    Feed({TouchDown{0, {-200, 0}}, TouchDown{1, {200, 0}}, TouchUp{1}});
+    EXPECT_THAT(Take("log"), ElementsAre("a down", "b down", "b up", "b click"));
+    Feed({TouchMove{0, {0, 0}}, TouchUp{0}});
+    EXPECT_THAT(Take("log"), ElementsAre("a up"));
+
+    Feed({KeyDown{"Space"}, TouchDown{0, {200, 0}}});
+    FindNamed("b")->SetActive(false);
+    Feed({KeyUp{"Space"}, TouchUp{0}});
+    EXPECT_THAT(Take("log"), ElementsAre("b down", "b up"));
+
+    FindNamed("a")->Get<Button>()->interactable = false;
+    Tap("a");
+    EXPECT_THAT(Take("log"), IsEmpty());
+}
+
+TEST_F(UiTest, NothingReactsThroughADialog) {
+    Launch([](Object& scene) {
+        const Camera& camera = AddCamera(scene, 50, {3, 1});
+        scene.AddChild("Crate", Vec2{3, 5}).Add<BoxCollider>(Vec2{1, 1});
+        MakePickable(AddIconButton(AddWorldCanvas(scene, "Hud", camera), "Icon", {150, -150}, "icons/play"));
+        Object& canvas = AddCanvas(scene);
+        AddLoud(canvas, "a", {500, 0}).keys = {"Space"};
+        AddDialog(canvas, "Dialog", "", {300, 200});
+    });
+    EXPECT_EQ(ObjectAt({0, 200})->name, "Crate");
+    EXPECT_EQ(ObjectAt({0, -200})->name, "Icon");
+
+    FindNamed("Canvas")->Find("Dialog")->SetActive(true);
+    Tap("a");
+    PressKey("Space");
+    EXPECT_THAT(Take("log"), IsEmpty());
+    EXPECT_FALSE(ObjectAt({0, 200}) || ObjectAt({0, -200}));
+}
+
+TEST_F(UiTest, UnderAnAdTheAppStandsStillAndGetsNoInput) {
+    LaunchCanvas([](Object& canvas) { AddLoud(canvas, "a", {-500, 0}).keys = {"Space"}; });
+    Wait(1);
+    Feed({KeyDown{"Space"}});
+    VideoNetwork::Show(VideoNetwork::Placement::standard);
+    const double pausedAt = Time::Now();
+
+    Feed({KeyUp{"Space"}});
+    Tap("a");
+    Wait(10);
+    EXPECT_THAT(Take("log"), ElementsAre("a down", "a up"));
+    EXPECT_EQ(Time::Now(), pausedAt);
+
+    Tap("CloseAd");
+    Tap("a");
+    EXPECT_THAT(Take("log"), ElementsAre("a down", "a up", "a click"));
+}
+
+TEST_F(UiTest, DraggingAListCancelsThePressAndItComesToRestOnAnItem) {
+    LaunchCanvas([](Object& canvas) {
+        SnapList& list = AddSnapList(canvas, "List", {}, {400, 100});
+        for (int i = 0; i < 9; ++i) AddLoud(*list.content, std::to_string(i), {150.0f * static_cast<float>(i), 0});
+    });
+    SnapList& list = *FindComponent<SnapList>();
+
+    Drag({0, 0}, {-280, 0}, 2);
+    Wait(1);
+    EXPECT_THAT(Take("log"), ElementsAre("0 down", "0 up"));
+    EXPECT_EQ(list.offset(), 300);
+
+    TapAt({300, 0});  // an item is there, but outside the list's window
+    Feed({TouchMove{0, {}}, WheelTurn{-5}});
+    Wait(1);
+    EXPECT_EQ(list.Nearest(), 0);
+    EXPECT_THAT(Take("log"), IsEmpty());
+
+    Tap("8");
+    EXPECT_EQ(Take("log").back(), "8 click");
+}
+
+TEST_F(UiTest, TogglesSlidersAndTypingTakeTheirValues) {
+    LaunchCanvas([](Object& canvas) {
+        ToggleGroup& group = canvas.Add<ToggleGroup>();
+        AddChoice(canvas, "One", {-300, 200}, {}, group).SetOn(true);
+        AddChoice(canvas, "Two", {0, 200}, {}, group);
+        AddSlider(canvas, "Slider", {0, 0}, 408);
+        AddTextInput(canvas, "Name", {0, -200}, 400).limit = 5;
+        AddLoud(canvas, "a", {500, 0}).keys = {"M"};
+    });
+
+    Tap("Two");
+    Tap("Two");
+    EXPECT_EQ(FindComponent<ToggleGroup>()->current()->object().name, "Two");
+    EXPECT_FALSE(FindNamed("One")->Get<Toggle>()->isOn());
+
+    Drag({0, 0}, {100, 300});
+    EXPECT_FLOAT_EQ(FindComponent<Slider>()->value(), 0.75f);
+
+    Tap("Name");
+    Feed({KeyDown{"M"}, Typing{"Mèoộ"}, KeyDown{"Backspace"}, Typing{" con"}});
+    TapAt({-500, -300});
+    Feed({Typing{"x"}});
+    EXPECT_EQ(FindComponent<TextInput>()->text(), "Mèo c");
+    EXPECT_FALSE(Ui::Selected());
+    EXPECT_THAT(Take("log"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
