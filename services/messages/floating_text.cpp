@@ -1,0 +1,50 @@
+#include "services/messages/floating_text.h"
+
+namespace services {
+namespace {
+
+constexpr std::pair<Color, Color> gradients[] = {
+    {palette::coral.mid, palette::sun.light},   {palette::leaf.mid, palette::sun.light},
+    {palette::slate.light, palette::sun.light}, {palette::sky.mid, Rgb(0x8ff8ff)},
+    {palette::white, palette::slate.mid},       {palette::coral.mid, palette::coral.mid},
+};
+
+constexpr float riseSpeed = 1.5f;  // units per second
+constexpr float blinkOn = 1;       // seconds
+constexpr float blinkPeriod = 1.3f;
+
+}  // namespace
+
+void FloatingText::SetUp(float x, float y, float z, std::string text, int color, Motion typemove, float time) {
+    showing_ = {typemove, time};
+    timeblind = 0;
+    object().SetPosition(Vec3{x, y, z});
+    textMesh().SetEnabled(true);
+    textMesh().text = std::move(text);
+    Paint(textMesh(), color);
+}
+
+void FloatingText::Paint(Text& text, int color) {
+    if (color >= 0 && color < std::ssize(gradients)) std::tie(text.style.fill, text.style.fillBelow) = gradients[color];
+}
+
+void FloatingText::OnEnable() {
+    ActiveMove = false;
+    Delay("SetActiveMove", 0.2f, [this] { ActiveMove = showing_.Typemove == MOVE_UP; });
+    Delay("SetDisActiveMove", 0.5f, [this] { ActiveMove = false; });
+    if (showing_.Time >= 0) Delay("Destroy", showing_.Time, [this] { object().SetActive(false); });
+}
+
+void FloatingText::OnFrame() {
+    const float delta = Time::Delta();
+    if (ActiveMove) {
+        object().Translate({0, riseSpeed * delta});
+        object().SetDepth(1);
+    } else if (showing_.Typemove == MOVE_BLIND) {
+        timeblind += delta;
+        if (timeblind > blinkPeriod) timeblind = 0;
+        textMesh().SetEnabled(timeblind < blinkOn);
+    }
+}
+
+}  // namespace services

@@ -1,0 +1,35 @@
+// A short text in the world that stands, rises or blinks, and then hides itself. The games' floating texts build on it.
+#pragma once
+
+#include "services/common.h"
+
+namespace services {
+
+class FloatingText : public Component {
+public:
+    /// The main colour, and the second.
+    enum Colors { COLOR_RED_YE, COLORGREEN_YE, COLORGREY_YE, COLORBLUE_CYAN, COLORWHITE_BLACK, COLORRED };
+    enum Motion { MOVE_STAND, MOVE_UP, MOVE_BLIND };
+
+    /// Before its object is activated. With a negative time it stays until something deactivates it.
+    void SetUp(float x, float y, float z, std::string text, int color, Motion typemove, float time);
+
+    /// A value that is none of Colors changes nothing.
+    static void Paint(Text& text, int color);
+
+protected:
+    void OnEnable() override;
+    Text& textMesh() const { return *object().Get<Text>(); }
+
+private:
+    void OnFrame() override;
+
+    struct {
+        Motion Typemove = MOVE_STAND;
+        float Time = 1;  // seconds
+    } showing_;
+    bool ActiveMove = false;  // it may rise now
+    float timeblind = 0;      // seconds into a blink
+};
+
+}  // namespace services

@@ -1,0 +1,31 @@
+// The floating message that any scene can show, and its pool.
+#pragma once
+
+#include "services/messages/floating_text.h"
+
+namespace services {
+
+/// Template 0 is the floating message.
+class PoolForAds : public ObjectPool {
+public:
+    static inline Ref<PoolForAds> current;
+
+    PoolForAds() { PoolCount = 3; }
+
+private:
+    void OnCreate() override { current = this; }
+};
+
+class TextAppear : public FloatingText {
+public:
+    static void ShowMeesergerText(std::string text, float x, float y, float z, int color, Motion typemove, float time) {
+        const Ref<Object> copy = PoolForAds::current->GetPoolObject(0);
+        copy->Get<TextAppear>()->SetUp(x, y, z, std::move(text), color, typemove, time);
+        copy->SetActive(true);
+    }
+
+private:
+    void OnCreate() override { object().Persist(); }
+};
+
+}  // namespace services

@@ -1,0 +1,37 @@
+// The app's own interstitial, which shows one of the maker's other apps. Like any full-screen ad it covers the app.
+#pragma once
+
+#include "services/common.h"
+#include "services/promo/promo_list.h"
+
+namespace services {
+
+/// The analytics event of everything that happens to an interstitial, whatever its source.
+void LogInterstitial(const std::string& value);
+
+class InterMyAds : public Component {
+public:
+    static inline Ref<InterMyAds> _current;
+    static Ref<InterMyAds> GetInstance();
+
+    Ref<Sprite> _iConGame;
+    Ref<Text> _name;
+    Ref<Text> _des;
+    Ref<Text> BtClose;  // counts down, then reads "X"
+
+    bool CheckInsterstitialAvailable() const;
+    void ShowInterstitial();
+    void ClickAds();
+    void CloseAds();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    int _indexAds = 0;  // the next record to show
+    ClassMyAds _currentAdsShow;
+    float _timeClose = -1;  // seconds until it may be closed
+    bool _isOkToClose = false;
+};
+
+}  // namespace services

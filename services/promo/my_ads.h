@@ -1,0 +1,80 @@
+// The cross-promotion panel: it fetches the list of the maker's other apps, and shows their icons in turn.
+//
+// It is seen in two ways. As an icon, it sits on the PromoSpot of a scene that has one. Opened by Show, it is a sheet
+// that lists all the apps. Games switch its parent, the root, off while they run.
+#pragma once
+
+#include "engine/platform/http.h"
+#include "services/common.h"
+#include "services/promo/promo_list.h"
+
+namespace services {
+
+/// Marks where on its canvas a scene has room for the panel's icon.
+class PromoSpot : public Component {
+public:
+    static inline Ref<PromoSpot> current;
+
+private:
+    void OnEnable() override { current = this; }
+};
+
+class MyAds : public Component {
+public:
+    static inline Ref<MyAds> instance;
+    static Ref<MyAds> GetInstance();
+    static void SetRootActive(bool active);
+
+    std::string url;
+    Ref<Object> icon;  // the main button, with the icon on it
+    Ref<Sprite> _imageIconGame;
+    Ref<ClipPlayer> animator;  // has the clip "Appear"
+    Ref<Object> _warning;      // says that there is no network
+    Ref<Object> sheet;
+    Ref<Object> videoButton;
+    /// Its children are the entries, each with its install button as first child and a sprite called "Icon".
+    Ref<Object> ListGame;
+    std::function<void(const ClassMyAds& app)> addEntry;
+
+    void Show();
+    void Hide() { object().SetActive(false); }
+    /// Starts a download of the list.
+    void InitAds();
+    /// Acts on the control of the sheet that has been touched.
+    void CheckTouchDown();
+    void ClickMyads();
+
+    int _numberAds() const { return static_cast<int>(MyAdsClass.size()); }
+    const ClassMyAds& App(int index) const { return MyAdsClass.at(index); }
+    /// Empty until it has loaded.
+    Image IconOf(int index) const { return SpriteAdsGame.at(index); }
+    /// The app whose icon is showing, if there is a list and its link could be opened now.
+    const ClassMyAds* OfferedApp() const;
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnStart() override { InitAds(); }
+    void OnEnable() override { _warning->SetActive(false); }
+    void OnDisable() override { sheet->SetActive(false); }
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+    /// Runs the timer, and tells whether that period is over.
+    bool Every(float seconds);
+    void CollectList();
+    void TakeList(const std::string& text);
+    void FetchMissingIcons();
+    void CollectIcons();
+    void ShowIcon(int index);
+    void CheckInstall(ClassMyAds& app);
+
+    std::vector<ClassMyAds> MyAdsClass;
+    std::vector<Image> SpriteAdsGame;
+    std::vector<Download> listDownloads_;
+    std::map<int, Download> iconDownloads_;  // by record
+    int _numAdsLoaded = 0;
+    int _indexAds = 0;  // the record that is showing
+    float _timeRefesh = 0;
+};
+
+}  // namespace services

@@ -1,0 +1,27 @@
+// The list of the maker's other apps, and its text format.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace services {
+
+struct ClassMyAds {
+    std::string _dbName;  // the preference key of `StateSave`
+    std::string _link;    // its store page
+    std::string Name;
+    std::string PackName;
+    int Bonus = 0;  // named in the thank-you message
+    std::string LinkImage;
+    std::string _des;
+    int StateSave = 0;  // 1 once it has been launched from the panel
+};
+
+enum class ListOrigin { packaged, downloaded };
+
+/// Each record follows a "*", and is ",key,name,link,package,bonus,image link,description". The first malformed one
+/// ends the list. A link that is not a web address is left empty; only a packaged list may name packaged images.
+std::vector<ClassMyAds> ParsePromoList(std::string_view text, ListOrigin origin);
+
+}  // namespace services

@@ -1,0 +1,47 @@
+// The objects that live from the first scene to the end of the run.
+#include "services/ads/ads_admob.h"
+#include "services/ads/ads_all.h"
+#include "services/ads/orvex_ads.h"
+#include "services/ads/start_app_ads.h"
+#include "services/data_game.h"
+#include "services/messages/my_tip_view.h"
+#include "services/messages/text_appear.h"
+#include "services/scenes/scenes.h"
+#include "services/social/orvex_analytics_manager.h"
+
+namespace services {
+namespace {
+
+constexpr int messageOrder = 900;  // over every canvas of a scene
+
+void BuildFloatingMessage(Object& message) {
+    message.name = "TextAppear";
+    message.Add<Text>("", WhiteText(44, {1100, 0})).order = Canvas::screenOrder + messageOrder;
+    message.Add<TextAppear>();
+}
+
+void AddToast(Object& parent) {
+    Text& label = AddToastPlate(AddCanvas(parent, "Tips", messageOrder), "MyTipView");
+    label.object().parent()->Add<MyTipView>().lblText = label;
+}
+
+}  // namespace
+
+void AddServices(Object& scene, const GameHooks& hooks) {
+    if (AdsAll::Instance) return;
+
+    Object& services = scene.AddChild("Services");
+    services.Add<AdsAll>().hooks = hooks;
+    services.Add<AdsAdmob>();
+    services.Add<OrvexAds>();
+    services.Add<StartAppAds>();
+    services.Add<OrvexAnalyticsManager>();
+    services.Add<DataGame>();
+
+    services.AddChild("PoolForAds").Add<PoolForAds>().Pool = {BuildFloatingMessage};
+    AddToast(services);
+    services.AddChild("MyAdsRoot", BuildPromoRoot);
+    RunState<World>().overlay().AddChild("InterMyAds", BuildPromoInterstitial);
+}
+
+}  // namespace services

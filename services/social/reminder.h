@@ -1,0 +1,25 @@
+// How the app's reminder notifications look.
+#pragma once
+
+#include <limits>
+
+#include "engine/platform/reminders.h"
+#include "services/common.h"
+
+namespace services {
+
+inline Reminder AppReminder(int delaySeconds, std::string message) {
+    return {.id = DecorRandom().Int(0, std::numeric_limits<int>::max()),
+            .delay = delaySeconds,
+            .title = "Castorwynde",
+            .message = std::move(message),
+            .ticker = "Ticker",
+            .sound = true,
+            .vibrate = true,
+            .light = true,
+            .smallIcon = "message",
+            .smallIconColor = {0, 0.5f, 0, 1},
+            .largeIcon = "app_icon"};
+}
+
+}  // namespace services
