@@ -1,0 +1,65 @@
+#include "app/build_list.h"
+
+#include "services/scenes/scenes.h"
+#include "shell/hub/loi_hay.h"
+#include "shell/quiz/game_controller.h"
+#include "shell/scenes/scenes.h"
+
+namespace app {
+namespace {
+
+using shell::StandIn;
+
+void BuildFirstScene(engine::Object& scene) {
+    services::GameHooks hooks;
+    hooks.grantQuizTurn = shell::GameController::RewardVideo;
+    hooks.quoteIndex = shell::LoiHay::_indexLoiHay;
+
+    services::AddServices(scene, hooks);
+    shell::BuildLoadingScene(scene);
+}
+
+}  // namespace
+
+std::vector<engine::Scene> BuildList() {
+    return {
+        // The shell loads these five by index.
+        {"Loading", BuildFirstScene},
+        {"MainScene", shell::BuildHubScene},
+        {"SelectPack", shell::BuildSelectPackScene},
+        {"Question", shell::BuildQuestionScene},
+        {"Passed", shell::BuildPassScene},
+
+        {"game", StandIn("Nối hình", "hub/tiles")},
+
+        {"standard", StandIn("Xe tăng", "hub/tank")},
+        {"GameGUI", StandIn("Xe tăng", "hub/tank")},
+        {"Editor", StandIn("Xe tăng", "hub/tank")},
+
+        {"TrapMain", StandIn("Cạm bẫy", "hub/trap")},
+
+        {"HeroGame", StandIn("Thủ thành", "hub/army")},
+
+        {"scene_SnakeBalls", StandIn("Rắn bóng", "hub/snake")},
+        {"Main-Menu", StandIn("Gỡ khối", "hub/unblock")},
+        {"main", StandIn("Bắn số", "hub/merge")},
+        {"Play", StandIn("Bắn bóng", "hub/balls")},
+        {"RiseGame", StandIn("Bay lên", "hub/balloon")},
+        {"MatchLoadingScene", StandIn("Kẹo ngọt", "hub/candy")},
+        {"black", StandIn("Góc tối", "faces/sleepy")},
+        {"Main", StandIn("Cảnh thử", "faces/builder")},
+
+        // The fruit game loads its five by index, from 19 on.
+        {"Scene_0_SplashScreen", StandIn("Trái cây", "hub/fruit")},
+        {"Scene_1_Home", StandIn("Trái cây", "hub/fruit")},
+        {"Scene_2_Classic", StandIn("Trái cây", "hub/fruit")},
+        {"Scene_3_Arcade", StandIn("Trái cây", "hub/fruit")},
+        {"Scene_4_Relax", StandIn("Trái cây", "hub/fruit")},
+
+        {"LoadScene", shell::BuildLoadScene},
+        {"Logo", shell::BuildLogoScene},
+        {"TestAds", services::BuildAdTestScene},
+    };
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "shell/dialogs.h"
+
+#include "services/social/store.h"
+#include "shell/m_settings.h"
+#include "shell/sounds.h"
+
+namespace shell {
+
+void ClickAndShow(Object& dialog, bool show) {
+    SoundSingleton::PlayClickSound();
+    dialog.SetActive(show);
+}
+
+void RubyDialog::Open() {
+    addRubyDialogCurrentRubyText->text = fmt::format("Bạn đang có {} ruby", Settings().ruby);
+    Button& share = *addRubyDialog_FbShare_Button;
+    share.interactable = true;
+    share.label->color = XEM_VIDEO_TEXT_ACTIVE_COLOR;
+    share.icon->color = XEM_VIDEO_ICON_ACTIVE_COLOR;
+    addRubyDialogFbShareIconText->color = XEM_VIDEO_ICON_TEXT_ACTIVE_COLOR;
+    ClickAndShow(object(), true);
+}
+
+void RateDialog::Open() {
+    rateDialogResponseText->object().SetActive(false);
+    ShowRating(stars, 0, wording.RATE_STAR_UNRATED);
+    object().SetActive(true);
+}
+
+void RateDialog::Rate(int rating, Component& screen) {
+    const bool isFan = rating >= 4;
+    Analytics::LogEvent("Rating", "InApp", wording.analytics.at(rating - 1));
+    SoundSingleton::PlayClickSound();
+    ShowRating(stars, rating, wording.RATE_STAR_UNRATED);
+    rateDialogResponseText->text = isFan ? wording.thanksAndReview : wording.thanks;
+    rateDialogResponseText->object().SetActive(true);
+
+    Settings().rated = true;
+    Settings().SaveRated();
+    if (isFan) screen.Start(GoOnToStore());
+}
+
+Sequence RateDialog::GoOnToStore() {
+    co_await Seconds(wording.secondsToStore);
+    object().SetActive(false);
+    OpenStorePage();
+}
+
+}  // namespace shell

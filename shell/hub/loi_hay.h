@@ -1,0 +1,32 @@
+// The panel of sayings ("lời hay"). Each time it appears it shows the next one, also from run to run.
+#pragma once
+
+#include "shell/common.h"
+
+namespace shell {
+
+struct DataLoiHay {
+    struct Saying {
+        std::string english;
+        std::string vietnamese;
+    };
+
+    static const std::vector<Saying>& _dataLoiHay();
+};
+
+class LoiHay : public Component {
+public:
+    static constexpr const char* _loihay = "LoiHay";  // the key of the index
+
+    Ref<Text> E;  // English
+    Ref<Text> V;  // Vietnamese
+
+    /// Of the next saying to show.
+    static int _indexLoiHay();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,51 @@
+// The first screen of a run: it loads the settings and the questions, fills its bar and waits for a touch.
+#pragma once
+
+#include "shell/common.h"
+#include "shell/quiz/question_packs.h"
+
+namespace shell {
+
+class LoadingController : public Component {
+public:
+    static constexpr const char* solanvaoGame = "Solanvaogame";  // the key of the launch counter
+    static inline Ref<LoadingController> instance;
+
+    // The basic, normal and user question files, among the assets.
+    std::string question0, question1, question2;
+    Ref<Slider> slider;
+    Ref<Text> progressText;
+    Ref<Text> loadingText;
+    Ref<Object> LogoRate;
+
+    void EnterMM();
+    void GoToStore();
+
+    /// Puts the run's four reminders in place of all that are pending.
+    static void ScheduleCustom();
+    static void ScheduleCustom(int time, std::string text);
+
+    // The lists are there for the rest of the run.
+    static void SetNormalPack() { Packs().setNormalPack(); }
+    static void SetUserPack() { Packs().setUserPack(); }
+    static void ReSetQuestionAgain() { Packs().ReSetQuestionAgain(); }
+    static std::vector<Question>& CurrentQuestionList() { return Packs().currentQuestionList(); }
+    static const std::vector<Question>& NormalQuestionList() { return Packs().listQuestion_normal; }
+    static const std::vector<Question>& UserQuestionList() { return Packs().listQuestion_user; }
+    static QuestionPacks::Type PackType() { return Packs().packType; }
+
+private:
+    static QuestionPacks& Packs() { return RunState<QuestionPacks>(); }
+    /// How many runs have got as far as a full bar.
+    static int SoLanVaoGame() { return Prefs::GetCount(solanvaoGame); }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void LoadQuestions() const;
+
+    bool _isOKEnterMM = false;  // a touch may open the main menu
+    bool changedScene = false;  // the bar has been found full
+};
+
+}  // namespace shell

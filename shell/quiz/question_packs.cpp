@@ -1,0 +1,34 @@
+#include "shell/quiz/question_packs.h"
+
+#include "shell/common.h"
+
+namespace shell {
+
+void QuestionPacks::setNormalPack() {
+    Open(Random().Int(0, 2) == 1 ? USER_TYPE : NORMAL_TYPE);
+}
+
+void QuestionPacks::setUserPack() {
+    Open(USER_TYPE);
+    ReSetQuestionAgain();
+}
+
+void QuestionPacks::ReSetQuestionAgain() {
+    Random().Shuffle(currentQuestionList());
+}
+
+// A list whose file could not be read gives way to the other one.
+void QuestionPacks::Open(Type type) {
+    packType = type;
+    if (currentQuestionList().empty()) packType = type == NORMAL_TYPE ? USER_TYPE : NORMAL_TYPE;
+    AddBasicQuestionFirstList();
+}
+
+void QuestionPacks::AddBasicQuestionFirstList() {
+    Random().Shuffle(listQuestion_basic);
+    const auto first = listQuestion_basic.begin();
+    const auto count = std::min<std::ptrdiff_t>(openers, std::ssize(listQuestion_basic));
+    currentQuestionList().insert(currentQuestionList().begin(), first, first + count);
+}
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+// The loading screen, and the shell's persistent objects.
+#include "shell/extras/my_api_controller.h"
+#include "shell/extras/small_components.h"
+#include "shell/loading_controller.h"
+#include "shell/scenes/parts.h"
+#include "shell/scenes/scenes.h"
+#include "shell/sounds.h"
+
+namespace shell {
+namespace {
+
+void BuildInterfaceSounds(Object& object) {
+    for (const char* sound : {"quiz/click", "quiz/success", "quiz/failed", "quiz/screenshot"})
+        object.Add<AudioSource>(sound);
+    object.Add<SoundSingleton>();
+}
+
+void BuildEffectBank(Object& object) {
+    Sound& bank = object.Add<Sound>();
+    for (const auto& [kind, count] : {std::pair{"right", 6}, {"wrong", 7}, {"next", 5}}) {
+        for (int i = 1; i <= count; ++i) bank.SoundFXSingle.push_back(fmt::format("quiz/{}{}", kind, i));
+    }
+    bank.SoundFXMulty = {"quiz/carousel"};
+    bank.SoundBG = {"quiz/theme"};
+    object.Add<ThemeMusic>();
+}
+
+}  // namespace
+
+void BuildLoadingScene(Object& scene) {
+    scene.AddChild("SoundSingleton", BuildInterfaceSounds);
+    scene.AddChild("Sound", BuildEffectBank);
+    scene.AddChild("MyAPIController").Add<MyAPIController>();
+
+    LoadingController& loading = scene.AddChild("LoadingController").Add<LoadingController>();
+    loading.object().Add<QuitOnEscapeOrBack>();
+    loading.question0 = "questions/basic.json";
+    loading.question1 = "questions/normal.json";
+    loading.question2 = "questions/user.json";
+
+    Object& canvas = AddDuskCanvas(scene);
+    AddLantern(canvas, {-470, 270}, 1.1f);
+    AddLantern(canvas, {-330, 340}, 0.8f, "dusk/lantern-gold");
+    AddLantern(canvas, {380, 320}, 0.95f);
+    AddFace(canvas, {0, 210}, 340).image = "faces/think1";
+    AddTitle(canvas, {0, 66}, 112);
+
+    loading.loadingText = AddText(canvas, "LoadingText", "Đang tải...", {0, -150}, WhiteText(36));
+    loading.slider = AddBar(canvas, "Slider", {0, -210}, 560, palette::sun);
+    loading.progressText = AddText(loading.slider->object(), "ProgressText", "", {}, WhiteText(22));
+
+    AddTouchArea(canvas, "EnterMM", {}, Screen::landscapeSize, {loading, &LoadingController::EnterMM}).keys = {
+        "Space", "Return"};
+    const ButtonLook rate{
+        .tone = palette::sun, .size = {220, 68}, .label = "Đánh giá", .icon = "icons/star", .textSize = 26};
+    loading.LogoRate =
+        AddButton(canvas, "GoToStore", {506, -296}, rate, {loading, &LoadingController::GoToStore}).object();
+}
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+// The pieces that the shell's scenes share.
+#pragma once
+
+#include "services/scenes/scenes.h"
+#include "shell/dialogs.h"
+
+namespace shell {
+
+/// The scene's main canvas, with the evening landscape on it.
+Object& AddDuskCanvas(Object& scene, bool portrait = false);
+/// A lantern that hangs from the top of the screen down to that point.
+void AddLantern(Object& canvas, Vec2 knot, float scale, Image image = "dusk/lantern");
+/// A face that floats in a glow.
+Sprite& AddFace(Object& parent, Vec2 position, float glow);
+void AddTitle(Object& canvas, Vec2 position, float size);
+/// The sprites "faces/KIND1" and on.
+std::vector<Image> Faces(std::string_view kind);
+
+/// A dialog with a face and a few words.
+Dialog& AddMessageDialog(Object& canvas, std::string name, std::string title, Image face, std::string message);
+/// The two buttons along the bottom of such a dialog.
+void AddAnswers(Dialog& dialog, const char* leftName, const char* leftLabel, Action left, const char* rightName,
+                const char* rightLabel, Action right);
+
+/// Says that a feature is not in this version.
+Object& AddNoticeDialog(Object& canvas, Action close);
+void OpenOnClick(Button& button, Object& dialog);
+RubyDialog& AddRubyDialog(Object& canvas, Action close, Action video, const char* shareName, Action share);
+RateDialog& AddRateDialog(Object& canvas, const RateDialog::Wording& wording, Handler<int> rate, Action close);
+
+}  // namespace shell

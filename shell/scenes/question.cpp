@@ -1,0 +1,151 @@
+// The question screen.
+#include "shell/quiz/game_controller.h"
+#include "shell/scenes/parts.h"
+#include "shell/scenes/scenes.h"
+
+namespace shell {
+namespace {
+
+using Quiz = GameController;
+
+struct AnswerSlot {
+    void (Quiz::*click)();
+    Ref<Text> Quiz::*text;
+    const char* letter;
+    Tone tone;
+    Vec2 position;
+};
+
+constexpr AnswerSlot answerSlots[] = {
+    {&Quiz::Ans1Click, &Quiz::ans1Text, "A", palette::sky, {-262, -96}},
+    {&Quiz::Ans2Click, &Quiz::ans2Text, "B", palette::leaf, {262, -96}},
+    {&Quiz::Ans3Click, &Quiz::ans3Text, "C", palette::sun, {-262, -212}},
+    {&Quiz::Ans4Click, &Quiz::ans4Text, "D", palette::coral, {262, -212}},
+};
+
+struct Shortcut {
+    const char* name;
+    void (Quiz::*play)();
+    const char* picture;
+    Tone tone = palette::slate;  // the game is not included
+};
+
+constexpr Shortcut shortcuts[] = {
+    {"PlayKimbaro", &Quiz::PlayKimbaro, "hub/tiles", palette::sky},
+    {"PlaySnake", &Quiz::PlaySnake, "hub/snake"},
+    {"PlayUnblockIt", &Quiz::PlayUnblockIt, "hub/unblock"},
+    {"PlayShotting2048", &Quiz::PlayShotting2048, "hub/merge"},
+    {"PlayRiseUp", &Quiz::PlayRiseUp, "hub/balloon"},
+    {"PlayShottingBall", &Quiz::PlayShottingBall, "hub/balls"},
+};
+
+void AddAnswer(Object& canvas, Quiz& quiz, int number) {
+    const AnswerSlot& slot = answerSlots[number - 1];
+    Object& holder = canvas.AddChild("Answer", slot.position);
+    PopIn(holder).After(0.04f * static_cast<float>(number));
+
+    Button& button = AddButton(holder, fmt::format("Ans{}Click", number), {}, {.tone = slot.tone, .size = {500, 96}},
+                               {quiz, slot.click});
+    button.keys = {slot.letter, std::to_string(number)};
+    Object& face = button.face->object();
+    quiz.*slot.text = AddText(face, fmt::format("Ans{}Text", number), "", {34, 0}, WhiteText(34, {390, 76}));
+    Object& badge = AddSprite(face, "Badge", "ui/badge", {-204, 0}).object();
+    AddText(badge, "Letter", slot.letter, {}, InkText(28));
+
+    quiz.answeredWrongly.Add(button, [&button, &badge, &quiz, number](int pressed) {
+        if (pressed != number) return;
+        SetTone(button, palette::slate);
+        badge.Find("Letter")->SetActive(false);
+        badge.Get<Sprite>()->image = "icons/close";
+        Wobble(button.object(), 3);
+        quiz.faceLogo->image = "faces/dizzy";
+        Pulse(quiz.faceLogo->object());
+    });
+}
+
+void AddQuestionPanel(Object& canvas, Quiz& quiz) {
+    Object& panel = AddPanel(canvas, "QuestionPanel", {0, 108}, {1024, 268});
+    quiz.questionText = AddText(panel, "QuestionText", "", {10, 16}, InkText(46, {880, 176}));
+    quiz.authText = AddText(panel, "AuthText", "", {480, -94}, InkText(20, {600, 30}, Align::right));
+    quiz.authText->style.fill = Rgb(0x8a6a3f);
+    quiz.faceLogo = AddFace(panel, {-498, 106}, 0);
+    quiz.faceLogo->size = {110, 104};
+    quiz.sprites = Faces("think");
+}
+
+void AddStatus(Object& canvas, Quiz& quiz) {
+    quiz.luotNguText = AddPill(canvas, "LuotNguText", {-396, 312}, 280, "icons/heart-broken");
+    quiz.packText = AddText(canvas, "PackText", "", {60, 312}, TonedText(palette::sun, 32));
+    quiz.rubyText = AddPill(canvas, "RubyText", {476, 312}, 160, "icons/ruby");
+    AddButton(canvas, "OnThemRubyButtonClick", {588, 315}, {.size = {52, 52}, .icon = "icons/plus", .round = true},
+              {quiz, &Quiz::OnThemRubyButtonClick});
+    quiz.hoanThanhText = AddPill(canvas, "HoanThanhText", {-380, -316}, 264, "icons/check");
+    quiz.TopText = AddPill(canvas, "TopText", {380, -316}, 264, "icons/trophy");
+}
+
+void AddSideButtons(Object& canvas, Quiz& quiz) {
+    AddIconButton(canvas, "OnDoBanBeButtonClick", {-586, -94}, "icons/camera", {quiz, &Quiz::OnDoBanBeButtonClick});
+    OpenOnClick(AddIconButton(canvas, "OnThemCauHoiButtonClick", {-586, -210}, "icons/question",
+                              {quiz, &Quiz::OnThemCauHoiButtonClick}, palette::slate),
+                *quiz.noticeDialog);
+
+    Object& rail = AddPlate(canvas, "Launchers", {600, -12}, {120, 484});
+    float y = 196;
+    for (const Shortcut& shortcut : shortcuts) {
+        const ButtonLook look{.tone = shortcut.tone, .size = {64, 60}, .icon = shortcut.picture};
+        AddButton(rail, shortcut.name, {-10, std::exchange(y, y - 77)}, look, {quiz, shortcut.play});
+    }
+}
+
+void AddOutOfTurnsDialog(Object& canvas, Quiz& quiz) {
+    Dialog& dialog = AddDialog(canvas, "HetLuotNguDialog", "Hết lượt ngu rồi!", {720, 440});
+    Object& panel = *dialog.panel;
+    Sway(AddIcon(panel, "Face", "faces/sad", {-244, 78}, 120).object(), 6, 2.4f);
+    AddText(panel, "Message", "Thêm một lượt để giữ chuỗi đúng, hay làm lại từ đầu?", {62, 78},
+            InkText(30, {460, 120}));
+
+    const Vec2 size{300, 76};
+    const std::string price = fmt::format("Đổi {} ruby", Quiz::turnPrice);
+    AddButton(panel, "OnAddLuotChoiRubyClick", {-162, -38}, {palette::sun, size, price, "icons/ruby"},
+              {quiz, &Quiz::OnAddLuotChoiRubyClick});
+    AddButton(panel, "OnAddLuotChoiVideoAdsClick", {162, -38}, {palette::sky, size, "Xem video", "icons/video"},
+              {quiz, &Quiz::OnAddLuotChoiVideoAdsClick});
+    AddButton(panel, "OnHetLuotNguDialogReplayButtonClick", {0, -136},
+              {palette::leaf, size, "Chơi lại", "icons/replay"}, {quiz, &Quiz::OnHetLuotNguDialogReplayButtonClick});
+
+    quiz.hetLuotNguDialog = dialog.object();
+    quiz.WarningTryVideoLateText = AddText(panel, "WarningTryVideoLateText", "Chưa có video, bạn thử lại sau nhé!",
+                                           {0, -256}, TonedText(palette::sun, 30))
+                                       .object();
+}
+
+void AddDialogs(Object& canvas, Quiz& quiz) {
+    AddOutOfTurnsDialog(canvas, quiz);
+    // Over that dialog, so that a player who is out of turns can still leave.
+    AddIconButton(canvas, "OnBackButtonClick", {-586, 314}, "icons/home", {quiz, &Quiz::OnBackButtonClick});
+
+    quiz.noticeDialog = AddNoticeDialog(canvas, {quiz, &Quiz::OnNoticeDialogCloseClick});
+    quiz.addRubyDialog =
+        AddRubyDialog(canvas, {quiz, &Quiz::OnAddRubyDialogCloseClick}, {quiz, &Quiz::OnAddRubyDialogVideoAdsClick},
+                      "OnAddRubyDialogShareFBClick", {quiz, &Quiz::OnAddRubyDialogShareFBClick});
+
+    Dialog& exit = AddMessageDialog(canvas, "ExitDialog", "Dừng chơi?", "faces/sleepy",
+                                    "Về màn hình chính thì chuỗi câu đúng này sẽ kết thúc.");
+    AddAnswers(exit, "OnExitDialogThoatButtonClick", "Thoát", {quiz, &Quiz::OnExitDialogThoatButtonClick},
+               "OnExitDialogCancelButtonClick", "Chơi tiếp", {quiz, &Quiz::OnExitDialogCancelButtonClick});
+    quiz.exitDialog = exit.object();
+}
+
+}  // namespace
+
+void BuildQuestionScene(Object& scene) {
+    Quiz& quiz = scene.AddChild("GameController").Add<Quiz>();
+    Object& canvas = AddDuskCanvas(scene);
+    AddDialogs(AddCanvas(scene, "Dialogs", dialogOrder), quiz);
+    AddQuestionPanel(canvas, quiz);
+    for (int number = 1; number <= std::ssize(answerSlots); ++number) AddAnswer(canvas, quiz, number);
+    AddStatus(canvas, quiz);
+    AddSideButtons(canvas, quiz);
+}
+
+}  // namespace shell

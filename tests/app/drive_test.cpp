@@ -1,0 +1,78 @@
+// The drive program from outside, and the whole app under its monkey.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "tests/support/app_test.h"
+
+namespace {
+
+using nlohmann::json;
+
+class DriveTest : public AppTest {
+protected:
+    std::vector<json> Drive(const std::string& arguments, const std::string& commands) {
+        const std::filesystem::path in = profile.path() / "in", out = profile.path() / "out";
+        engine::WriteFile(in, commands);
+        EXPECT_EQ(std::system(fmt::format("'{}' {} < '{}' > '{}'", engine::AssetPath("../drive").string(), arguments,
+                                          in.string(), out.string())
+                                  .c_str()),
+                  0);
+        const std::string text = engine::ReadFile(out).value_or("");
+        std::vector<json> answers;
+        for (const std::string_view line : engine::Split(engine::Trim(text), '\n'))
+            answers.push_back(json::parse(line));
+        return answers;
+    }
+};
+
+TEST_F(DriveTest, EveryCommandGetsOneAnswerAndABadOneChangesNothing) {
+    const std::string shot = profile.path() / "shot.png";
+    const std::vector<std::pair<std::string, bool>> script{
+        {"wait 2.1", true},
+        {"down 10 10 1", true},
+        {"move 20 20 1", true},
+        {"up 1", true},
+        {"wait 0.1", true},
+        {"key escape down", true},
+        {"key Escape up", true},
+        {"wait 0.5", true},
+        {"tap Nothing", false},
+        {"wait soon", false},
+        {"key Nokey down", false},
+        {"dance", false},
+        {"setpref k [1]", false},
+        {"setpref k \"a b\"", true},
+        {"type x", true},
+        {"shot " + shot, true},
+        {"stats", true},
+        {"pref k", true},
+        {"look", true},
+    };
+    std::string commands;
+    for (const auto& [command, ok] : script) commands += command + "\n";
+    const std::vector<json> answers = Drive("--size 640x360", commands);
+
+    ASSERT_EQ(answers.size(), script.size());
+    for (std::size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], script[i].second) << script[i].first;
+    EXPECT_EQ(answers.end()[-3]["frames"], 162);
+    EXPECT_EQ(answers.end()[-2]["value"], "a b");
+    const json& objects = answers.back()["objects"];
+    const auto button = std::ranges::find(objects, "OnExitDialogCancelButtonClick",
+                                          [](const json& seen) { return seen["name"].get<std::string>(); });
+    ASSERT_NE(button, objects.end());
+    EXPECT_EQ(json::array({(*button)["px"], (*button)["py"], (*button)["clickable"]}), json::array({393, 230, true}));
+    EXPECT_EQ(engine::DecodePng(engine::ReadFile(shot).value()).value().size, engine::Int2(640, 360));
+}
+
+TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {
+    const std::string commands = "monkey 60\nlook\nevents\n";
+    const std::vector<json> first = Drive("--seed 5", commands);
+    EXPECT_TRUE(Drive("--seed 5", commands) == first);
+    EXPECT_FALSE(Drive("--seed 6", commands) == first);
+}
+
+TEST_F(DriveTest, TheMonkeyFindsNoErrorInTheShell) {
+    for (const char* scene : {"MainScene", "Question", "Passed", "TestAds"}) MonkeyIn([&] { Load(scene); });
+}
+
+}  // namespace

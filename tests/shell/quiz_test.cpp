@@ -1,0 +1,240 @@
+// The quiz, played through its real screens.
+#include <set>
+
+#include "engine/core/files.h"
+#include "engine/render/picture.h"
+#include "shell/loading_controller.h"
+#include "shell/m_settings.h"
+#include "shell/quiz/game_controller.h"
+#include "tests/support/app_test.h"
+
+namespace shell {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class QuizTest : public AppTest {
+protected:
+    /// Answers as a player who knows the questions would: by what is on the screen.
+    void Answer(bool rightly) {
+        const std::vector<Question>& pack = LoadingController::CurrentQuestionList();
+        const auto question = std::ranges::find(pack, TextOf("QuestionText"), &Question::question);
+        ASSERT_NE(question, pack.end());
+        Tap(fmt::format("Ans{}Click", rightly ? question->right_answer : question->right_answer % 4 + 1));
+    }
+
+    void PassQuestions(int count) {
+        for (int i = 0; i < count; ++i) {
+            Answer(true);
+            Tap("OnPlayContinueClick");
+        }
+    }
+
+    void RunOutOfTurns() {
+        while (Settings().currentLuotNgu > 0 && !HasFatalFailure()) Answer(false);
+        Wait(0.5f);
+        ASSERT_TRUE(Shows("HetLuotNguDialog"));
+    }
+
+    /// Opens the hub with those texts as the basic, normal and user files; an empty one is missing.
+    void OpenHubWith(const std::array<std::string, 3>& files) {
+        Boot();
+        LoadingController& loading = *LoadingController::instance;
+        const std::array paths{&loading.question0, &loading.question1, &loading.question2};
+        for (int i = 0; i < 3; ++i) {
+            *paths[i] = profile.path() / fmt::format("questions{}.json", i);
+            if (!files[i].empty()) WriteFile(*paths[i], files[i]);
+        }
+        Wait(2.1f);
+        Tap("EnterMM");
+    }
+};
+
+TEST_F(QuizTest, AFirstLaunchPlaysThroughAStreakOfFiveToTheRatingPrompt) {
+    Boot();
+    Wait(1);
+    EXPECT_EQ(TextOf("ProgressText"), "50.00%");
+    EXPECT_FALSE(Shows("GoToStore"));
+    Tap("EnterMM");
+    Wait(1);
+    EXPECT_EQ(TextOf("LoadingText"), "Touch screen to continue");
+    Tap("EnterMM");
+    EXPECT_THAT(Take("notify"), ElementsAre("cancel", "86400|Castorwynde|Let make your brain free!",
+                                            "160000|Castorwynde|Let make you happy!",
+                                            "259200|Castorwynde|Let play again!", "459200|Castorwynde|We miss you!"));
+    Tap("OnPlayButtonClick");
+    EXPECT_THAT(Take("analytics"),
+                ElementsAre("QuayLaiGame|SoLan|Quaylai:0", "Rating|InApp|StartLoiHay:1", "Game|GLV|Click"));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Số lượt ngu: 5", "Tác giả: Sưu tầm", "Đúng liên tiếp: 0", "10"}));
+
+    PassQuestions(5);
+    ASSERT_TRUE(Shows("RateDialog"));
+    EXPECT_EQ(Take("analytics").back(), "BestScore|Score|: 5");
+    Tap("OnRateDialogStar5Click");
+    EXPECT_THAT(Take("analytics"), ElementsAre("Rating|InApp|In 5"));
+    Wait(3);
+    EXPECT_THAT(Take("url"), IsEmpty());
+    Wait(0.2f);
+    EXPECT_THAT(Take("url"), ElementsAre(HasSubstr("details?id=invalid.example.castorwynde")));
+
+    Tap("OnPlayContinueClick");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Đúng liên tiếp: 5", "Nhiều nhất: 5", "15"}));
+}
+
+TEST_F(QuizTest, AClosedRatingPromptReturnsOnlyAfterARestartAndNeverOffline) {
+    OpenGame("OnPlayButtonClick");
+    PassQuestions(5);
+    PressKey("Escape");
+    Tap("OnPlayContinueClick");
+    PassQuestions(5);
+    EXPECT_EQ(TextOf("HoanThanhText"), "Đúng liên tiếp: 10");
+
+    for (const bool online : {true, false}) {
+        options.settings = {online ? "network=online" : "network=offline"};
+        OpenGame("OnPlayButtonClick");
+        PassQuestions(5);
+        EXPECT_EQ(Shows("RateDialog"), online);
+    }
+}
+
+TEST_F(QuizTest, OutOfTurnsRubiesBuyOneUntilTheyRunOut) {
+    OpenGame("OnPlayButtonClick");
+    for (int i = 0; i < 6; ++i) Answer(false);  // the last is too quick for the dialog
+    EXPECT_EQ(TextOf("LuotNguText"), "Lượt ngu: 0");
+
+    for (const char* rubies : {"5", "0"}) {
+        RunOutOfTurns();
+        Tap("OnAddLuotChoiRubyClick");
+        EXPECT_EQ(TextOf("RubyText"), rubies);
+        EXPECT_EQ(TextOf("LuotNguText"), "Số lượt ngu: 1");
+    }
+    RunOutOfTurns();
+    Tap("OnAddLuotChoiRubyClick");
+    EXPECT_EQ(TextOf("CurrentRubyText"), "Bạn đang có 0 ruby");
+    PressKey("Escape");
+    Wait(0.5f);
+
+    const std::size_t packSize = LoadingController::CurrentQuestionList().size();
+    Tap("OnHetLuotNguDialogReplayButtonClick");
+    EXPECT_EQ(TextOf("LuotNguText"), "Số lượt ngu: 5");
+    EXPECT_EQ(LoadingController::CurrentQuestionList().size(), packSize);
+}
+
+TEST_F(QuizTest, OnlyAWatchedVideoGivesATurnAlsoAfterTheScreenHasClosed) {
+    OpenGame("OnPlayButtonClick");
+    RunOutOfTurns();
+    Tap("OnAddLuotChoiVideoAdsClick");
+    Tap("CloseAd");
+    EXPECT_EQ(TextOf("LuotNguText"), "Lượt ngu: 0");
+
+    Tap("OnAddLuotChoiVideoAdsClick");  // the first network is still loading its next
+    EXPECT_EQ(Take("analytics").back(), "Internstital|Video|Orvex");
+    Wait(5.1f);
+    EXPECT_EQ(TextOf("LuotNguText"), "Lượt ngu: 1");
+
+    RunOutOfTurns();
+    Tap("OnAddLuotChoiVideoAdsClick");
+    EXPECT_EQ(Take("analytics").back(), "Internstital|Video|AdsAdmob");
+    Load("MainScene");
+    Wait(5.1f);
+    EXPECT_EQ(Settings().currentLuotNgu, 1);
+}
+
+TEST_F(QuizTest, WithNoVideoToBeHadANoticeShowsForTwoSeconds) {
+    options.settings = {"ads=off"};
+    OpenGame("OnPlayButtonClick");
+    RunOutOfTurns();
+    Tap("OnAddLuotChoiVideoAdsClick");
+    EXPECT_TRUE(Shows("WarningTryVideoLateText"));
+    Wait(2);
+    EXPECT_FALSE(Shows("WarningTryVideoLateText"));
+    EXPECT_TRUE(Shows("HetLuotNguDialog"));
+}
+
+TEST_F(QuizTest, RubiesBestStreakAndSoundSurviveARestart) {
+    OpenHub();
+    Tap("OnSoundButtonClick");
+    Take("sound");
+    Tap("OnPlayButtonClick");
+    Answer(false);
+    PassQuestions(2);
+
+    OpenHub();
+    EXPECT_EQ(TextOf("RubyText"), "12");
+    Tap("LoadScene:2");
+    EXPECT_EQ(TextOf("OnNormalPackClickStatus"),
+              fmt::format("Đúng nhiều nhất: 2 / {}", LoadingController::NormalQuestionList().size()));
+    Tap("OnUserPackClick");
+    EXPECT_EQ(TextOf("PackText"), "Gói câu hỏi NHỨC ÓC");
+    EXPECT_THAT(Take("sound"), IsEmpty());
+    EXPECT_THAT(Take("analytics"), Contains("QuayLaiGame|SoLan|Quaylai:1"));
+}
+
+TEST_F(QuizTest, WhatIsSoundOfDamagedFilesIsPlayedToTheEndOfThePack) {
+    const std::string twoSound = R"({"error": 0, "data": [
+        {"question": "A?", "right_answer": 1, "explain": "  "}, {"question": "B?", "right_answer": 5},
+        {"question": 7, "right_answer": 1}, [], {"question": "C?", "right_answer": 4, "explain": "Vì C."}]})";
+    OpenHubWith({R"({"data": [{"question": "Basic?", "right_answer": 2}]})", twoSound, "{\"data\": ["});
+    EXPECT_THAT(Take("error"), ElementsAre(HasSubstr("questions1.json: leaving out record 2: right_answer"),
+                                           HasSubstr("record 3: question"), HasSubstr("record 4"),
+                                           HasSubstr("questions2.json is malformed"), HasSubstr("only 1 of the 5")));
+
+    Tap("OnPlayButtonClick");
+    EXPECT_EQ(TextOf("QuestionText"), "Basic?");
+    PassQuestions(1);
+    Answer(true);
+    EXPECT_GT(Trim(TextOf("ExplainText")).size(), 0);
+    Tap("OnPlayContinueClick");
+    PassQuestions(1);
+    EXPECT_TRUE(Shows("FinishDialog"));
+    Tap("OnOtherPackageClick");
+    EXPECT_EQ(SceneName(), "MainScene");
+}
+
+TEST_F(QuizTest, WithNoQuestionAtAllTheHubStaysAndSaysSo) {
+    OpenHubWith({"", "[]", R"({"data": []})"});
+    EXPECT_EQ(Take("error").size(), 2);
+    Tap("OnPlayButtonClick");
+    EXPECT_EQ(SceneName(), "MainScene");
+    EXPECT_TRUE(Shows("MyTipView"));
+}
+
+TEST_F(QuizTest, TheCameraButtonSavesTheScreen) {
+    OpenGame("OnPlayButtonClick");
+    Tap("OnDoBanBeButtonClick");
+    Wait(0.5f);
+    EXPECT_EQ(DecodePng(ReadFile(profile.path() / "cache/Vesmir.png").value()).value().size, Int2(1280, 720));
+}
+
+TEST_F(QuizTest, TheQuestionsDifferSpreadTheirAnswersAndFitTheirBoxes) {
+    OpenGame("OnPlayButtonClick");
+    const TextStyle question = GameController::current->questionText->style;
+    const TextStyle answer = GameController::current->ans1Text->style;
+    Answer(true);
+    const TextStyle explanation = FindNamed("ExplainText")->Get<Text>()->style;
+
+    std::set<std::string> seen;
+    for (const auto& [name, least] : {std::pair{"basic", 30}, {"normal", 100}, {"user", 70}}) {
+        const std::string text = ReadFile(AssetPath(fmt::format("questions/{}.json", name))).value();
+        const std::vector<Question> list = DataResult::CreateFromJSON(text, name).data;
+        EXPECT_GE(list.size(), least);
+        for (const Question& q : list) {
+            SCOPED_TRACE(q.question);
+            const std::set answers{q.answer1, q.answer2, q.answer3, q.answer4};
+            EXPECT_TRUE(seen.insert(q.question).second);
+            EXPECT_EQ(answers.size(), 4);
+            EXPECT_GE(LayOut(q.question, question).size, 30);
+            EXPECT_GE(LayOut(q.explain, explanation).size, 28);
+            for (const std::string& each : answers) EXPECT_GE(LayOut(each, answer).size, 24);
+        }
+        for (int button = 1; button <= 4; ++button) {
+            EXPECT_GT(std::ranges::count(list, button, &Question::right_answer), list.size() / 5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace shell
