@@ -12,7 +12,11 @@ click_until() {
     done
 }
 
-openbox 2> /dev/null &
+# SDL's connection to the desktop lasts as long as the process.
+echo leak:libdbus > "$profile/known-leaks"
+export LSAN_OPTIONS=suppressions=$profile/known-leaks
+
+openbox > /dev/null 2>&1 &
 env -u WAYLAND_DISPLAY "$1" --profile "$profile" 2> "$profile/errors" &
 app=$!
 window=$(xdotool search --sync --onlyvisible --name '^Castorwynde$')

@@ -14,19 +14,20 @@ constexpr Int2 smallestSize{480, 270};
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// SDL's video, for as long as this lives.
-struct Video {
-    explicit Video(bool headless) {
-        if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot use the display");
+/// Once, for the rest of the process: unloading a GL driver is slow, and leaves its memory behind as leaks.
+void StartVideo(bool headless) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    ~Video() { SDL_Quit(); }
-};
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot use the display");
+    SDL_GL_LoadLibrary(nullptr);  // if there is none, SDL draws in software
+}
 
 /// With no display SDL quietly falls back on a driver that shows nothing.
 bool IsInvisibleByAccident() {
@@ -67,11 +68,11 @@ void Feed(const SDL_Event& event, Int2 windowSize) {
 }  // namespace
 
 struct Window::Native {
-    Video video;
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> renderer;
 
-    Native(const WindowOptions& options, bool headless) : video(headless) {
+    Native(const WindowOptions& options, bool headless) {
+        StartVideo(headless);
         if (!headless && IsInvisibleByAccident()) throw std::runtime_error("there is no display to open a window on");
         const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
