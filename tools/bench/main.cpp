@@ -1,44 +1,174 @@
-// Measures what a frame costs, and prints a table.
+// Measures the app on software GL, beside a bare SDL program, and prints one table.
+//
+// What must start in a fresh process is this program again, with one argument; it prints one number.
+#include <cstdio>
+
+#include "app/build_list.h"
+#include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
-#include "tools/harness/harness.h"
+#include "tools/bench/moments.h"
+#include "tools/bench/probe.h"
 
+namespace bench {
 namespace {
 
 using namespace engine;
+using harness::Harness;
 
-/// Circles round the middle of the screen.
-class Drifter : public Component {
-    void OnFrame() override { object().Translate(Perpendicular(object().position()) * 0.3f * Time::Delta()); }
-};
+void Row(const std::string& measure, double value, const char* unit, std::optional<double> target = {}) {
+    const std::string verdict = target ? fmt::format("{:>9.2f}  {}", *target, value <= *target ? "ok" : "OVER") : "";
+    fmt::print("{:<58}{:>9.3f} {:<3}{}\n", measure, value, unit, verdict);
+}
 
-void AddDrifters(Object& scene, int count, bool active) {
-    for (int i = 0; i < count; ++i) {
-        Object& drifter = AddSprite(scene, "Drifter", "ui/spark", {Random().Float(-3, 3), Random().Float(-3, 3)}).object();
-        drifter.Add<Drifter>();
-        drifter.SetActive(active);
+int Draw() {
+    const int drawCalls = DrawToWindow();
+    FinishDrawing(RunState<Window>().renderer());
+    return drawCalls;
+}
+
+void OpenHub(Harness& player) {
+    player.options.settings = {"ads=off"};
+    player.Launch(app::BuildList());
+    player.Wait(2.1f);
+    Draw();
+    player.Tap("EnterMM");
+}
+
+// In a process of their own.
+
+/// The number that a program beside this one prints.
+double Ask(const std::string& program, const std::string& argument) {
+    setenv("BENCH_PROGRAM", AssetPath("../" + program).c_str(), 1);
+    FILE* output = popen(("exec \"$BENCH_PROGRAM\" " + argument).c_str(), "r");
+    double number = 0;
+    const bool answered = std::fscanf(output, "%lf", &number) == 1;
+    if (pclose(output) != 0 || !answered) throw std::runtime_error(program + " " + argument + " failed");
+    return number;
+}
+
+double QuickestRun(const std::string& program, const std::string& argument) {
+    double best = INFINITY;
+    for (int run = 0; run < 9; ++run) best = std::min(best, Milliseconds([&] { Ask(program, argument); }));
+    return best;
+}
+
+void ShowFirstFrame(Harness& player) {
+    player.Launch(app::BuildList());
+    player.Frames(1);
+    Draw();
+}
+
+void Tour(Harness& player) {
+    for (const Moment& moment : Moments()) {
+        if (!Scenes::CurrentName().empty())
+            player.Load("MainScene");
+        else
+            OpenHub(player);
+        Draw();
+        moment.reach(player);
+        for (int second = 0; second < 20; ++second) {
+            Draw();
+            player.Wait(1);
+        }
     }
 }
 
-void Measure(const char* what, int moving, int inactive) {
-    harness::Harness harness;
-    harness.Launch({{"Bench", [=](Object& scene) {
-                         AddDrifters(scene, moving, true);
-                         AddDrifters(scene, inactive, false);
-                     }}});
-    harness.Wait(1);
-    harness.TakeStats();
-    harness.Wait(30);
-    const harness::FrameStats stats = harness.TakeStats();
-    fmt::print("{:<44} {:>8.4f} {:>8.4f} {:>11}\n", what, stats.meanMs, stats.p99Ms, DrawToWindow());
+// In this one.
+
+void MeasureStart() {
+    const double floor = QuickestRun("bench-bare", "window");
+    Row("start to first frame: bare window", floor, "ms");
+    Row("start to first frame", QuickestRun("bench", "first-frame"), "ms", 1.5 * floor);
+}
+
+/// From the request to the end of the scene's first frame, drawn.
+void MeasureSceneLoads() {
+    Harness player;
+    OpenHub(player);
+    for (const auto& [when, target] : {std::pair{"first", 100}, {"again", 30}}) {
+        std::pair<double, std::string> slowest;
+        for (const Scene& scene : app::BuildList()) {
+            if (scene.name == "GameGUI") continue;  // only ever added to another
+            const double time = Milliseconds([&] {
+                player.Load(scene.name);
+                Draw();
+            });
+            if (std::getenv("BENCH_ALL")) Row(scene.name, time, "ms");
+            slowest = std::max(slowest, {time, scene.name});
+        }
+        Row(fmt::format("slowest scene load, {} ({})", when, slowest.second), slowest.first, "ms", target);
+    }
+}
+
+void MeasureWork(const std::string& name, Harness& player, void (*sustain)(int)) {
+    player.TakeStats();
+    for (int frame = 0; frame < 600; ++frame) {
+        sustain(frame);
+        player.Frames(1);
+    }
+    const harness::FrameStats stats = player.TakeStats();
+    Row(name + ": a frame's work, mean", stats.meanMs, "ms", 0.25);
+    Row(name + ": a frame's work, p99", stats.p99Ms, "ms", 2);
+}
+
+void MeasureSwarms() {
+    for (const int inactive : {0, 5000}) {
+        Harness player;
+        player.Launch({{"Swarm", Swarm(1000, inactive)}});
+        player.Frames(1);
+        MeasureWork(fmt::format("1000 sprites, {} inactive, {} draw call", inactive, Draw()), player, [](int) {});
+    }
+}
+
+void MeasureMoments() {
+    constexpr int drawnFrames = 120;
+    const double floor = Ask("bench-bare", "sprites");
+    Row("whole frame: bare backdrop and 1000 sprites", floor, "ms");
+    for (const Moment& moment : Moments()) {
+        Harness player;
+        OpenHub(player);
+        moment.reach(player);
+        Draw();
+        const double drawn = Milliseconds([&] {
+            for (int frame = 0; frame < drawnFrames; ++frame) {
+                moment.sustain(frame);
+                player.Frames(1);
+                Draw();
+            }
+        });
+        Row(fmt::format("{}: whole frame", moment.name), drawn / drawnFrames, "ms", 2 * floor);
+        MeasureWork(moment.name, player, moment.sustain);
+    }
+}
+
+void MeasureMemory() {
+    const double floor = Ask("bench-bare", "window");
+    Row("peak memory: bare window", floor, "MB");
+    Row("peak memory over a tour of all games", Ask("bench", "tour"), "MB", floor + 100);
 }
 
 }  // namespace
+}  // namespace bench
 
-int main() {
-    fmt::print("{:<44} {:>8} {:>8} {:>11}\n", "a frame's work, drawing apart", "mean ms", "p99 ms", "draw calls");
-    Measure("nothing", 0, 0);
-    Measure("5,000 inactive sprites", 0, 5000);
-    Measure("1,000 moving sprites", 1000, 0);
-    Measure("1,000 moving and 5,000 inactive sprites", 1000, 5000);
+int main(int argc, char** argv) {
+    using namespace bench;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+
+    if (argc == 2) {
+        Harness player;
+        std::string_view(argv[1]) == "tour" ? Tour(player) : ShowFirstFrame(player);
+        fmt::print("{}\n", PeakMegabytes());
+        std::fflush(stdout);
+        std::filesystem::remove_all(player.profile.path());
+        std::_Exit(0);  // as the bare program does: closing down is not part of the measure
+    }
+
+    fmt::print("{:<58}{:>9} {:>12}\n", "measure", "value", "target");
+    MeasureStart();
+    MeasureSceneLoads();
+    MeasureSwarms();
+    MeasureMoments();
+    MeasureMemory();
 }
