@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
-constexpr Int2 pageSize{2048, 2048};
+constexpr Int2 firstPageSize{2048, 384};
+constexpr Int2 largestPageSize{2048, 2048};
 
 /// The top left corner and the size of what is not transparent.
 std::pair<Int2, Int2> InkBounds(const Picture& picture) {
@@ -29,11 +30,12 @@ std::pair<Int2, Int2> InkBounds(const Picture& picture) {
 }  // namespace
 
 struct Font::Face {
+    const std::string file = ReadFile(AssetPath("fonts/Quicksand-Bold.ttf")).value_or("");
     TTF_Font* font;
 
     Face() {
         TTF_Init();
-        font = TTF_OpenFont(AssetPath("fonts/Quicksand-Bold.ttf").c_str(), measuringSize);
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, measuringSize);
         if (!font) throw std::runtime_error(std::string("cannot open the font: ") + TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
@@ -50,9 +52,7 @@ struct Font::Face {
 };
 
 Font::Font() : measuring_(std::make_unique<Face>()), drawing_(std::make_unique<Face>()) {
-    Page blank;
-    blank.picture.size = pageSize;  // and no pixels: each glyph brings its own
-    page_ = std::make_shared<Page>(std::move(blank));
+    StartPage(firstPageSize);
 }
 
 Font::~Font() = default;
@@ -94,21 +94,28 @@ Font::Glyph Font::Rasterize(Painter& painter, char32_t letter, int size, int edg
 
     const Vec2 shown = inkSize + 2;
     const Vec2 bottomLeft{surfaceCorner.x + inkCorner.x - 1, surfaceCorner.y - inkCorner.y - inkSize.y - 1};
-    const Vec2 uvTopLeft = Vec2{place + 1} / Vec2{pageSize};
-    const Vec2 uvSize = shown / Vec2{pageSize};
+    const Vec2 pageSize = page_->picture.size;
+    const Vec2 uvTopLeft = Vec2{place + 1} / pageSize;
+    const Vec2 uvSize = shown / pageSize;
     return glyphs_[key] = {{bottomLeft, bottomLeft + shown},
                            {uvTopLeft + Vec2{0, uvSize.y}, uvTopLeft + Vec2{uvSize.x, 0}}};
 }
 
 Int2 Font::Reserve(Int2 size) {
+    const Int2 pageSize = page_->picture.size;
     if (shelf_.x + size.x > pageSize.x) shelf_ = {0, shelf_.y + std::exchange(shelfHeight_, 0)};
-    if (shelf_.y + size.y > pageSize.y) {
-        glyphs_.clear();
-        shelf_ = {0, 0};
-        shelfHeight_ = 0;
-    }
+    if (shelf_.y + size.y > pageSize.y) StartPage(glm::min(pageSize * 2, largestPageSize));
     shelfHeight_ = std::max(shelfHeight_, size.y);
     return {std::exchange(shelf_.x, shelf_.x + size.x), shelf_.y};
+}
+
+void Font::StartPage(Int2 size) {
+    Page blank;
+    blank.picture.size = size;  // and no pixels: each glyph brings its own
+    page_ = std::make_shared<Page>(std::move(blank));
+    glyphs_.clear();
+    shelf_ = {0, 0};
+    shelfHeight_ = 0;
 }
 
 }  // namespace engine

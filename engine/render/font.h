@@ -30,8 +30,9 @@ public:
 private:
     struct Face;
 
-    /// A free place on the page. When there is none, the page starts over.
+    /// A free place on the page. When there is none, the font starts over on a new page, larger if it may be.
     Int2 Reserve(Int2 size);
+    void StartPage(Int2 size);
 
     std::unique_ptr<Face> measuring_;
     std::unique_ptr<Face> drawing_;

@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/platform/window.h"
+#include "engine/render/page_file.h"
 #include "engine/render/sdl.h"
 
 namespace engine {
@@ -31,17 +32,39 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
     SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, 255);
 }
 
-Picture ReadPage(const Page& page) {
-    if (std::optional<Picture> picture = DecodePng(ReadFile(page.file).value_or(""))) return std::move(*picture);
-    LogError("cannot read the sprites in {}", page.file.string());
-    return Picture({1, 1});
+SdlPointer<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Int2 size) {
+    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
 }
 
-SdlPointer<SDL_Texture> MakeTexture(SDL_Renderer* renderer, const Picture& picture) {
-    SdlPointer<SDL_Texture> texture(
-        SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, picture.size.x, picture.size.y));
-    if (!picture.pixels.empty()) SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), picture.size.x * 4);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+void Upload(SDL_Texture* texture, Int2 corner, const Picture& picture) {
+    const SDL_Rect area{corner.x, corner.y, picture.size.x, picture.size.y};
+    if (!picture.pixels.empty()) SDL_UpdateTexture(texture, &area, picture.pixels.data(), picture.size.x * 4);
+}
+
+/// A strip at a time: first touching the memory for a whole page would take longer than all the rest.
+SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) {
+    constexpr int stripHeight = 32;
+    const std::string bytes = ReadFile(page.file).value_or("");
+    page_file::Reader reader(bytes);
+    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, glm::max(Int2{reader.width, reader.height}, 1));
+
+    bool isSound = reader.height > 0;
+    Picture strip({reader.width, stripHeight});
+    for (int top = 0; isSound && top < reader.height; top += stripHeight) {
+        if (reader.height - top < stripHeight) strip = Picture({reader.width, reader.height - top});
+        isSound = reader.Unpack<Pixel>(strip.pixels);
+        Upload(texture.get(), {0, top}, strip);
+    }
+    if (!isSound) LogError("cannot read the sprites in {}", page.file.string());
+    return texture;
+}
+
+SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page) {
+    if (!page.file.empty()) return LoadBakedPage(renderer, page);
+    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, page.picture.size);
+    Upload(texture.get(), {}, page.picture);
     return texture;
 }
 
@@ -67,8 +90,7 @@ struct Painter::Gpu {
 
     SDL_Texture* TextureOf(const std::shared_ptr<const Page>& wanted) {
         Texture& entry = textures[wanted];
-        if (!entry.handle)
-            entry.handle = MakeTexture(renderer, wanted->file.empty() ? wanted->picture : ReadPage(*wanted));
+        if (!entry.handle) entry.handle = LoadPage(renderer, *wanted);
         entry.scene = Scenes::CurrentIndex();
         entry.drawnAt = Time::RealNow();
         return entry.handle.get();
@@ -120,9 +142,7 @@ void Painter::Quad(const std::shared_ptr<const Page>& page, const std::array<Cor
 }
 
 void Painter::Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture) {
-    Flush();
-    const SDL_Rect area{corner.x, corner.y, picture.size.x, picture.size.y};
-    SDL_UpdateTexture(gpu_->TextureOf(page), &area, picture.pixels.data(), picture.size.x * 4);
+    Upload(gpu_->TextureOf(page), corner, picture);
 }
 
 int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color background) {

@@ -35,7 +35,8 @@ public:
     }
     static std::array<Corner, 4> Corners(const Rect& area, const Rect& uv, Color bottom, Color top);
 
-    /// Replaces the pixels of a page's texture from that top left corner on. The page itself stays as it is.
+    /// Fills a part of a page's texture that is not in use yet, from that top left corner on. The page itself stays as
+    /// it is.
     void Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture);
 
     // For whoever draws a frame.

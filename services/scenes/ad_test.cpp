@@ -47,7 +47,7 @@ void AddRow(Object& panel, MainAds& ads, const Row& row, float y) {
 
 void BuildAdTestScene(Object& scene) {
     Object& canvas = AddWorldCanvas(scene, "Canvas", AddCamera(scene, Camera::defaultPixelsPerUnit));
-    AddSprite(canvas, "Sky", "dusk/sky");
+    AddSprite(canvas, "Sky", "sky/dusk");
     AddText(canvas, "Title", "Thử quảng cáo", {-130, 312}, TonedText(palette::sun, 44));
     AddIconButton(canvas, "BackMM", {-588, 312}, "icons/home", {canvas, BackToHub}).keys = {Input::backKey};
 

@@ -39,6 +39,11 @@ void BuildLoadingScene(Object& scene) {
     loading.question2 = "questions/user.json";
 
     Object& canvas = AddDuskCanvas(scene);
+    // The sky is there at once, and the rest fades in once it has loaded.
+    AddSprite(AddCanvas(scene, "FirstSight", -1), "Sky", "sky/dusk");
+    canvas.Add<CanvasGroup>().alpha = 0;
+    FadeTo(canvas, 1, 0.3f).After(Time::frame);
+
     AddLantern(canvas, {-470, 270}, 1.1f);
     AddLantern(canvas, {-330, 340}, 0.8f, "dusk/lantern-gold");
     AddLantern(canvas, {380, 320}, 0.95f);

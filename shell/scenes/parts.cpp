@@ -51,7 +51,7 @@ Object& AddDuskCanvas(Object& scene, bool portrait) {
     Object& canvas = AddCanvas(scene);
     Object& backdrop = canvas.AddChild("Backdrop");
 
-    AddSprite(backdrop, "Sky", "dusk/sky").object().SetLocalScale(size.y / Screen::landscapeSize.y);
+    AddSprite(backdrop, "Sky", "sky/dusk").object().SetLocalScale(size.y / Screen::landscapeSize.y);
     AddDrift(backdrop, Twinkles(), {0, size.y / 4});
     Bob(AddSprite(backdrop, "Cloud", "dusk/cloud", {-430, 10}).object(), {60, 0}, 40);
     Bob(AddSprite(backdrop, "Cloud", "dusk/cloud", {400, 70}).object(), {80, 0}, 55);

@@ -10,7 +10,7 @@ namespace shell {
 
 void BuildLogoScene(Object& scene) {
     Object& canvas = AddWorldCanvas(scene, "Canvas", AddCamera(scene, Camera::defaultPixelsPerUnit));
-    AddSprite(canvas, "Sky", "dusk/sky");
+    AddSprite(canvas, "Sky", "sky/dusk");
     AddSprite(canvas, "Peaks", "dusk/peaks-near", {0, -360});
     AddSprite(canvas, "Glow", "ui/glow", {0, 80}, {520, 520}).color = palette::sun.light.WithAlpha(0.5f);
     Object& logo = AddSprite(canvas, "LogoBramweldon", "hub/studio", {0, 80}).object();

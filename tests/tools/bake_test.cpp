@@ -62,7 +62,7 @@ TEST_F(BakeTest, FramesEachSpriteRoundItsOrigin) {
     EXPECT_EQ(boxed["rect"][2], 1400);
     EXPECT_EQ(boxed["pivot"], json({0, 1}));
     EXPECT_NE(boxed["page"], index["sprites"][2]["page"]);
-    EXPECT_EQ(index["pages"][1]["file"], "b.1.png");
+    EXPECT_EQ(index["pages"][1]["file"], "b.1.page");
 }
 
 TEST_F(BakeTest, CutsALoopToItsWrittenLength) {

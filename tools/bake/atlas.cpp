@@ -77,8 +77,8 @@ Paths Atlas::Save(const Path& stem) const {
     for (size_t number = 0; !waiting.empty(); ++number) {
         const Slots slots = FillPage(waiting);
         const Image page = DrawPage(slots, sprites_);
-        const Path& file = files.emplace_back(fmt::format("{}.{}.png", stem.string(), number));
-        page.SavePng(file);
+        const Path& file = files.emplace_back(fmt::format("{}.{}.page", stem.string(), number));
+        page.SavePage(file);
         index["pages"].push_back({{"file", file.filename()}, {"width", page.width()}, {"height", page.height()}});
         for (const stbrp_rect& slot : slots) index["sprites"][slot.id] = Describe(sprites_[slot.id], number, slot);
     }

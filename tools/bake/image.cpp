@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/render/page_file.h"
+
 namespace bake {
 namespace {
 
@@ -100,6 +102,10 @@ void Image::SavePng(const Path& file) const {
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         Fail("cannot write {}: {}", file.string(), SDL_GetError());
     }
+}
+
+void Image::SavePage(const Path& file) const {
+    WriteFile(file, engine::page_file::Pack<Pixel>(width_, height_, pixels_));
 }
 
 }  // namespace bake

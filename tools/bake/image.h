@@ -36,6 +36,7 @@ public:
     /// Gives transparent pixels near the ink its colour, or filtering would blend a dark fringe in.
     void Bleed();
     void SavePng(const Path& file) const;
+    void SavePage(const Path& file) const;
 
 private:
     Pixel& at(int x, int y) { return pixels_[size_t(y) * width_ + x]; }

@@ -1,6 +1,6 @@
 // Measures the app on software GL, beside a bare SDL program, and prints one table.
 //
-// What must start in a fresh process is this program again, with one argument; it prints one number.
+// What must start in a fresh process is this program again, told "tour" or a number of frames; it prints one number.
 #include <cstdio>
 
 #include "app/build_list.h"
@@ -53,10 +53,13 @@ double QuickestRun(const std::string& program, const std::string& argument) {
     return best;
 }
 
-void ShowFirstFrame(Harness& player) {
+/// The first frame has only the sky; the rest of the loading screen is loaded for the next.
+void ShowFrames(Harness& player, int count) {
     player.Launch(app::BuildList());
-    player.Frames(1);
-    Draw();
+    for (int frame = 0; frame < count; ++frame) {
+        player.Frames(1);
+        Draw();
+    }
 }
 
 void Tour(Harness& player) {
@@ -79,7 +82,8 @@ void Tour(Harness& player) {
 void MeasureStart() {
     const double floor = QuickestRun("bench-bare", "window");
     Row("start to first frame: bare window", floor, "ms");
-    Row("start to first frame", QuickestRun("bench", "first-frame"), "ms", 1.5 * floor);
+    Row("start to first frame", QuickestRun("bench", "1"), "ms", 1.5 * floor);
+    Row("start to second frame, with all of the loading screen", QuickestRun("bench", "2"), "ms");
 }
 
 /// From the request to the end of the scene's first frame, drawn.
@@ -158,7 +162,7 @@ int main(int argc, char** argv) {
 
     if (argc == 2) {
         Harness player;
-        std::string_view(argv[1]) == "tour" ? Tour(player) : ShowFirstFrame(player);
+        std::string_view(argv[1]) == "tour" ? Tour(player) : ShowFrames(player, std::atoi(argv[1]));
         fmt::print("{}\n", PeakMegabytes());
         std::fflush(stdout);
         std::filesystem::remove_all(player.profile.path());

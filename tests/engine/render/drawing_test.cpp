@@ -1,6 +1,7 @@
 // What ends up on the screen.
 #include "engine/render/drawing.h"
 
+#include "engine/render/page_file.h"
 #include "tests/support/run_test.h"
 
 namespace engine {
@@ -56,6 +57,18 @@ TEST_F(DrawingTest, DamagedPicturesAreRefused) {
     huge[16] = 0x7f;
     for (const std::string& bytes : {std::string(), png.substr(0, png.size() / 2), huge})
         EXPECT_FALSE(DecodePng(bytes));
+}
+
+TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
+    Picture page({5, 3}, Pixel::Of(red));
+    page.At(0, 0) = page.At(4, 0) = page.At(0, 1) = page.At(2, 2) = Pixel::Of(blue);
+    const std::string bytes = page_file::Pack<Pixel>(5, 3, page.pixels);
+    for (std::size_t length = 0; length <= bytes.size(); ++length) {
+        Picture read(page.size);
+        const bool isSound = page_file::Reader(std::string_view(bytes).substr(0, length)).Unpack<Pixel>(read.pixels);
+        EXPECT_EQ(isSound, length == bytes.size());
+        EXPECT_TRUE(!isSound || read.pixels == page.pixels);
+    }
 }
 
 TEST_F(DrawingTest, TextWrapsShrinksAndKeepsItsInkInsideItsBox) {
