@@ -135,6 +135,10 @@ bool Input::AnyPressed() {
     return std::ranges::any_of(State().keys, &KeyState::pressed) || std::ranges::any_of(Touches(), &Touch::began);
 }
 
+bool Input::AnyHeld() {
+    return !std::ranges::all_of(State().keys, &KeyState::released) || !std::ranges::all_of(Touches(), &Touch::ended);
+}
+
 void Input::BindButton(std::string name, std::vector<std::string> keys) {
     State().buttons[std::move(name)] = std::move(keys);
 }

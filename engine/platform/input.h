@@ -68,6 +68,7 @@ public:
     static bool BackPressed() { return Pressed(backKey); }
     /// Any key, or any touch.
     static bool AnyPressed();
+    static bool AnyHeld();
     /// Makes a named button, which any of the keys works.
     static void BindButton(std::string name, std::vector<std::string> keys);
 
