@@ -135,7 +135,8 @@ void Ui::Keys() {
     }
 
     const Ref<Widget> focus = Selected() ? Selected()->Get<Widget>() : nullptr;
-    if (!Input::AnyPressed() || (focus && focus->TakesKeys())) return;
+    const bool isTyping = focus && focus->TakesKeys() && !Input::BackPressed();
+    if (!Input::AnyPressed() || isTyping) return;
     // A key reaches only a button that a finger could reach.
     std::vector<KeyGrip> fresh;
     for (const Ref<Button>& button : buttons_) {

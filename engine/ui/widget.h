@@ -44,7 +44,7 @@ private:
     virtual void OnWheel(int /*notches*/) {}
     /// Whether it would take over a touch that began on a widget inside it and has moved that far.
     virtual bool TakesOver(Vec2 /*moved*/) const { return false; }
-    /// Whether the keyboard is for it alone while it is selected.
+    /// Whether the keyboard, but for the back key, is for it alone while it is selected.
     virtual bool TakesKeys() const { return false; }
 
     int holds_ = 0;
