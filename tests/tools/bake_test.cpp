@@ -95,6 +95,8 @@ TEST_F(BakeTest, RefusesABadSourceAndSaysWhere) {
         {"sounds/a.sfx", "a\n  synth 0.1 sine 440 lowpas 9", "source:2: error: sox failed"},
         {"sounds/a.sfx", "a\n  notes harp 120 z", "source:2: error: it makes no sound"},
         {"sounds/a.sfx", "../a\n  synth 0.1 sine 440", "source:1: error: '../a' is not a name"},
+        {"stages/a.txt", "stage 1 115", "source:1: error: '5' is no enemy"},
+        {"stages/a.txt", "stage 1 11\n  .............", "source:1: error: a stage has 13 rows"},
         {"music/a.abc", "X:1\n%%loop\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", "source:6: error: Track 0 Bar 1 has 3"},
     };
     for (const auto& [name, text, message] : cases) {

@@ -11,5 +11,7 @@ Paths BakeEmojiSheet(const Path& source, const Path& stem);
 Paths BakePicture(const Path& source, const Path& stem);
 Paths BakeTune(const Path& source, const Path& stem);
 Paths BakeEffects(const Path& source, const Path& stem);
+/// Its results lie beside `stem`, under names of their own.
+Paths BakeStages(const Path& source, const Path& stem);
 
 }  // namespace bake

@@ -21,7 +21,7 @@ struct Kind {
 constexpr Kind kinds[] = {
     {"sprites", ".svg", "sprites", BakeSvgSheet},  {"sprites", ".emoji", "sprites", BakeEmojiSheet},
     {"pictures", ".svg", "pictures", BakePicture}, {"music", ".abc", "sounds", BakeTune},
-    {"sounds", ".sfx", "sounds", BakeEffects},
+    {"sounds", ".sfx", "sounds", BakeEffects},     {"stages", ".txt", "Levels", BakeStages},
 };
 
 /// Lists the files baked from a source, one a line, relative to the folder.

@@ -1,4 +1,6 @@
 // Bakes SVG: sheets, whose top-level groups are sprites, and whole pictures. Both can use the palette.
+#include "tools/bake/svg.h"
+
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -162,6 +164,16 @@ Paths BakeSvgSheet(const Path& source, const Path& stem) {
         if (IsSprite(node)) AtLine(node.line, [&] { atlas.Add(DrawSprite(node, definitions)); });
     }
     return atlas.Save(stem);
+}
+
+Image DrawStamps(const Path& sheet, const std::vector<Stamp>& stamps, double side, double scale) {
+    Node sprites = ReadXml(sheet);
+    PrefixSpriteIds(sprites);
+    std::string body = fmt::format("<defs>{}</defs>", WithPalette(sprites));
+    for (const Stamp& stamp : stamps) {
+        body += fmt::format(R"(<use href="#{}{}" x="{}" y="{}"/>)", spritePrefix, stamp.sprite, stamp.x, stamp.y);
+    }
+    return Render(body, {-side / 2, -side / 2, side, side}, scale);
 }
 
 Paths BakePicture(const Path& source, const Path& stem) {
