@@ -1,5 +1,6 @@
 #include "app/build_list.h"
 
+#include "games/tank/scenes/scenes.h"
 #include "services/scenes/scenes.h"
 #include "shell/hub/loi_hay.h"
 #include "shell/quiz/game_controller.h"
@@ -32,9 +33,9 @@ std::vector<engine::Scene> BuildList() {
 
         {"game", StandIn("Nối hình", "hub/tiles")},
 
-        {"standard", StandIn("Xe tăng", "hub/tank")},
-        {"GameGUI", StandIn("Xe tăng", "hub/tank")},
-        {"Editor", StandIn("Xe tăng", "hub/tank")},
+        {"standard", tank::BuildBattleScene},
+        {"GameGUI", tank::BuildGuiScene},
+        {"Editor", tank::BuildEditorScene},
 
         {"TrapMain", StandIn("Cạm bẫy", "hub/trap")},
 

@@ -1,0 +1,74 @@
+#include "games/tank/battle/player_controls.h"
+
+#include "games/tank/audio_manager.h"
+#include "games/tank/battle/field_controller.h"
+#include "games/tank/tank_game_manager.h"
+
+namespace tank {
+namespace {
+
+constexpr const char* AudioIdle = "tank/idle";
+constexpr const char* AudioMove = "tank/move";
+constexpr const char* AudioStopOnIce = "tank/skid";
+constexpr const char* AudioShot = "tank/shot";
+
+}  // namespace
+
+void MovementPlayer::OnEnable() {
+    wasMoving_ = false;
+    slideLeft_ = 0;
+    Appear(Direction::Top);
+}
+
+void MovementPlayer::OnStep() {
+    using enum AudioManager::PlayerAudioType;
+    if (tank->EditorMode() || LockMove) return;
+    const std::optional<Direction> way = TankMoveButton::current->way;
+    animator->SetEnabled(way.has_value());
+    AudioManager::PlaySoundPlayer(way ? AudioMove : AudioIdle, true, tank->TypeItem, way ? Move : Idle);
+    if (way) {
+        CurrentDirection = *way;
+        Movement::Move();
+    } else {
+        SlideOnIce();
+    }
+    wasMoving_ = way.has_value();
+}
+
+void MovementPlayer::SlideOnIce() {
+    const Ref<BlockController> under = FieldController::Instance->GetCell(CellAt(object().position()));
+    if (!under || under->TypeItem != Block::Ice || IsBlocked()) {
+        slideLeft_ = 0;
+        return;
+    }
+    if (wasMoving_) {
+        AudioManager::PlaySecondarySound(AudioStopOnIce);
+        slideLeft_ = 1;
+    }
+    const float stride = std::min(slideLeft_, SpeedSlipOnIce * Time::step);
+    slideLeft_ -= stride;
+    object().Translate(VectorOf(CurrentDirection) * stride);
+}
+
+void ShootingPlayer::OnCreate() {
+    tank->UpgradeEvent.Add(*this, &ShootingPlayer::SetParameters);
+    Shooting::OnCreate();
+}
+
+void ShootingPlayer::SetParameters(int level) {
+    if (level >= 0 && level < std::ssize(ParamsUpgrade)) parameters = ParamsUpgrade[level];
+}
+
+void ShootingPlayer::OnStep() {
+    if (tank->EditorMode()) return;
+    const bool wantsToFire = TankMoveButton::current->Fire || Input::Held(fireInput[tank->TypeItem]);
+    if (wantsToFire && RunBullet()) AudioManager::PlaySecondarySound(AudioShot);
+}
+
+void AdditionalButtons::OnFrame() {
+    using enum TankGameManager::Phase;
+    TankGameManager& game = *TankGameManager::Instance;
+    if (PauseInputPressed() && (game.phase() == opening || game.phase() == battle)) game.Leave();
+}
+
+}  // namespace tank

@@ -1,0 +1,64 @@
+// The on-screen buttons' state, and how a player's tank drives and fires by it.
+#pragma once
+
+#include "games/tank/battle/movement.h"
+#include "games/tank/battle/shooting.h"
+#include "games/tank/battle/tank_player_controller.h"
+
+namespace tank {
+
+class TankMoveButton : public Component {
+public:
+    static inline Ref<TankMoveButton> current;
+
+    std::optional<Direction> way;  // that is held
+    bool Fire = false;
+
+    void MoveUp() { way = Direction::Top; }
+    void MoveDown() { way = Direction::Bottom; }
+    void MoveLeft() { way = Direction::Left; }
+    void MoveRight() { way = Direction::Right; }
+    void MoveStay() { way.reset(); }
+    void FireNow() { Fire = true; }
+    void notFire() { Fire = false; }
+
+private:
+    void OnCreate() override { current = this; }
+};
+
+class MovementPlayer : public Movement {
+public:
+    Ref<TankPlayerController> tank;
+    bool LockMove = false;
+    float SpeedSlipOnIce = 2;  // cells per second
+
+private:
+    void OnCreate() override { tank->UpgradeEvent.Add(*this, &Movement::SetAnimationsLevel); }
+    void OnEnable() override;
+    void OnStep() override;
+    /// A tank that stops on ice slides one cell further.
+    void SlideOnIce();
+
+    bool wasMoving_ = false;
+    float slideLeft_ = 0;  // cells
+};
+
+class ShootingPlayer : public Shooting {
+public:
+    Ref<TankPlayerController> tank;
+    std::vector<Parameters> ParamsUpgrade;  // by upgrade level
+
+    /// A level that has none keeps the parameters as they are.
+    void SetParameters(int level);
+
+private:
+    void OnCreate() override;
+    void OnStep() override;
+};
+
+/// Leaves the stage for the menu at a player's pause input. It is not on a tank, which may be dead or missing.
+class AdditionalButtons : public Component {
+    void OnFrame() override;
+};
+
+}  // namespace tank

@@ -1,0 +1,43 @@
+// A player's tank: the block whose cell is its spawn point. It takes hits, comes back, and applies the bonuses.
+#pragma once
+
+#include "games/tank/battle/block_controller.h"
+#include "games/tank/battle/bonus_controller.h"
+#include "games/tank/battle/effects.h"
+
+namespace tank {
+
+class TankPlayerController : public BlockController {
+public:
+    /// Gives the level, whenever it is set and at every spawn.
+    Event<int> UpgradeEvent;
+    Template PrefabSpawn;
+    Template PrefabShield;
+    Template PrefabExplosion;
+
+    using BlockController::BlockController;
+
+    /// Puts the tank at its spawn point, behind a flash.
+    void Spawn();
+
+    int Upgrade() const;
+    void SetUpgrade(int level);
+
+    void ActiveShield(float seconds);
+    void DeactiveShield();
+
+private:
+    void OnStart() override { Spawn(); }
+    void OnEnable() override { SetLocked(false); }
+    void OnTriggerEnter(Collider& other) override;
+
+    /// A hit by the other player holds the tank in place for a while.
+    void Lock();
+    void SetLocked(bool locked);
+    void Die();
+    void PickUp(Bonus bonus);
+
+    Ref<ShieldPlayer> shield_;
+};
+
+}  // namespace tank

@@ -1,0 +1,92 @@
+#include "games/tank/editor/dialogs.h"
+
+#include "engine/platform/toast.h"
+#include "games/tank/battle/field_controller.h"
+#include "games/tank/editor/field_editor_controller.h"
+#include "games/tank/editor/tank_level_manager.h"
+
+namespace tank {
+
+void EditorDialog::SetOpen(bool open) {
+    object().SetActive(open);
+    FieldEditorController::Instance->MouseLock = open;
+}
+
+void ConfigController::Show() {
+    order_ = FieldEditorController::Instance->OrderSpawnEnemies;
+    ShowEntriesFrom(0);
+    ListTanks->Reveal(ListTanks->object());
+    SetOpen(true);
+}
+
+void ConfigController::OnClickAddItem(EnemyType type) {
+    if (!IsKnown(type)) return;
+    const int position = static_cast<int>(order_.size());
+    order_.push_back(type);
+    ShowEntriesFrom(position);
+    Object& entry = ListTanks->content->Child(position);
+    ListTanks->Reveal(entry);
+    PopIn(entry);
+}
+
+void ConfigController::Remove(int position) {
+    order_.erase(order_.begin() + position);
+    ShowEntriesFrom(position);
+}
+
+void ConfigController::ShowEntriesFrom(int first) {
+    Object& entries = *ListTanks->content;
+    while (entries.childCount() > first) entries.Child(entries.childCount() - 1).DestroyNow();
+    for (int position = first; position < std::ssize(order_); ++position) {
+        PrefabItem(entries, position, order_[position]).clicked.Add(*this, [this, position] { Remove(position); });
+    }
+    ListTanksCount->text = fmt::format("{} {}", Count, order_.size());
+}
+
+void ConfigController::OnClickSave() {
+    FieldEditorController::Instance->OrderSpawnEnemies = order_;
+    SetOpen(false);
+}
+
+void SaveLevelController::Show() {
+    FileName->SetText(FieldController::Instance->Name);
+    SetOpen(true);
+    Ui::Select(FileName->object());
+}
+
+void SaveLevelController::OnClickSave() {
+    if (FieldController::Instance->Save(FileName->text())) {
+        PlaySound("tank/pick-up");
+    } else {
+        ShowToast("The level could not be saved. It is kept only until you leave the editor.");
+    }
+    SetOpen(false);
+}
+
+void LoadLevelController::Show() {
+    FileName->text.clear();
+    ButtonLoad->interactable = false;
+    DestroyChildren(*list->content);
+    for (const std::string& name : TankLevelManager::Instance->GetNameLevels()) {
+        Toggle& entry = PrefabFile(*list->content, list->content->childCount(), name);
+        entry.clicked.Add(*this, [this, name] { OnClickSelect(name); });
+    }
+    SetOpen(true);
+}
+
+void LoadLevelController::OnClickSelect(const std::string& name) {
+    FileName->text = name;
+    ButtonLoad->interactable = true;
+    Preview->image = TankLevelManager::Instance->GetPreview(name);
+}
+
+void LoadLevelController::OnClickLoad() {
+    TankLevelManager::Instance->Load(FileName->text);
+    SetOpen(false);
+}
+
+void EditorGUIController::OnClickClearField() {
+    FieldEditorController::Instance->ClearField();
+}
+
+}  // namespace tank

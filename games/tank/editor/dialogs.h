@@ -1,0 +1,77 @@
+// The editor's toolbar, and the dialogs behind it: spawn order, save and load.
+#pragma once
+
+#include "games/tank/common.h"
+#include "games/tank/editor/level_file.h"
+
+namespace tank {
+
+/// While one is open, the field ignores the pointer.
+class EditorDialog : public Component {
+public:
+    void OnClickCancel() { SetOpen(false); }
+
+protected:
+    void SetOpen(bool open);
+};
+
+/// Edits a copy of the spawn order. A click on an entry removes it.
+class ConfigController : public EditorDialog {
+public:
+    /// Adds the entry at that place of the list, from 0.
+    Button& (*PrefabItem)(Object& list, int position, EnemyType type) = nullptr;
+    Ref<ScrollView> ListTanks;
+    Ref<Text> ListTanksCount;
+    std::string Count = "COUNT:";
+
+    void Show();
+    void OnClickAddItem(EnemyType type);
+    void OnClickSave();
+
+private:
+    void Remove(int position);
+    /// Makes the entries from that place on agree with the order.
+    void ShowEntriesFrom(int first);
+
+    SpawnOrder order_;
+};
+
+class SaveLevelController : public EditorDialog {
+public:
+    Ref<TextInput> FileName;
+
+    void Show();
+    void OnClickSave();
+};
+
+class LoadLevelController : public EditorDialog {
+public:
+    /// Adds the entry at that place of the list, from 0.
+    Toggle& (*PrefabFile)(Object& list, int position, const std::string& name) = nullptr;
+    Ref<ScrollView> list;
+    Ref<Text> FileName;  // of the selected level
+    Ref<Sprite> Preview;
+    Ref<Button> ButtonLoad;
+
+    void Show();
+    void OnClickLoad();
+
+private:
+    void OnDisable() override { Preview->image = {}; }
+    void OnClickSelect(const std::string& name);
+};
+
+class EditorGUIController : public Component {
+public:
+    Ref<SaveLevelController> SaveManager;
+    Ref<LoadLevelController> LoadManager;
+    Ref<ConfigController> ConfigSpawn;
+
+    void OnClickBack() { Scenes::Load("Standard"); }
+    void OnClickSave() { SaveManager->Show(); }
+    void OnClickLoad() { LoadManager->Show(); }
+    void OnClickConfigSpawn() { ConfigSpawn->Show(); }
+    void OnClickClearField();
+};
+
+}  // namespace tank

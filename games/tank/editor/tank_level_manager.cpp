@@ -1,0 +1,171 @@
+#include "games/tank/editor/tank_level_manager.h"
+
+#include "engine/core/files.h"
+#include "engine/platform/files.h"
+#include "engine/render/drawing.h"
+#include "games/tank/battle/field_controller.h"
+#include "games/tank/battle/spawn_point_enemies.h"
+#include "games/tank/editor/nrbf.h"
+#include "games/tank/gui/game_gui_controller.h"
+#include "games/tank/player_data.h"
+
+namespace tank {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileName(const std::string& level) {
+    return fmt::format("{}{}", level, Consts::EXTENSION);
+}
+
+bool StaysInFolder(std::string_view name) {
+    return name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
+
+/// The run of digits that stands just before the extension.
+std::optional<int> NumberIn(std::string_view fileName) {
+    if (!fileName.ends_with(Consts::EXTENSION)) return std::nullopt;
+    fileName.remove_suffix(Consts::EXTENSION.size());
+    return Parse<int>(fileName.substr(fileName.find_last_not_of("0123456789") + 1));
+}
+
+std::optional<FieldData> ReadLevelFile(const fs::path& file) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw nrbf::FormatError("the file cannot be read");
+    return ReadLevel(*bytes);
+}
+
+/// The names of the levels in the profile folder.
+std::vector<std::string> EditedLevelNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator file(ProfilePath(Consts::PATH), error), end; file != end; file.increment(error)) {
+        const std::string name = file->path().filename();
+        if (name.ends_with(Consts::EXTENSION)) names.push_back(name);
+    }
+    // The comparer is no strict order for a mix of numbered and other names, so each group is sorted alone.
+    std::ranges::sort(names);
+    const auto numbered = std::ranges::stable_partition(names, [](const std::string& name) { return !NumberIn(name); });
+    std::ranges::stable_sort(numbered, FileLevelComparer);
+    for (std::string& name : names) name.resize(name.size() - Consts::EXTENSION.size());
+    return names;
+}
+
+std::optional<FieldData> ReadEditedLevel(const std::string& name) {
+    const fs::path file = ProfilePath(Consts::PATH) / FileName(name);
+    if (std::error_code error; !fs::exists(file, error)) return std::nullopt;
+    try {
+        if (std::optional<FieldData> level = ReadLevelFile(file)) return level;
+        LogError("{} holds no level", file.string());
+    } catch (const nrbf::FormatError& fault) {
+        LogError("{} is damaged: {}", file.string(), fault.what());
+    }
+    return std::nullopt;
+}
+
+FieldData::Screenshot GetScreenshot() {
+    const Picture picture = CaptureWorld(FieldController::Instance->Area());
+    return {picture.size.x, picture.size.y, EncodePng(picture)};
+}
+
+}  // namespace
+
+std::string StockLevelName(int number) {
+    return fmt::format("Level {}", number);
+}
+
+bool FileLevelComparer(const std::string& a, const std::string& b) {
+    const std::optional<int> first = NumberIn(a), second = NumberIn(b);
+    return first && second ? first < second : a < b;
+}
+
+void TankLevelManager::OnCreate() {
+    Instance = this;
+    BufferLevels();
+}
+
+void TankLevelManager::BufferLevels() {
+    levels_.clear();
+    BufferStockLevels();
+    const auto isStock = [](const std::string& name) {
+        const int number = NumberIn(FileName(name)).value_or(0);
+        return number >= 1 && number <= Consts::LEVEL_CNT && name == StockLevelName(number);
+    };
+    for (const std::string& name : EditedLevelNames()) {
+        if (isStock(name) || !Wants(name)) continue;
+        if (std::optional<FieldData> level = ReadEditedLevel(name)) Keep(name, std::move(*level));
+    }
+}
+
+void TankLevelManager::BufferStockLevels() {
+    for (int number = 1; number <= Consts::LEVEL_CNT; ++number) {
+        const std::string name = StockLevelName(number);
+        try {
+            std::optional<FieldData> level = ReadEditedLevel(name);
+            if (!level) level = ReadLevelFile(AssetPath(Consts::PATH) / FileName(name));
+            if (level && Wants(name)) Keep(name, std::move(*level));
+        } catch (const nrbf::FormatError& fault) {
+            return LogError("the stock levels end at \"{}\": {}", name, fault.what());
+        }
+    }
+}
+
+bool TankLevelManager::Wants(const std::string& name) const {
+    return !UseList || std::ranges::find(Levels, name) != Levels.end();
+}
+
+void TankLevelManager::Keep(const std::string& name, FieldData level) {
+    level.Name = name;
+    FieldData* known = GetLevel(name);
+    (known ? *known : levels_.emplace_back()) = std::move(level);
+}
+
+std::string TankLevelManager::CurrentLevel() const {
+    if (Levels.empty()) return "";
+    std::size_t entry = index_ - 1;
+    if (!levels_.empty()) entry %= levels_.size();
+    return Levels[std::min(entry, Levels.size() - 1)];
+}
+
+void TankLevelManager::NextLevel() {
+    for (std::size_t attempts = levels_.size(); attempts > 0; --attempts) {
+        GameGUIController& gui = *GameGUIController::Instance;
+        gui.UILevelNumber->Set(++index_);
+        gui.UIEnemies->SetCount(SpawnPointEnemiesManager::Instance->GetEnemiesCount());
+        if (Load(CurrentLevel())) return;
+    }
+}
+
+bool TankLevelManager::Load(const std::string& name) {
+    const FieldData* level = GetLevel(name);
+    if (!level) return false;
+    const bool hasWrapped = index_ > std::ssize(levels_);
+    const SpawnOrder order = (hasWrapped ? levels_.back() : *level).OrderSpawnEnemies.value_or(SpawnOrder{});
+    FieldController::Instance->Load(name, Records().SinglePlayer, level->Blocks, order);
+    return true;
+}
+
+bool TankLevelManager::Save(const std::string& name, BlockGrid blocks, SpawnOrder orderSpawnEnemies) {
+    Keep(name,
+         {.Preview = GetScreenshot(), .OrderSpawnEnemies = std::move(orderSpawnEnemies), .Blocks = std::move(blocks)});
+    return StaysInFolder(name) && WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)));
+}
+
+FieldData* TankLevelManager::GetLevel(const std::string& name) {
+    const auto found = std::ranges::find_if(levels_, [&name](const FieldData& level) { return level.Name == name; });
+    return found == levels_.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> TankLevelManager::GetNameLevels() const {
+    std::vector<std::string> names;
+    for (const FieldData& level : levels_) names.push_back(*level.Name);
+    return names;
+}
+
+Image TankLevelManager::GetPreview(const std::string& name) {
+    const FieldData* level = GetLevel(name);
+    std::optional<Picture> picture = level && level->Preview.Image ? DecodePng(*level->Preview.Image) : std::nullopt;
+    return picture ? Image(std::move(*picture), name) : Image();
+}
+
+}  // namespace tank

@@ -1,0 +1,52 @@
+// The scene's levels: read from their files, played in order, and saved from the editor.
+#pragma once
+
+#include "games/tank/common.h"
+#include "games/tank/editor/level_file.h"
+
+namespace tank {
+
+/// "Level 7".
+std::string StockLevelName(int number);
+
+/// Orders the names of level files by their numbers where both have one: "Level 9.lvl" before "Level 10.lvl".
+bool FileLevelComparer(const std::string& a, const std::string& b);
+
+class TankLevelManager : public Component {
+public:
+    static inline Ref<TankLevelManager> Instance;
+
+    bool UseList = true;              // keep only the levels that `Levels` names
+    std::vector<std::string> Levels;  // in stage order
+
+    /// The number of the stage in play.
+    int LevelNumber() const { return index_; }
+    void setLevel(int number) { index_ = number; }
+    void Reset() { index_ = 0; }
+    std::string CurrentLevel() const;
+
+    /// Moves on to the next stage that has a level, and loads it into the field.
+    void NextLevel();
+    bool Load(const std::string& name);
+    /// Into the profile folder. The level is kept for the rest of the scene even if its file cannot be written.
+    bool Save(const std::string& name, BlockGrid blocks, SpawnOrder orderSpawnEnemies);
+
+    FieldData* GetLevel(const std::string& name);
+    std::vector<std::string> GetNameLevels() const;
+    /// Empty if the level has no picture.
+    Image GetPreview(const std::string& name);
+
+    /// Reads the stock levels, each from the profile folder if it is there, and then that folder's other levels.
+    void BufferLevels();
+
+private:
+    void OnCreate() override;
+    void BufferStockLevels();
+    bool Wants(const std::string& name) const;
+    void Keep(const std::string& name, FieldData level);
+
+    int index_ = 0;
+    std::vector<FieldData> levels_;
+};
+
+}  // namespace tank

@@ -1,0 +1,168 @@
+// The level editor's scene.
+#include "games/tank/editor/dialogs.h"
+#include "games/tank/editor/field_editor_controller.h"
+#include "games/tank/scenes/parts.h"
+#include "games/tank/scenes/scenes.h"
+
+namespace tank {
+namespace {
+
+// clang-format off
+using enum Block;
+constexpr Block paletteKinds[] = {
+    BrickFull,    MetalFull,     Forest,          Water,
+    BrickTop,     BrickRight,    BrickBottom,     BrickLeft,
+    BrickLeftTop, BrickRightTop, BrickLeftBottom, BrickRightBottom,
+    MetalTop,     MetalRight,    MetalBottom,     MetalLeft,
+    MetalLeftTop, MetalRightTop, MetalLeftBottom, MetalRightBottom,
+    Base,         Player1,       Player2,         EnemyRespawn,
+    Ice,          Empty,
+};
+// clang-format on
+
+void AddBlockPicture(Object& face, Block kind) {
+    constexpr float side = 42;
+    const BlockInfo& info = InfoOf(kind);
+    if (info.quarters == 0) {
+        AddIcon(face, "Picture", kind == Empty ? GuiArt("eraser") : FieldArt(info.picture), {}, side);
+        return;
+    }
+    for (const Quarter& quarter : cellQuarters) {
+        Sprite& piece = AddIcon(face, "Piece", FieldArt(info.picture), Vec2{quarter.x, quarter.y} * side, side / 2);
+        if ((info.quarters & quarter.bit) == 0) piece.color = palette::ink.WithAlpha(0.12f);
+    }
+}
+
+PanelItemsController& AddPalette(Object& canvas) {
+    Object& panel = canvas.AddChild("Palette", {-sideX, 216});
+    AddText(panel, "Heading", "BLOCKS", {0, 90}, TonedText(palette::sun, 36));
+    AddText(panel, "Hint", "Right-click erases", {68, -462}, WhiteText(20, {124, 60}));
+    PanelItemsController& items = panel.Add<PanelItemsController>();
+    items.Group = panel.Add<ToggleGroup>();
+    for (int i = 0; const Block kind : paletteKinds) {
+        Toggle& toggle =
+            AddChoice(panel, fmt::format("BlockItem:{}", InfoOf(kind).name), GridPlace(i++, 4, {68, 80}) + Vec2{0, 20},
+                      {.tone = palette::cream, .size = {58, 58}}, *items.Group);
+        toggle.object().Add<BlockItem>(kind);
+        AddBlockPicture(toggle.face->object(), kind);
+        toggle.SetOn(kind == BrickFull);
+    }
+    return items;
+}
+
+void AddToolbar(Object& canvas, EditorGUIController& gui) {
+    using Gui = EditorGUIController;
+    Object& bar = canvas.AddChild("Toolbar", {sideX, 222});
+    AddText(canvas, "Heading", "EDITOR", {sideX, 306}, TonedText(palette::sun, 36));
+    const auto add = [&](const char* name, float y, const Tone& tone, const char* label, Image icon,
+                         void (Gui::*click)()) -> Button& {
+        return AddButton(bar, name, {0, y},
+                         {.tone = tone, .size = {244, 72}, .label = label, .icon = icon, .textSize = 28}, {gui, click});
+    };
+    add("OnClickConfigSpawn", 0, palette::sun, "ENEMIES", EnemyPicture(EnemyType::Enemy1), &Gui::OnClickConfigSpawn);
+    add("OnClickSave", -98, palette::leaf, "SAVE", "icons/download", &Gui::OnClickSave);
+    add("OnClickLoad", -196, palette::sky, "LOAD", GuiArt("flag"), &Gui::OnClickLoad);
+    add("OnClickClearField", -294, palette::coral, "CLEAR", "icons/replay", &Gui::OnClickClearField);
+    add("OnClickBack", -500, palette::plum, "BACK", "icons/back", &Gui::OnClickBack);
+}
+
+/// Adds the dialog's controller and its close button.
+template <class Controller>
+Controller& AddController(Dialog& dialog) {
+    Controller& controller = dialog.object().Add<Controller>();
+    AddCloseButton(dialog, "OnClickCancel", {controller, &EditorDialog::OnClickCancel}).keys = {Input::backKey};
+    return controller;
+}
+
+ScrollView& AddList(Object& panel, const char* name, Vec2 position, Vec2 size) {
+    AddSprite(panel, "Well", "ui/field", position, size + 12.0f);
+    return AddScrollView(panel, name, position, size, Axis::vertical);
+}
+
+Button& AddOrderEntry(Object& list, int position, EnemyType type) {
+    Button& entry = AddTouchArea(list, fmt::format("Item:{}", position + 1),
+                                 GridPlace(position, 10, {74, 96}) + Vec2{0, 64}, {72, 92});
+    entry.face = AddIcon(entry.object(), "Graphic", EnemyPicture(type), {0, 12}, 58);
+    AddText(entry.object(), "Number", std::to_string(position + 1), {0, -32}, InkText(22));
+    AddClickSounds(entry.object());
+    return entry;
+}
+
+ConfigController& AddOrderDialog(Object& canvas) {
+    Dialog& dialog = AddDialog(canvas, "ConfigSpawn", "ENEMY ORDER", {860, 580});
+    Object& panel = *dialog.panel;
+    ConfigController& config = AddController<ConfigController>(dialog);
+    config.PrefabItem = AddOrderEntry;
+    config.ListTanks = AddList(panel, "ListTanks", {0, -10}, {760, 240});
+    config.ListTanksCount = AddText(panel, "ListTanksCount", "", {-380, -186}, InkText(32, {}, Align::left));
+    AddText(panel, "Hint", "Tap a tank in the list to remove it.", {-380, -226}, InkText(22, {}, Align::left));
+    for (int kind = 0; kind < enemyTypeCount; ++kind) {
+        const auto type = static_cast<EnemyType>(kind);
+        AddButton(panel, fmt::format("OnClickAddItem:{}", kind),
+                  GridPlace(kind, enemyTypeCount, {194, 0}) + Vec2{0, 184},
+                  {.tone = palette::cream, .size = {176, 80}, .label = "ADD", .icon = EnemyPicture(type)},
+                  {config, [&config, type] { config.OnClickAddItem(type); }});
+    }
+    AddButton(panel, "OnClickSave", {256, -200}, {.label = "SAVE", .icon = "icons/check"},
+              {config, &ConfigController::OnClickSave});
+    return config;
+}
+
+SaveLevelController& AddSaveDialog(Object& canvas) {
+    Dialog& dialog = AddDialog(canvas, "SaveManager", "SAVE LEVEL", {620, 360});
+    Object& panel = *dialog.panel;
+    SaveLevelController& save = AddController<SaveLevelController>(dialog);
+    const Action confirm(save, &SaveLevelController::OnClickSave);
+    AddText(panel, "Prompt", "Name of the level", {0, 84}, InkText(28));
+    save.FileName = AddTextInput(panel, "FileName", {0, 16}, 500);
+    save.FileName->submitted.Add(confirm);
+    AddButton(panel, "OnClickSave", {0, -94}, {.label = "SAVE", .icon = "icons/check"}, confirm);
+    return save;
+}
+
+Toggle& AddFileEntry(Object& list, int position, const std::string& name) {
+    const ButtonLook look{.tone = palette::sky, .size = {320, 56}, .label = name, .textSize = 26};
+    Toggle& entry =
+        AddChoice(list, name, GridPlace(position, 1, {0, 76}) + Vec2{0, 200}, look, *list.Get<ToggleGroup>());
+    AddClickSounds(entry.object());
+    return entry;
+}
+
+LoadLevelController& AddLoadDialog(Object& canvas) {
+    Dialog& dialog = AddDialog(canvas, "LoadManager", "LOAD LEVEL", {860, 610});
+    Object& panel = *dialog.panel;
+    LoadLevelController& load = AddController<LoadLevelController>(dialog);
+    load.PrefabFile = AddFileEntry;
+    load.list = AddList(panel, "Levels", {-200, -16}, {360, 490});
+    load.list->content->Add<ToggleGroup>();
+
+    Object& frame = AddSprite(panel, "PreviewFrame", "ui/panel-dark", {204, 58}, Vec2{354}).object();
+    AddText(frame, "Hint", "Pick a level", {}, WhiteText(26));
+    load.Preview = AddIcon(frame, "Preview", {}, {}, 320);
+    load.FileName = AddText(panel, "FileName", "", {204, -148}, InkText(30, {340, 40}));
+    load.ButtonLoad = AddButton(panel, "OnClickLoad", {204, -220}, {.label = "LOAD", .icon = "icons/check"},
+                                {load, &LoadLevelController::OnClickLoad});
+    return load;
+}
+
+}  // namespace
+
+void BuildEditorScene(Object& scene) {
+    constexpr int cursorOrder = 100;
+    AddArena(scene, false);
+    FieldEditorController& editor = scene.AddChild("FieldEditor").Add<FieldEditorController>();
+    editor.MouseCell = AddFieldSprite(editor.object(), "cursor", cursorOrder).object();
+    editor.MouseCell->name = "MouseCell";
+    editor.MouseCell->SetActive(false);
+
+    Object& canvas = AddCanvas(scene);
+    editor.items = AddPalette(canvas);
+    EditorGUIController& gui = canvas.Add<EditorGUIController>();
+    AddToolbar(canvas, gui);
+    gui.ConfigSpawn = AddOrderDialog(canvas);
+    gui.SaveManager = AddSaveDialog(canvas);
+    gui.LoadManager = AddLoadDialog(canvas);
+    AddClickSounds(canvas);
+}
+
+}  // namespace tank

@@ -1,0 +1,67 @@
+// The flow of a game: from the menu through the stages, with their lives and tallies, to game over.
+#pragma once
+
+#include "games/tank/player_data.h"
+
+namespace tank {
+
+class TankGameManager : public Component {
+public:
+    enum class Phase { menu, opening, battle, results };
+
+    static inline Ref<TankGameManager> Instance;
+
+    Ref<Object> Black;  // covers the screen until the GUI scene is there
+    PerPlayer<int> startLives{2, 2};
+
+    void LoadApplication();
+    /// Opens the stage after the one that the level list points to. `overlapScreen` runs once the curtain has closed.
+    void StartGame(bool singlePlayer, Action overlapScreen);
+    /// Ends the stage with the tally, and opens the next.
+    void NextLevel(Action overlapScreen = {});
+    void GameOver();
+    /// Clears the stage.
+    void Reset();
+    /// Drops whatever is going on, and shows the menu.
+    void Leave();
+
+    Phase phase() const { return phase_; }
+    bool isGameOver() const { return gameOver_; }
+
+    /// Below 0, the player is out.
+    int Life(Block player) const { return lives_[player]; }
+    void SetLife(Block player, int lives);
+
+    bool Pause() const { return pause_; }
+    void SetPause(bool pause);
+    void TogglePause() { SetPause(!pause_); }
+
+    /// The highest stage that was ever started.
+    static int getMaxLevel();
+    static void saveMaxLevel(int stage);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override { Time::SetScale(defaultTimeScale_); }
+
+    void AwardExtraLife(Block player, int score);
+    void ShowMenu();
+
+    Sequence ChangeStage(Action overlapScreen);
+    Sequence NextLevelLoadScreen(Action overlapScreen);
+    Sequence EndGame();
+    Sequence Tally();
+
+    /// A handler to give to a screen, and the wait until the screen has called it.
+    Action WhenFinished();
+    Wait Finished();
+
+    Phase phase_ = Phase::menu;
+    PerPlayer<int> lives_;
+    float defaultTimeScale_ = 1;
+    bool pause_ = false;
+    bool gameOver_ = false;
+    bool screenFinished_ = false;
+};
+
+}  // namespace tank

@@ -1,0 +1,135 @@
+// Whole games: from the menu through stages and tallies to game over, and every way out.
+#include "games/tank/editor/tank_level_manager.h"
+#include "tests/games/tank/tank_test.h"
+#include "tests/games/tank/test_player.h"
+
+namespace tank {
+namespace {
+
+using FlowTest = TankTest;
+
+TEST_F(FlowTest, APlayerClearsStageOneByTouchAndGoesThroughTheTallyToStageTwo) {
+    // The test player is no master: it has a few tries.
+    for (options.seed = 1; options.seed <= 6; ++options.seed) {
+        OpenMenu();
+        StartStage();
+        TestPlayer player;
+        WaitUntil([&player] { return !player.Play(); }, 400);
+        if (Game().phase() == Phase::results) break;
+    }
+    ASSERT_EQ(Game().phase(), Phase::results);
+    const PlayerData record = Player();
+    WaitFor(Phase::opening);
+    EXPECT_EQ(TextOf("TallyStage"), "STAGE 1");
+    EXPECT_EQ(TextOf("Player1Points2"), std::to_string(200 * record.Enemy[1]));
+    EXPECT_EQ(TextOf("Player1Total"), std::to_string(record.TotalEnemies()));
+    EXPECT_FALSE(Shows("Player2Column"));
+    WaitToSee("StageCaption");
+    EXPECT_EQ(TextOf("StageCaption"), "STAGE 2");
+    WaitFor(Phase::battle);
+    EXPECT_EQ(Field().Name, "Level 2");
+    EXPECT_EQ(Player().Score(), record.Score());
+    EXPECT_EQ(Player().TotalEnemies(), 0);
+    EXPECT_EQ(Prefs::GetInt("max_level"), 2);
+    EXPECT_THAT(Take("analytics"), Contains("Game|PlayTank|Lv:2"));
+}
+
+TEST_F(FlowTest, ALostBaseLeadsThroughGameOverAndANewHighScoreToTheMenu) {
+    Play({"@XE", ".XX", "1.."}, {EnemyType::Enemy1});
+    Player().SetScore(120000);
+    Fire();
+    EXPECT_TRUE(Shows("GameOver"));
+    Field().ExplosionEnemies();  // the last enemy's end clears no stage now
+    PressKey("P");
+    Hold("Right", 0.5f);
+    EXPECT_EQ(TankPosition(), Vec2(0, 0));
+
+    for (const char* screen : {"Tally", "FinalScreen", "HiScoreScreen"}) WaitToSee(screen);
+    EXPECT_EQ(FindNamed("Numbers")->childCount(), 6);
+    WaitToSee("Menu");
+    EXPECT_EQ(TextOf("ScorePlayer1"), "120000");
+    EXPECT_EQ(Prefs::GetInt("max_level"), 1);
+    OpenMenu();
+    EXPECT_EQ(TextOf("HiScore"), "120000");
+}
+
+TEST_F(FlowTest, LeavingAtAnyMomentLeavesNothingRunning) {
+    const std::function<void()> moments[] = {
+        [&] { Wait(0.3f); },  // the curtain is closing
+        [&] { Wait(2.5f); },  // the stage is loaded behind it
+        [&] { WaitFor(Phase::battle), Wait(2), PressKey("P"); },
+        [&] { WaitFor(Phase::battle), Game().GameOver(), Wait(2); },
+    };
+    OpenMenu();
+    for (const auto& reach : moments) {
+        for (const bool toHub : {false, true}) {
+            Tap("OnClickPlayer1");
+            Tap("startGame:0");
+            reach();
+            if (toHub) {
+                Load("MainScene");
+                Tap("PlayTank");
+            } else {
+                PressKey("Escape");
+            }
+            Frames(1);
+            Take("sound");
+            Wait(12);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_THAT(Take("sound"), IsEmpty());
+            EXPECT_TRUE(Shows("Menu"));
+            for (const char* gone : {"Curtain", "Tally", "PausePanel", "GameOver", "Base", "Enemy1"})
+                EXPECT_FALSE(Shows(gone)) << gone;
+        }
+    }
+    StartStage();
+    Player().SetScore(20000);
+    EXPECT_EQ(Game().Life(Block::Player1), 3) << "only this scene's manager awards the life";
+    Tap("BackMM");
+    EXPECT_EQ(SceneName(), "MainScene");
+}
+
+TEST_F(FlowTest, AnIncompleteLevelCanBePlayedAndLeft) {
+    for (const Map& map : {Map{"."}, Map{"1"}, Map{"E"}, Map{"E.", ".1"}}) {
+        Play(map, SpawnOrder(30, static_cast<EnemyType>(9)));
+        Hold("Space", 20);
+        PressKey("Escape");
+        WaitFor(Phase::menu);
+    }
+}
+
+TEST_F(FlowTest, TheGridOpensTheStagesReachedAndTheLastOneWrapsRound) {
+    OpenMenu();
+    Prefs::SetInt("max_level", 20);
+    for (const char* key : {"Down", "Up", "Return"}) PressKey(key);
+    Tap("clickRight");
+    EXPECT_EQ(TextOf("startGame:1"), "20");
+    Tap("startGame:2");
+    EXPECT_EQ(Game().phase(), Phase::menu);
+    PressKey("Escape");
+
+    Prefs::SetInt("max_level", INT_MAX);
+    Wait(0.6f);
+    StartStage(17);
+    EXPECT_EQ(Field().Name, "Level 36");
+    Game().NextLevel();
+    PressKey("Escape");  // skips the tally
+    WaitFor(Phase::battle);
+    Wait(1.1f);
+    EXPECT_EQ(TextOf("StageNumber"), "37");
+    EXPECT_EQ(Field().Name, "Level 1");
+    EXPECT_EQ(FindNamed("Enemy1")->Get<EnemyController>()->Type, StockLevel(36).OrderSpawnEnemies->front());
+}
+
+TEST_F(FlowTest, TheMonkeyFindsNoFaultInBattle) {
+    MonkeyIn([this] {
+        Prefs::SetInt("max_level", 18);
+        Tap("PlayTank");
+        Wait(0.6f);
+        StartStage(options.seed % 18);
+    });
+}
+
+}  // namespace
+
+}  // namespace tank
