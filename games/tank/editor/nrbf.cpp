@@ -8,6 +8,7 @@ namespace {
 
 constexpr int depthLimit = 32;
 constexpr int rankLimit = 32;
+constexpr int memberLimit = 1024;
 constexpr std::int64_t valueLimit = 1 << 18;  // in a whole stream: five bytes of it can ask for two billion nulls
 
 void Require(bool condition, const char* fault) {
@@ -138,6 +139,7 @@ private:
     std::shared_ptr<const ClassInfo> ReadClassInfo(Record record) {
         ClassInfo info{std::string(in_.String())};
         const std::int32_t count = in_.Count();
+        Require(count <= memberLimit, "a class has too many members");
         Spend(count);
         for (int i = 0; i < count; ++i) info.memberNames.emplace_back(in_.String());
         if (record == Record::ClassWithMembersAndTypes || record == Record::SystemClassWithMembersAndTypes) {

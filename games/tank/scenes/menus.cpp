@@ -123,7 +123,8 @@ void AddCurtain(Object& scene, int order) {
     curtain.ShowPosition = {0, halfScreen.y / 2};
     curtain.HidePosition = curtain.ShowPosition + Vec2{0, halfScreen.y};
     curtain.TopPanel = AddPanel(canvas, "TopPanel", {}, halfScreen, GuiArt("gate"));
-    curtain.BottomPanel = AddPanel(canvas, "BottomPanel", {}, halfScreen, GuiArt("gate"));
+    // This half lets input through, so that a player can already hold the pad when the stage begins.
+    curtain.BottomPanel = AddSprite(canvas, "BottomPanel", GuiArt("gate")).object();
     curtain.BottomPanel->SetLocalScale({1, -1});
 
     curtain.caption = AddSprite(canvas, "Plaque", "ui/panel-dark", {}, {400, 124}).object();

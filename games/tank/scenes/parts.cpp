@@ -32,7 +32,7 @@ Clip FrameLoop(std::string path, std::string_view id, int frames, float seconds)
 
 Object& AddScreen(Object& scene, std::string name, int order) {
     Object& canvas = AddCanvas(scene, std::move(name), order);
-    Object& sky = AddPanel(canvas, "Sky", {}, Screen::landscapeSize, "dusk/sky");
+    Object& sky = AddPanel(canvas, "Sky", {}, Screen::landscapeSize, "sky/dusk");
     Bob(AddSprite(sky, "Cloud", "dusk/cloud", {-440, 120}).object(), {70, 0}, 45);
     AddSprite(sky, "FarPeaks", "dusk/peaks-far", {0, -290});
     AddSprite(sky, "NearPeaks", "dusk/peaks-near", {0, -310});
