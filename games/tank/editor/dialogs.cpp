@@ -15,7 +15,7 @@ void EditorDialog::SetOpen(bool open) {
 void ConfigController::Show() {
     order_ = FieldEditorController::Instance->OrderSpawnEnemies;
     ShowEntriesFrom(0);
-    ListTanks->Reveal(ListTanks->object());
+    ListTanks->Reveal(*ListTanks->content);  // back to the top
     SetOpen(true);
 }
 
