@@ -73,7 +73,7 @@ void cActor::SetUp(Element element, const Stats& stats, const Costume& costume) 
     FaceTarget();
 
     figure->Wear(costume);
-    figure->SetLook(Look::plain);
+    figure->puppet.SetLook(Look::plain);
     SetState(Pose::idle);
     const float height = costume.build.height * costume.size / Camera::Main()->pixelsPerUnit;
     overhead->SetLocalPosition(Vec2{0, figure->object().localPosition().y + height});
@@ -114,10 +114,10 @@ void cActor::OnFrame() {
 float cActor::EndureEffects() {
     for (float* left : {&_timeEffectFreeze, &_timeEffectWind}) *left = std::max(*left - Time::Delta(), 0.0f);
     if (_timeEffectWind > 0) {
-        figure->SetLook(Look::stone);
+        figure->puppet.SetLook(Look::stone);
         return 0;
     }
-    figure->SetLook(_timeEffectFreeze > 0 ? Look::frozen : Look::plain);
+    figure->puppet.SetLook(_timeEffectFreeze > 0 ? Look::frozen : Look::plain);
     return _timeEffectFreeze > 0 ? slowedPace : 1;
 }
 
@@ -168,8 +168,8 @@ void cActor::Die() {
         SetState(Pose::die);
         std::erase(Comrades(), Ref(*this));
         figure->Sparkle();
-        HeroSound::Play(ManyFx::dying);
     }
+    HeroSound::Play(ManyFx::dying);
     figure->SetPace(1);
     if (!_endDie) return;
     if (_isPlayer == enemy) Missile::Drop(position(), stats_.enegy);

@@ -49,6 +49,26 @@ Costume Assemble(const std::string& name, const Build& build, float size, float 
 
 }  // namespace
 
+Puppet Puppet::AddTo(Object& trunk) {
+    return {AddSprite(trunk, "BackLimb", {}), AddSprite(trunk, "FrontLimb", {}), AddSprite(trunk, "Body", {}),
+            AddSprite(trunk, "Arm", {})};
+}
+
+void Puppet::Wear(const Costume& costume, float pixel) const {
+    const auto attach = [pixel](Sprite& part, const Image& image, Vec2 joint) {
+        part.image = image;
+        part.object().SetLocalPosition(joint * pixel);
+    };
+    body->image = costume.body;
+    attach(*backLimb, costume.limb, costume.build.backLimb);
+    attach(*frontLimb, costume.limb, costume.build.frontLimb);
+    attach(*arm, costume.arm, costume.build.shoulder.value_or(Vec2{0}));
+}
+
+void Puppet::SetLook(Look look) const {
+    backLimb->look = frontLimb->look = body->look = arm->look = look;
+}
+
 Costume HeroCostume(Element element) {
     return Assemble(fmt::format("army/heroes/{}", elementNames[element]), hero, 1, 1);
 }
@@ -67,6 +87,10 @@ Costume CreatureCostume(int animation) {
 
 Image HeroPortrait(Element element) {
     return fmt::format("army/heroes/{}-portrait", elementNames[element]);
+}
+
+Image SkillImage(Element element, int animation) {
+    return fmt::format("army/skills/{}{}", elementNames[element], animation);
 }
 
 Image ElementBadge(Element element) {

@@ -26,6 +26,20 @@ struct Costume {
     Image arm;
 };
 
+/// The sprites that show a costume.
+struct Puppet {
+    Ref<Sprite> backLimb;
+    Ref<Sprite> frontLimb;
+    Ref<Sprite> body;
+    Ref<Sprite> arm;
+
+    /// Adds them to `trunk`, from back to front.
+    static Puppet AddTo(Object& trunk);
+    /// `pixel` is a design pixel in the trunk's units.
+    void Wear(const Costume& costume, float pixel) const;
+    void SetLook(Look look) const;
+};
+
 /// As in the names of sprites and sounds.
 inline constexpr std::array elementNames{"fire", "poison", "wind", "ice"};
 
@@ -37,5 +51,7 @@ Costume CreatureCostume(int animation);
 /// The whole hero in one image.
 Image HeroPortrait(Element element);
 Image ElementBadge(Element element);
+/// For an animation number of the skill table.
+Image SkillImage(Element element, int animation);
 
 }  // namespace army

@@ -74,20 +74,12 @@ Clip Dying(float facing) {
         .Event(end, "EndDie");
 }
 
-void Attach(Sprite& part, const Image& image, Vec2 joint) {
-    part.image = image;
-    part.object().SetLocalPosition(joint / Camera::Main()->pixelsPerUnit);
-}
-
 }  // namespace
 
 void Figure::Wear(const Costume& costume) {
     const Build& build = costume.build;
     object().SetLocalScale(costume.size);
-    body->image = costume.body;
-    Attach(*backLimb, costume.limb, build.backLimb);
-    Attach(*frontLimb, costume.limb, build.frontLimb);
-    Attach(*arm, costume.arm, build.shoulder.value_or(Vec2{0}));
+    puppet.Wear(costume, 1 / Camera::Main()->pixelsPerUnit);
     animator->Add(Moving("Run", build.gait))
         .Add(Moving("Idle", build.gait == Gait::fly ? Gait::fly : Gait::stand))
         .Add(Attacking(costume.facing))
@@ -98,19 +90,14 @@ void Figure::Play(Pose pose) {
     animator->Play(clipNames[static_cast<int>(pose)]);
 }
 
-void Figure::SetLook(Look look) {
-    if (body->look == look) return;
-    for (const Ref<Sprite>& part : {body, backLimb, frontLimb, arm}) part->look = look;
-}
-
 void Figure::OnFrame() {
     if (flinch_ > 0) ShowFlinch(std::max(flinch_ - Time::Delta() / flinchSeconds, 0.0f));
 }
 
 void Figure::ShowFlinch(float flinch) {
     flinch_ = flinch;
-    body->flash = 0.4f * flinch;
-    body->object().SetLocalScale(Lerp(Vec2{1}, Vec2{1.08f, 0.92f}, flinch));
+    puppet.body->flash = 0.4f * flinch;
+    puppet.body->object().SetLocalScale(Lerp(Vec2{1}, Vec2{1.08f, 0.92f}, flinch));
 }
 
 }  // namespace army

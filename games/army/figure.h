@@ -1,4 +1,4 @@
-// The jointed puppet that shows a fighter or a worker. Its origin is on the ground.
+// Moves the puppet of a fighter or a worker. Its origin is on the ground.
 #pragma once
 
 #include "games/army/costumes.h"
@@ -11,17 +11,13 @@ enum class Pose { run, attack, idle, die };
 class Figure : public Component {
 public:
     Ref<Animator> animator;
-    Ref<Sprite> body;
-    Ref<Sprite> backLimb;
-    Ref<Sprite> frontLimb;
-    Ref<Sprite> arm;
+    Puppet puppet;
     Ref<Particles> sparks;
 
     void Wear(const Costume& costume);
     void Play(Pose pose);
     /// 1 is the normal pace, and 0 holds the pose.
     void SetPace(float pace) { animator->speed = pace; }
-    void SetLook(Look look);
     void Flinch() { flinch_ = 1; }
     void Sparkle() { sparks->Emit(10); }
 

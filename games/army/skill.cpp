@@ -34,7 +34,7 @@ void Skill::InitSkill(const Shot& shot) {
     shot_ = shot;
     Lv = HeroGame::instance->_levelSkill[shot.element];
     _moveSkill = shot.side == cActor::player ? row.movement : MOVE_AND_MOVE;
-    art->image = fmt::format("army/skills/{}{}", elementNames[shot.element], row.animation);
+    art->image = SkillImage(shot.element, row.animation);
 
     const float heading = AngleOf(shot.to - shot.from);
     targetDirection = UnitVector(heading);

@@ -1,6 +1,5 @@
 #include "games/army/state_select_level.h"
 
-#include "games/army/costumes.h"
 #include "games/army/hero_game.h"
 #include "services/data_game.h"
 #include "services/messages/floating_text.h"
@@ -50,7 +49,8 @@ void StateSelectLevel::DrawIcon(const Icon& icon, int level) {
     button.face->color = button.lip->color = isOpen ? palette::white : lockedTint;
     icon.number->text = std::to_string(level + 1);
     FloatingText::Paint(*icon.number, isOpen ? FloatingText::COLORGREEN_YE : FloatingText::COLORRED);
-    icon.picture->image = isOpen ? CreatureCostume(Define::DataEnemy[level].animation).body : "army/props/lock";
+    icon.boss.Wear(isOpen ? CreatureCostume(Define::DataEnemy[level].animation) : Costume{}, 1);
+    icon.lock->SetEnabled(!isOpen);
     PopIn(button.object());
 }
 

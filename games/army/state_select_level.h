@@ -1,6 +1,7 @@
 // The paged level select.
 #pragma once
 
+#include "games/army/costumes.h"
 #include "games/army/main_game.h"
 
 namespace army {
@@ -10,7 +11,8 @@ public:
     struct Icon {
         Ref<Button> button;
         Ref<Text> number;
-        Ref<Sprite> picture;  // the level's boss, or a lock
+        Puppet boss;
+        Ref<Sprite> lock;
     };
 
     static inline Ref<StateSelectLevel> instance;

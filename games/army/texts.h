@@ -28,6 +28,9 @@ public:
     void Blink(std::string text, float seconds) {
         ShowMeesergerText(std::move(text), {}, COLORGREEN_YE, MOVE_BLIND, seconds);
     }
+
+private:
+    void OnLateFrame() override { plate->SetEnabled(textMesh().enabled()); }
 };
 
 class HeroTextNew : public FloatingText {

@@ -69,7 +69,7 @@ void AddCoinOffer(Object& canvas, BattleHud& hud) {
 void AddTopRow(const Stage& stage, Object& canvas, BattleHud& hud) {
     HeroGame& game = stage.game;
     game.waves = stage.Add<Waves>("Waves");
-    game.waves->_textMeshNextTime = AddText(canvas, "TextTimeNextLV", "", {268, topRow}, WhiteText(30));
+    game.waves->_textMeshNextTime = AddText(canvas, "TextTimeNextLV", "", {266, topRow}, WhiteText(30));
 
     Button& speed = AddButton(canvas, "X", {508, topRow}, {.tone = palette::sun, .size = {80, 60}, .label = "X1"},
                               hud.AfterTutorial([&game] { game.UpdateSpeedGame(); }));

@@ -14,7 +14,7 @@ Object& AddScreen(const Stage& stage, std::string name, GameState state, int ord
     Object& screen = stage.AddOverlay(std::move(name), order);
     screen.SetActive(state == STATE_LOGO);
     stage.main.screens.emplace_back(state, screen);
-    screen.Add<Sprite>(std::move(map));
+    AddSprite(screen, "Backdrop", std::move(map), {-108, 0});  // with the castle's ground out of sight
     screen.Add<Widget>(Screen::landscapeSize);
     return screen;
 }
@@ -33,15 +33,15 @@ void AddHero(Object& screen, Element element, Vec2 position, float scale) {
 void AddLogo(const Stage& stage) {
     Object& logo = AddScreen(stage, "Logo", STATE_LOGO, order::logos, "Sprite/Map/Map3");
     AddDimmer(logo);
-    Sprite& rays = AddSprite(logo, "Rays", "ui/rays", {0, 70}, {860, 860});
+    Sprite& rays = AddSprite(logo, "Rays", "ui/rays", {0, 30}, {860, 860});
     rays.color = palette::sun.light.WithAlpha(0.5f);
     Spin(rays.object(), -20);
-    PopIn(AddSprite(logo, "Crest", "army/props/crest", {0, 80}).object());
+    PopIn(AddSprite(logo, "Crest", "army/props/crest", {0, 40}).object());
     for (const Element element : elements) {
-        const Vec2 at = Vec2{0, 70} + 215.0f * UnitVector(165 - 50 * static_cast<float>(element));
+        const Vec2 at = Vec2{0, 20} + 225.0f * UnitVector(165 - 50 * static_cast<float>(element));
         Bob(AddIcon(logo, "Badge", ElementBadge(element), at, 76).object(), {0, 6}, 1.4f);
     }
-    AddTitle(logo, {0, -140}, 96);
+    AddTitle(logo, {0, -180}, 96);
     stage.Add<StateLogo>("StateLogo");
 }
 
@@ -63,18 +63,20 @@ void AddLevelIcons(Object& screen, StateSelectLevel& select) {
         Button& button = AddButton(list, std::to_string(i), position, {.size = {150, 106}},
                                    {select, [&select, i] { select.Choose(i); }});
         Object& face = button.face->object();
-        Sprite& picture = AddIcon(face, "Picture", {}, {26, -32}, 76);
-        select.icons.push_back({button, AddText(face, "Number", "", {-40, 16}, WhiteText(42)), picture});
+        Object& boss = face.AddChild("Boss", {24, -40});
+        boss.SetLocalScale(0.76f);
+        select.icons.push_back({button, AddText(face, "Number", "", {-42, 24}, WhiteText(38)), Puppet::AddTo(boss),
+                                AddSprite(face, "Lock", "army/props/lock", {26, -38})});
     }
 }
 
 void AddLikeButton(const Stage& stage, Object& screen) {
     HeroFBShare& share = stage.Add<HeroFBShare>("HeroFBShare");
     const ButtonLook look{
-        .tone = palette::sky, .size = {320, 60}, .label = "Like FanPage", .icon = "icons/like", .textSize = 26};
-    Button& button = AddButton(screen, "FBShare", {452, 320}, look, {share, &HeroFBShare::Like});
+        .tone = palette::sky, .size = {344, 60}, .label = "Like FanPage", .icon = "icons/like", .textSize = 26};
+    Button& button = AddButton(screen, "FBShare", {436, 320}, look, {share, &HeroFBShare::Like});
     share.label = button.label;
-    share.badge = AddIcon(button.face->object(), "Badge", "army/props/diamond", {156, 16}, 38).object();
+    share.badge = AddIcon(button.face->object(), "Badge", "army/props/diamond", {172, 16}, 38).object();
     Sway(*share.badge, 10, 1);
 }
 

@@ -68,7 +68,7 @@ Object& AddOutcome(Object& board, std::string name, Image emblem, std::string ti
     Sprite& rays = AddSprite(look, "Rays", "ui/rays", {0, 160}, {620, 620});
     rays.color = tone.mid.WithAlpha(0.6f);
     Spin(rays.object(), -24);
-    Breathe(AddIcon(look, "Emblem", std::move(emblem), {0, 164}, 230).object(), 0.02f, 2);
+    Breathe(AddIcon(look, "Emblem", std::move(emblem), {0, 156}, 210).object(), 0.02f, 2);
     AddText(look, "Title", std::move(title), {0, -100}, TonedText(tone, 92));
     return look;
 }

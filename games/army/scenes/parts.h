@@ -10,7 +10,7 @@ class PlayerTemp;
 inline constexpr float pixelsPerUnit = 80;
 inline constexpr std::array elementTones{palette::coral, palette::leaf, palette::cream, palette::sky};
 
-/// Sorting orders, from back to front. Fighters are at 0.
+/// Sorting orders, from back to front. Fighters are at 0, and hit effects at 1 and 5.
 namespace order {
 enum {
     map = -10,

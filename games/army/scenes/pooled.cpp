@@ -33,11 +33,7 @@ Figure& AddFigure(Object& owner) {
     figure.animator->playOnEnable = false;
     AddSprite(object, "Shade", "army/props/shade").order = order::ground;
 
-    Object& trunk = object.AddChild("Trunk");
-    figure.backLimb = AddSprite(trunk, "BackLimb", {});
-    figure.frontLimb = AddSprite(trunk, "FrontLimb", {});
-    figure.body = AddSprite(trunk, "Body", {});
-    figure.arm = AddSprite(trunk, "Arm", {});
+    figure.puppet = Puppet::AddTo(object.AddChild("Trunk"));
     figure.sparks = AddSparks(object, -feet, order::skills,
                               {.image = "ui/spark",
                                .colors = {palette::white, palette::sun.light},
