@@ -63,8 +63,8 @@ void AddLevelIcons(Object& screen, StateSelectLevel& select) {
         Button& button = AddButton(list, std::to_string(i), position, {.size = {150, 106}},
                                    {select, [&select, i] { select.Choose(i); }});
         Object& face = button.face->object();
-        Object& boss = face.AddChild("Boss", {24, -40});
-        boss.SetLocalScale(0.76f);
+        Object& boss = face.AddChild("Boss", {26, -40});
+        boss.SetLocalScale(0.72f);
         select.icons.push_back({button, AddText(face, "Number", "", {-42, 24}, WhiteText(38)), Puppet::AddTo(boss),
                                 AddSprite(face, "Lock", "army/props/lock", {26, -38})});
     }
