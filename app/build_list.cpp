@@ -1,5 +1,8 @@
 #include "app/build_list.h"
 
+#include "games/army/hero_game.h"
+#include "games/army/scenes/scenes.h"
+#include "games/army/videos.h"
 #include "games/tank/scenes/scenes.h"
 #include "services/scenes/scenes.h"
 #include "shell/hub/loi_hay.h"
@@ -14,6 +17,9 @@ using shell::StandIn;
 void BuildFirstScene(engine::Object& scene) {
     services::GameHooks hooks;
     hooks.grantQuizTurn = shell::GameController::RewardVideo;
+    hooks.grantArmyCoins = army::VideoGold::BonusVideo;
+    hooks.grantArmyDiamonds = army::AdsVideo::BonusVideo;
+    hooks.restoreArmySpeed = army::HeroGame::RestoreSpeed;
     hooks.quoteIndex = shell::LoiHay::_indexLoiHay;
 
     services::AddServices(scene, hooks);
@@ -39,7 +45,7 @@ std::vector<engine::Scene> BuildList() {
 
         {"TrapMain", StandIn("Cạm bẫy", "hub/trap")},
 
-        {"HeroGame", StandIn("Thủ thành", "hub/army")},
+        {"HeroGame", army::BuildHeroScene},
 
         {"scene_SnakeBalls", StandIn("Rắn bóng", "hub/snake")},
         {"Main-Menu", StandIn("Gỡ khối", "hub/unblock")},

@@ -61,6 +61,13 @@ const Sheet& LoadSheet(const std::string& name) {
 
 }  // namespace
 
+const std::shared_ptr<const Page>& InLook(const std::shared_ptr<const Page>& page, Look look) {
+    if (look == page->look) return page;
+    std::shared_ptr<const Page>& copy = page->recolorings[look];
+    if (!copy) copy = std::make_shared<Page>(Page{page->file, page->picture, look});
+    return copy;
+}
+
 Image::Image(const std::string& name) {
     const Sheet& sheet = LoadSheet(name.substr(0, name.rfind('/')));
     const auto found = std::ranges::find(sheet, name, &Region::name);

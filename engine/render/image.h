@@ -2,10 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/look.h"
 #include "engine/render/picture.h"
 
 namespace engine {
@@ -14,7 +16,12 @@ namespace engine {
 struct Page {
     std::filesystem::path file;
     Picture picture;  // if there is no file
+    Look look = Look::plain;
+    mutable std::map<Look, std::shared_ptr<const Page>> recolorings;
 };
+
+/// The page in that look: a copy, which is made when it is first asked for.
+const std::shared_ptr<const Page>& InLook(const std::shared_ptr<const Page>& page, Look look);
 
 class Image {
 public:

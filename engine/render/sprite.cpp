@@ -3,7 +3,8 @@
 namespace engine {
 namespace {
 
-void DrawNineSlice(Painter& painter, const Image::Region& region, const Rect& area, Color tint, Blend blend) {
+void DrawNineSlice(Painter& painter, const Image::Region& region, const Rect& area, Color tint, Blend blend,
+                   Look look) {
     // Borders that would not fit shrink together.
     const float pixel = painter.placement().pixel;
     const Vec2 borders = glm::max((region.borderLow + region.borderHigh) * pixel, 1e-6f);
@@ -16,7 +17,7 @@ void DrawNineSlice(Painter& painter, const Image::Region& region, const Rect& ar
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const auto cell = [x, y](const auto& at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
-            painter.Quad(region.page, cell(cuts), cell(uvs), tint, blend);
+            painter.Quad(InLook(region.page, look), cell(cuts), cell(uvs), tint, blend);
         }
     }
 }
@@ -38,9 +39,9 @@ void Sprite::DrawPass(Painter& painter, Color tint, Blend passBlend) const {
     const Rect area{-whole * region.pivot, whole * (shown - region.pivot)};
 
     if (region.borderLow != Vec2{0} || region.borderHigh != Vec2{0}) {
-        DrawNineSlice(painter, region, area, tint, passBlend);
+        DrawNineSlice(painter, region, area, tint, passBlend, look);
     } else {
-        painter.Quad(region.page, area, {region.uv.min, region.uv.At(shown)}, tint, passBlend);
+        painter.Quad(InLook(region.page, look), area, {region.uv.min, region.uv.At(shown)}, tint, passBlend);
     }
 }
 

@@ -18,6 +18,7 @@ public:
     /// How far the image is lit up, from 0 to 1: for a hit.
     float flash = 0;
     Blend blend = Blend::normal;
+    Look look = Look::plain;
 
     explicit Sprite(Image shown = {}, Vec2 shownSize = {}) : image(std::move(shown)), size(shownSize) {}
 

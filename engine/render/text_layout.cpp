@@ -17,6 +17,10 @@ constexpr float capitalHeight = 0.7f;
 constexpr float smallestSize = 10;
 constexpr float shrinkStep = 0.95f;
 
+/// For the tags that name their colour.
+constexpr std::pair<std::string_view, Color> namedColors[] = {{"<color=green>", Rgb(0x8fe36a)},
+                                                              {"<color=yellow>", Rgb(0xffdf5e)}};
+
 struct Character {
     char32_t code;
     std::optional<Color> color;
@@ -31,6 +35,12 @@ bool TakeTag(std::string_view& text, std::optional<Color>& color) {
     if (text.starts_with(closing)) {
         color.reset();
         text.remove_prefix(closing.size());
+        return true;
+    }
+    for (const auto& [tag, named] : namedColors) {
+        if (!text.starts_with(tag)) continue;
+        color = named;
+        text.remove_prefix(tag.size());
         return true;
     }
     if (!text.starts_with(opening) || text.size() <= digitsEnd || text[digitsEnd] != '>') return false;

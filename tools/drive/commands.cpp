@@ -55,9 +55,12 @@ double Rounded(double value) {
 
 Json Describe(const Object& object, const Viewport& viewport) {
     const Vec2 pixel = viewport.toWindow().Point(ToScreen(object).origin);
-    Json seen{{"name", object.name},    {"path", object.Path()},
-              {"tag", object.tag},      {"x", Rounded(object.position().x)},
-              {"y", Rounded(object.position().y)}, {"px", Rounded(pixel.x)},
+    Json seen{{"name", object.name},
+              {"path", object.Path()},
+              {"tag", object.tag},
+              {"x", Rounded(object.position().x)},
+              {"y", Rounded(object.position().y)},
+              {"px", Rounded(pixel.x)},
               {"py", Rounded(pixel.y)}};
     if (const Ref<Text> text = object.Get<Text>(); text && text->enabled()) seen["text"] = text->text;
     if (const Ref<Sprite> sprite = object.Get<Sprite>(); sprite && sprite->enabled() && sprite->image) {

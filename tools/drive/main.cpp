@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
     harness::Harness harness;
     const app::Program program{
-        "drive", "Runs the app with no window. Reads a command a line, and answers each with a line of JSON.",
+        "drive",
+        "Runs the app with no window. Reads a command a line, and answers each with a line of JSON.",
         {app::profileFlag, app::seedFlag, app::sizeFlag, app::setFlag}};
     if (const std::optional<int> status = app::ReadCommandLine(program, argc, argv, harness.options)) return *status;
 

@@ -8,7 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array keys{"Left", "Right", "Up", "Down", "Space", "Left", "Right", "Up", "W", "A", "S", "D", "P", "Return", "Backspace", Input::secondaryButton};
+constexpr std::array keys{"Left", "Right", "Up", "Down", "Space", "Left",   "Right",     "Up",
+                          "W",    "A",     "S",  "D",    "P",     "Return", "Backspace", Input::secondaryButton};
 constexpr std::array words{"a", "Mèo ", "../", "7", "<color=#", "\xff"};
 
 Vec2 AnyPoint(Rng& random) {
@@ -47,7 +48,10 @@ constexpr Move moves[] = {
          const Vec2 to = AnyPoint(r);
          h.Drag(from, to, r.Float(0.03f, 0.4f));
      }},
-    {8, [](Harness& h, Rng& r) { Hold(h, r, TouchDown{1, Aim(r)}, TouchUp{1}); }},
+    {8,
+     [](Harness& h, Rng& r) {
+         Hold(h, r, TouchDown{1, Aim(r)}, TouchUp{1});
+     }},
     {12,
      [](Harness& h, Rng& r) {
          const char* key = r.Pick(keys);

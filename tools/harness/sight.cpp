@@ -18,7 +18,8 @@ bool IsClickable(const Object& object) {
 
 Vec2 TouchPoint(const Object& object) {
     const Ref<Collider> collider = object.Get<Collider>();
-    return collider && collider->running() ? Camera::WorldToScreen(collider->Bounds().centre()) : ToScreen(object).origin;
+    return collider && collider->running() ? Camera::WorldToScreen(collider->Bounds().centre())
+                                           : ToScreen(object).origin;
 }
 
 bool IsInView(const Object& object, const ScrollView& list) {

@@ -75,11 +75,12 @@ Object& ShowBannerCard() {
 }
 
 void ShowInterstitialCard(std::function<void()> closed) {
-    ShowCard("Interstitial", "Quảng cáo", {640, 440}, "CloseAd", [closed](bool) { closed(); },
-             [](Object& panel, const Close&) {
-                 AddHouseAd(panel, "icons/gift", "Nghỉ tay, vươn vai, uống ngụm nước rồi chơi tiếp nhé!");
-                 AddText(panel, "Note", "Đây là quảng cáo mẫu.", {0, -150}, InkText(22));
-             });
+    ShowCard(
+        "Interstitial", "Quảng cáo", {640, 440}, "CloseAd", [closed](bool) { closed(); },
+        [](Object& panel, const Close&) {
+            AddHouseAd(panel, "icons/gift", "Nghỉ tay, vươn vai, uống ngụm nước rồi chơi tiếp nhé!");
+            AddText(panel, "Note", "Đây là quảng cáo mẫu.", {0, -150}, InkText(22));
+        });
 }
 
 void ShowVideoCard(std::function<void(bool watched)> closed) {
@@ -91,7 +92,9 @@ void ShowVideoCard(std::function<void(bool watched)> closed) {
             bar.SetValue(share);
             left.text = fmt::format("{:.0f}s", std::ceil((1 - share) * videoSeconds));
         };
-        Animate(bar.object(), videoSeconds, show).Eased(ease::Linear).InRealTime().Then({bar, [close] { close(true); }});
+        Animate(bar.object(), videoSeconds, show).Eased(ease::Linear).InRealTime().Then({bar, [close] {
+                                                                                             close(true);
+                                                                                         }});
     });
 }
 

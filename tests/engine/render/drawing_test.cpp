@@ -38,6 +38,20 @@ TEST_F(DrawingTest, ThingsLieByOrderThenDepthUnderTheCanvasesInALetterboxedWindo
     EXPECT_EQ(world.At(50, 25), Pixel::Of(green));
 }
 
+TEST_F(DrawingTest, ALookRecoloursOneSpriteAndLeavesTheOthersOfItsPage) {
+    Launch([](Object& scene) {
+        const Image image(Picture({1, 1}, Pixel::Of(red)));
+        AddSprite(scene, "Frozen", image, {-2, 0}, {1, 1}).look = Look::frozen;
+        AddSprite(scene, "Plain", image, {0, 0}, {1, 1});
+        AddSprite(scene, "Stone", image, {2, 0}, {1, 1}).look = Look::stone;
+    });
+    const Picture screen = CaptureScreen();
+    const Pixel frozen = screen.At(440, 360), stone = screen.At(840, 360);
+    EXPECT_GT(frozen.b, 2 * frozen.r);
+    EXPECT_EQ(screen.At(640, 360), Pixel::Of(red));
+    EXPECT_NEAR(stone.r, stone.b, 10);
+}
+
 TEST_F(DrawingTest, SpritesOfOneSheetTakeOneDrawCall) {
     Launch([](Object& scene) {
         for (int i = 0; i < 1000; ++i) AddSprite(scene, "Sprite", i % 2 ? "ui/spark" : "ui/panel");

@@ -1,0 +1,25 @@
+// Who is fighting on the field.
+#pragma once
+
+#include "engine/platform/device.h"
+#include "games/army/c_actor.h"
+
+namespace army {
+
+class AllGame : public Component {
+public:
+    static inline Ref<AllGame> current;
+
+    std::vector<Ref<cActor>> _listEnemy;
+    std::vector<Ref<cActor>> _listPlayer;
+
+private:
+    void OnCreate() override {
+        current = this;
+        KeepScreenAwake();
+    }
+
+    void OnStart() override { Analytics::LogEvent("Start", "start", "1"); }
+};
+
+}  // namespace army

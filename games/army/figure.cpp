@@ -1,0 +1,103 @@
+#include "games/army/figure.h"
+
+namespace army {
+namespace {
+
+constexpr std::array clipNames{"Run", "Attack", "Idle", "Die"};  // by Pose
+constexpr float flinchSeconds = 0.16f;
+
+/// Keys that go from one value to another and back, in that time.
+template <class T>
+std::vector<Key<T>> Swing(float seconds, T from, T to) {
+    return {{0, from}, {seconds / 2, to, ease::InOut}, {seconds, from, ease::InOut}};
+}
+
+Clip Breathing(const char* name) {
+    constexpr float period = 1.2f;
+    return Clip(name, period)
+        .Looping()
+        .Scale("Trunk", Swing(period, Vec2{1}, Vec2{1.04f, 0.95f}))
+        .Rotation("Trunk/Arm", Swing(period, 3.0f, -5.0f));
+}
+
+Clip Walking(const char* name) {
+    constexpr float period = 0.6f;
+    return Clip(name, period)
+        .Looping()
+        .Rotation("Trunk", Swing(period, -3.0f, 3.0f))
+        .Position("Trunk", {{0, {0, 0}}, {0.15f, {0, 0.05f}}, {0.3f, {0, 0}}, {0.45f, {0, 0.05f}}, {period, {0, 0}}})
+        .Rotation("Trunk/BackLimb", Swing(period, -28.0f, 28.0f))
+        .Rotation("Trunk/FrontLimb", Swing(period, 28.0f, -28.0f))
+        .Rotation("Trunk/Arm", Swing(period, 9.0f, -9.0f));
+}
+
+Clip Hopping(const char* name) {
+    constexpr float period = 0.7f;
+    return Clip(name, period)
+        .Looping()
+        .Position("Trunk", {{0.15f, {0, 0}}, {0.4f, {0, 0.22f}, ease::Out}, {0.62f, {0, 0}, ease::In}})
+        .Scale("Trunk", Swing(period, Vec2{1.15f, 0.82f}, Vec2{0.92f, 1.1f}));
+}
+
+Clip Flying(const char* name) {
+    constexpr float period = 0.36f;
+    return Clip(name, period)
+        .Looping()
+        .Position("Trunk", Swing(period, Vec2{0}, Vec2{0, 0.07f}))
+        .Rotation("Trunk/BackLimb", Swing(period, 40.0f, 85.0f))
+        .Rotation("Trunk/FrontLimb", Swing(period, 15.0f, -45.0f));
+}
+
+Clip Moving(const char* name, Gait gait) {
+    constexpr std::array byGait{Breathing, Walking, Hopping, Flying};
+    return byGait[static_cast<int>(gait)](name);
+}
+
+/// Winds up, and lunges.
+Clip Attacking(float facing) {
+    constexpr float wound = 0.16f, blow = 0.25f, end = 0.5f;
+    return Clip("Attack", end)
+        .Position("Trunk", {{0, {0, 0}}, {wound, {-0.08f * facing, 0}}, {blow, {0.2f * facing, 0.04f}}, {end, {0, 0}}})
+        .Rotation("Trunk", {{0, 0}, {wound, 10 * facing, ease::Out}, {blow, -12 * facing}, {end, 0, ease::InOut}})
+        .Rotation("Trunk/Arm", {{0, 0}, {wound, 35 * facing, ease::Out}, {blow, -60 * facing}, {end, 0, ease::InOut}})
+        .Event(blow, "StartAtt")
+        .Event(end, "EndAtt");
+}
+
+/// Is knocked over backwards, and shrinks away.
+Clip Dying(float facing) {
+    constexpr float fallen = 0.3f, end = 0.55f;
+    return Clip("Die", end)
+        .Position("Trunk", {{0, {0, 0}}, {0.15f, {0, 0.4f}, ease::Out}, {fallen, {0, 0.25f}, ease::In}})
+        .Rotation("Trunk", {{0, 0}, {fallen, 85 * facing, ease::Out}})
+        .Scale("Trunk", {{fallen, Vec2{1}}, {end, Vec2{0}, ease::In}})
+        .Event(end, "EndDie");
+}
+
+}  // namespace
+
+void Figure::Wear(const Costume& costume) {
+    const Build& build = costume.build;
+    object().SetLocalScale(costume.size);
+    puppet.Wear(costume, 1 / Camera::Main()->pixelsPerUnit);
+    animator->Add(Moving("Run", build.gait))
+        .Add(Moving("Idle", build.gait == Gait::fly ? Gait::fly : Gait::stand))
+        .Add(Attacking(costume.facing))
+        .Add(Dying(costume.facing));
+}
+
+void Figure::Play(Pose pose) {
+    animator->Play(clipNames[static_cast<int>(pose)]);
+}
+
+void Figure::OnFrame() {
+    if (flinch_ > 0) ShowFlinch(std::max(flinch_ - Time::Delta() / flinchSeconds, 0.0f));
+}
+
+void Figure::ShowFlinch(float flinch) {
+    flinch_ = flinch;
+    puppet.body->flash = 0.4f * flinch;
+    puppet.body->object().SetLocalScale(Lerp(Vec2{1}, Vec2{1.08f, 0.92f}, flinch));
+}
+
+}  // namespace army

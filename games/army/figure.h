@@ -1,0 +1,32 @@
+// Moves the puppet of a fighter or a worker. Its origin is on the ground.
+#pragma once
+
+#include "games/army/costumes.h"
+
+namespace army {
+
+enum class Pose { run, attack, idle, die };
+
+/// Its attack raises the events "StartAtt" and "EndAtt", and its death "EndDie".
+class Figure : public Component {
+public:
+    Ref<Animator> animator;
+    Puppet puppet;
+    Ref<Particles> sparks;
+
+    void Wear(const Costume& costume);
+    void Play(Pose pose);
+    /// 1 is the normal pace, and 0 holds the pose.
+    void SetPace(float pace) { animator->speed = pace; }
+    void Flinch() { flinch_ = 1; }
+    void Sparkle() { sparks->Emit(10); }
+
+private:
+    void OnFrame() override;
+    void OnDisable() override { ShowFlinch(0); }
+    void ShowFlinch(float flinch);
+
+    float flinch_ = 0;  // dies away from 1
+};
+
+}  // namespace army

@@ -1,0 +1,23 @@
+// Lets the player drag the battlefield from side to side.
+#pragma once
+
+#include "games/army/common.h"
+
+namespace army {
+
+class HeroCam : public Component {
+public:
+    static constexpr float reach = 1.35f;  // to either side
+    static inline Ref<HeroCam> instance;
+
+    void PanTo(float x) { object().SetPosition(Vec2{std::clamp(x, -reach, reach), 0}); }
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void OnFrame() override;
+
+    std::optional<float> startMousePos;  // the world x that is held, while the field is being dragged
+};
+
+}  // namespace army

@@ -1,0 +1,92 @@
+#include "games/army/hero_game.h"
+
+#include "games/army/hero_cam.h"
+#include "games/army/hero_sound.h"
+#include "games/army/player_temp.h"
+#include "games/army/state_win_lose.h"
+#include "games/army/tutorial.h"
+#include "games/army/videos.h"
+#include "games/army/waves.h"
+
+namespace army {
+namespace {
+
+constexpr int levelsPerMap = 5;
+constexpr float fastTimeScale = 1.5f;
+
+/// The setting outlasts a visit.
+struct SpeedGame {
+    bool fast = false;
+
+    const char* label() const { return fast ? "X2" : "X1"; }
+};
+
+}  // namespace
+
+void HeroGame::OnCreate() {
+    instance = this;
+    _textMeshSpeedGame->text = RunState<SpeedGame>().label();
+    MyEvent::instance->ChangeState.Add(*this, [this](GameState state) {
+        for (const Ref<Object>& controls : hud) controls->SetActive(state == STATE_GAMEPLAY);
+    });
+}
+
+void HeroGame::OnStart() {
+    for (const Ref<Object>& controls : hud) controls->SetActive(false);
+}
+
+void HeroGame::InitGame(int level) {
+    VideoGold::instace->Hide();
+    Analytics::LogEvent("Session", "session", ++session);
+    HeroCam::instance->PanTo(-HeroCam::reach);
+    PlayerTemp::instance->Reset();
+    _currentLevel = level;
+    waves->Restart();
+    Coin.Set(Define::CointStartLevel + Define::coinsPerLevel * level);
+    background->image = level / levelsPerMap % 2 == 1 ? "Sprite/Map/Map3" : "Sprite/Map/Map2";
+    HeroSound::Instance->PlaySoundBG(HeroSound::battleTrack);
+    Tutorial::instance->Pass(Tutorial::startLevel);
+}
+
+void HeroGame::UpdateGame() {
+    _framecount = (_framecount + 1) % searchPeriod;
+    if (Tutorial::instance->IsOver()) waves->Advance();
+}
+
+void HeroGame::SetWinLose(bool isWin) {
+    PlayerTemp::instance->HideTempPlayer();
+    StateWinLose::instance->InitState(isWin);
+}
+
+void HeroGame::OpenPanel(Object& panel, GameState state) {
+    MainGame::instance->_state = state;
+    panel.SetActive(true);
+    Time::SetScale(1);
+}
+
+void HeroGame::ChangeStateToGamePlayFromSubState() {
+    MainGame::instance->_state = STATE_GAMEPLAY;
+    SetCurrentSpeedGame();
+}
+
+void HeroGame::UpdateSpeedGame() {
+    RunState<SpeedGame>().fast = !RunState<SpeedGame>().fast;
+    SetCurrentSpeedGame();
+}
+
+void HeroGame::SetCurrentSpeedGame() {
+    const SpeedGame speed = RunState<SpeedGame>();
+    Time::SetScale(speed.fast ? fastTimeScale : 1);
+    _textMeshSpeedGame->text = speed.label();
+}
+
+void HeroGame::SetNormalSpeedGame() {
+    RunState<SpeedGame>().fast = false;
+    SetCurrentSpeedGame();
+}
+
+void HeroGame::RestoreSpeed() {
+    if (instance) instance->SetCurrentSpeedGame();
+}
+
+}  // namespace army

@@ -1,0 +1,55 @@
+// The battle: what the player holds, the start and the end of a level, and the game's speed.
+#pragma once
+
+#include "games/army/counter.h"
+#include "games/army/main_game.h"
+#include "games/army/rules.h"
+
+namespace army {
+
+class Waves;
+
+class HeroGame : public Component {
+public:
+    /// Fighters take turns at looking for a target, each on one frame of this many.
+    static constexpr int searchPeriod = 5;
+    static inline Ref<HeroGame> instance;
+
+    Counter Coin{Define::CointStartLevel};  // of this level only
+    Counter E{Define::EStartLevel};         // energy, which buys upgrades
+    Counter Diamond{Define::DStartLevel};
+    SkillLevels _levelSkill{};
+    int MaxLevel = 0;  // the highest that is open, from 0
+    int _currentLevel = 0;
+    int _framecount = 0;  // of the search period
+
+    Ref<Waves> waves;
+    Ref<Sprite> background;
+    Ref<Text> _textMeshSpeedGame;
+    /// The controls that only a battle has.
+    std::vector<Ref<Object>> hud;
+
+    void InitGame(int level);
+    void UpdateGame();
+    void SetWinLose(bool isWin);
+    const SkillRow& SkillOf(Element element) const { return Define::PlayerSkill[element][_levelSkill[element]]; }
+
+    /// Shows a panel over the battle, which stands still under it.
+    void OpenPanel(Object& panel, GameState state);
+    void ChangeStateToGamePlayFromSubState();
+
+    /// Switches between the normal and the fast setting.
+    void UpdateSpeedGame();
+    void SetCurrentSpeedGame();
+    void SetNormalSpeedGame();
+    /// For the ad hub, which may call after the game has been left.
+    static void RestoreSpeed();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    int session = 0;  // battles started in this visit
+};
+
+}  // namespace army

@@ -1,0 +1,53 @@
+#include "games/army/missile.h"
+
+#include "games/army/hero_game.h"
+#include "games/army/hero_save_game.h"
+#include "games/army/hero_sound.h"
+#include "games/army/pools.h"
+
+namespace army {
+namespace {
+
+constexpr float MoveSpeed = 7;    // units per second
+constexpr float RotateSpeed = 5;  // the share of its error that it turns away, per second
+constexpr float Tracking = 0.2f;  // seconds of straight flight before it steers
+constexpr float onCourse = 0.1f;  // degrees
+constexpr float lifeSeconds = 10.5f;
+
+}  // namespace
+
+void Missile::Drop(Vec2 position, int energy) {
+    Missile& orb = HeroPoolPlayer::Take<Missile>(Pooled::orb);
+    orb._e = energy;
+    orb.object().SetPosition(position);
+    orb.object().SetActive(true);
+    HeroSound::Play(ManyFx::orbDropped);
+}
+
+void Missile::OnEnable() {
+    currenttime = 0;
+    object().SetRotation(0);
+    Delay("Hide", lifeSeconds, &Missile::Hide);
+}
+
+void Missile::OnFrame() {
+    object().Translate(object().Up() * MoveSpeed * Time::Delta());
+    currenttime += Time::Delta();
+    if (currenttime < Tracking) return;
+
+    const float wanted = AngleOf(Target->position() - object().position()) - 90;
+    const float error = std::remainder(wanted - object().rotation(), 360.0f);
+    object().Rotate(error * RotateSpeed * Time::Delta());
+    if (std::abs(error) < onCourse) currenttime = 0;
+}
+
+void Missile::OnTriggerEnter(Collider& other) {
+    if (&other.object() != Target.get()) return;
+    HeroGame::instance->E.Add(_e);
+    HeroSaveGame::current->SaveE();  // the boss's orb arrives after the result screen has saved
+    HeroSound::Play(ManyFx::orbCollected);
+    Pulse(*Target);
+    Hide();
+}
+
+}  // namespace army

@@ -1,0 +1,24 @@
+// The orb that a dead enemy drops: it homes in on the energy counter, and adds its energy there.
+#pragma once
+
+#include "games/army/common.h"
+
+namespace army {
+
+class Missile : public Component {
+public:
+    Ref<Object> Target;  // the counter's icon
+
+    static void Drop(Vec2 position, int energy);
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnTriggerEnter(Collider& other) override;
+    void Hide() { object().SetActive(false); }
+
+    int _e = 0;             // the energy that it carries
+    float currenttime = 0;  // seconds for which it has flown straight
+};
+
+}  // namespace army

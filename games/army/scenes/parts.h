@@ -1,0 +1,75 @@
+// The pieces that the scene is put together from.
+#pragma once
+
+#include "games/army/hero_game.h"
+
+namespace army {
+
+class PlayerTemp;
+
+inline constexpr float pixelsPerUnit = 80;
+inline constexpr std::array elementTones{palette::coral, palette::leaf, palette::cream, palette::sky};
+
+/// Sorting orders, from back to front. Fighters are at 0, and hit effects at 1 and 5.
+namespace order {
+enum {
+    map = -10,
+    scenery = -5,
+    ground = -1,
+    skills = 3,
+    bars = 6,
+    hud = 10,
+    select = 20,
+    panels = 30,
+    counters = 40,
+    orbs = 41,
+    logos = 50,
+    video = 60,
+    cover = 99,
+    likeness = 101,
+    hand = 102,
+    texts = 110,
+};
+}
+
+/// What the builders of the scene share.
+struct Stage {
+    Object& scene;
+    Camera& camera;
+    MainGame& main;
+    HeroGame& game;
+
+    /// A canvas that keeps its place on the screen. It is in the world, so that orbs and texts can reach it.
+    Object& AddOverlay(std::string name, int order) const {
+        return AddWorldCanvas(camera.object(), std::move(name), camera, order);
+    }
+
+    /// A component on an object of its own, which is always active.
+    template <class T>
+    T& Add(std::string name) const {
+        return scene.AddChild(std::move(name)).Add<T>();
+    }
+};
+
+/// A point or a size in design pixels, in world units.
+constexpr Vec2 Pixels(float x, float y) {
+    return {x / pixelsPerUnit, y / pixelsPerUnit};
+}
+
+// field.cpp
+void AddField(const Stage& stage);
+PlayerTemp& AddPlayerTemp(const Stage& stage);
+// pooled.cpp
+void AddPools(const Stage& stage, Object& energyIcon);
+// hud.cpp
+/// Gives the energy counter's icon.
+Object& AddHud(const Stage& stage, PlayerTemp& placing);
+// menus.cpp
+void AddLogos(const Stage& stage);
+void AddLevelSelect(const Stage& stage);
+// upgrade_panel.cpp
+void AddUpgradePanel(Object& canvas);
+// panels.cpp
+void AddPanels(const Stage& stage);
+
+}  // namespace army

@@ -1,0 +1,151 @@
+// The templates of everything that comes and goes on the field.
+#include "games/army/missile.h"
+#include "games/army/pools.h"
+#include "games/army/scenes/parts.h"
+#include "games/army/skill.h"
+#include "games/army/texts.h"
+#include "games/army/worker.h"
+
+namespace army {
+namespace {
+
+/// A fighter's origin is in the middle of its body, where skills start and hit.
+constexpr Vec2 feet = Pixels(0, -34);
+
+Particles& AddSparks(Object& parent, Vec2 position, int order, ParticleStyle style) {
+    Particles& sparks = parent.AddChild("Sparks", position).Add<Particles>(std::move(style));
+    sparks.order = order;
+    return sparks;
+}
+
+/// Makes the object report what it touches.
+Collider& AddFeeler(Object& object, float radius) {
+    object.Add<Body>(BodyType::kinematic);
+    Collider& collider = object.Add<CircleCollider>(radius);
+    collider.trigger = true;
+    return collider;
+}
+
+Figure& AddFigure(Object& owner) {
+    Object& object = owner.AddChild("Figure", feet);
+    Figure& figure = object.Add<Figure>();
+    figure.animator = object.Add<Animator>();
+    figure.animator->playOnEnable = false;
+    AddSprite(object, "Shade", "army/props/shade").order = order::ground;
+
+    figure.puppet = Puppet::AddTo(object.AddChild("Trunk"));
+    figure.sparks = AddSparks(object, -feet, order::skills,
+                              {.image = "ui/spark",
+                               .colors = {palette::white, palette::sun.light},
+                               .speed = {70, 190},
+                               .life = {0.3f, 0.55f},
+                               .size = {14, 26},
+                               .drag = 2});
+    return figure;
+}
+
+cActor& AddFighter(Object& fighter, cActor::Side side, const Tone& tone) {
+    fighter.name = fighter.tag = side == cActor::player ? "Player" : "Enemy";
+    fighter.Add<BoxCollider>(Pixels(60, 72)).trigger = true;
+    cActor& actor = fighter.Add<cActor>(side);
+    actor.figure = AddFigure(fighter);
+
+    actor.overhead = fighter.AddChild("Overhead");
+    AddSprite(*actor.overhead, "BarTrack", "army/props/bar-track", Pixels(0, 8)).order = order::bars;
+    actor.BarHealth = AddSprite(*actor.overhead, "BarHealth", "army/props/bar", Pixels(0, 8));
+    actor.BarHealth->color = tone.mid;
+    actor.BarHealth->order = order::bars;
+    return actor;
+}
+
+void BuildUnit(Object& unit) {
+    AddFighter(unit, cActor::player, palette::leaf);
+}
+
+void BuildEnemy(Object& enemy) {
+    cActor& actor = AddFighter(enemy, cActor::enemy, palette::coral);
+    actor._sprElement = AddSprite(*actor.overhead, "Element", {}, Pixels(-32, 8), Pixels(26, 26));
+    actor._sprElement->order = order::bars;
+    Sprite& shadow = AddSprite(enemy, "ShadowsEnemy", "ui/shadow", feet, Pixels(170, 52));
+    shadow.order = order::ground;
+    actor.ShadowsEnemy = shadow.object();
+}
+
+void BuildWorker(Object& object) {
+    object.name = "Worker";
+    Sprite& highlight = AddSprite(object, "Highlight", "ui/rays", {}, Pixels(190, 190));
+    highlight.color = palette::sun.light;
+    Spin(highlight.object(), 3);
+    Worker& worker = object.Add<Worker>();
+    worker.highlight = highlight.object();
+    worker.figure = AddFigure(object);
+}
+
+void BuildText(Object& object) {
+    object.name = "HeroTextNew";
+    object.Add<Text>("", WhiteText(28)).order = order::texts;
+    object.Add<HeroTextNew>();
+}
+
+ParticleStyle Trail(const Tone& tone) {
+    return {.image = "ui/spark",
+            .colors = {tone.light, palette::white},
+            .rate = 22,
+            .area = {16, 16},
+            .speed = {5, 30},
+            .life = {0.2f, 0.35f},
+            .size = {10, 18}};
+}
+
+Template Orb(Object& energyIcon) {
+    return [&energyIcon](Object& orb) {
+        orb.name = "Missile";
+        orb.Add<Sprite>("army/props/orb").order = order::orbs;
+        AddSparks(orb, {}, order::orbs, Trail(palette::sun));
+        AddFeeler(orb, 0.2f);
+        orb.Add<Missile>().Target = energyIcon;
+    };
+}
+
+void BuildEffect(Object& object) {
+    constexpr float seconds = 0.4f;
+    object.name = "Effect";
+    Effect& effect = object.Add<Effect>();
+    effect.art = AddSprite(object, "Art", {});
+    effect.sparks =
+        AddSparks(object, {}, order::skills,
+                  {.image = "ui/dot", .burst = 5, .speed = {90, 200}, .life = {0.2f, seconds}, .size = {7, 12}});
+    effect.sparkColors = {palette::sun.mid, palette::leaf.light, palette::white, palette::sky.light};
+
+    ClipPlayer& player =
+        object.Add<ClipPlayer>(Clip("Burst", seconds)
+                                   .Scale("Art", {{0, Vec2{0.3f}}, {seconds, Vec2{1.15f}, ease::OutBack}})
+                                   .Tint("Art", {{seconds / 3, palette::white}, {seconds, palette::white.WithAlpha(0)}})
+                                   .Event(seconds, "EndEffect"));
+    player.playOnEnable = true;
+    player.On("EndEffect", {effect, &Effect::EndEffect});
+}
+
+Template SkillOf(Element element) {
+    return [element](Object& object) {
+        object.name = "Skill";
+        Skill& skill = object.Add<Skill>();
+        skill.collider = AddFeeler(object, 0.25f);
+        AddSparks(object, {}, order::skills, Trail(element == fire ? palette::sun : elementTones[element]));
+        skill.art = AddSprite(object, "Art", {});
+        skill.art->order = order::skills;
+        Breathe(skill.art->object(), 0.08f, 0.2f);
+        if (element == wind) Sway(skill.art->object(), 9, 0.25f);
+    };
+}
+
+}  // namespace
+
+void AddPools(const Stage& stage, Object& energyIcon) {
+    stage.Add<HeroPoolPlayer>("HeroPoolPlayer").Pool = {BuildEnemy, BuildText,   Orb(energyIcon),
+                                                        BuildUnit,  BuildEffect, BuildWorker};
+    PoolSkill& skills = stage.Add<PoolSkill>("PoolSkill");
+    for (const Element element : elements) skills.Pool.push_back(SkillOf(element));
+}
+
+}  // namespace army

@@ -1,0 +1,90 @@
+// The upgrade panel and its popup.
+#include "games/army/costumes.h"
+#include "games/army/scenes/parts.h"
+#include "games/army/state_update_skill.h"
+
+namespace army {
+namespace {
+
+constexpr std::array tabNames{"Vorla", "Fu", "Kaka", "Quillet"};
+constexpr std::array tabLabels{"Fire", "Poison", "Wind", "Ice"};
+
+void AddTabs(Object& panel, StateUpdateSkill& upgrades) {
+    Object& tabs = panel.AddChild("Tabs", {0, 178});
+    for (const Element element : elements) {
+        const ButtonLook look{.tone = elementTones[element], .size = {236, 78}};
+        Button& tab = AddButton(tabs, tabNames[element], {252 * static_cast<float>(element) - 378, 0}, look,
+                                {upgrades, [&upgrades, element] { upgrades.Select(element); }});
+        AddIcon(tab.face->object(), "Hero", HeroPortrait(element), {-66, -5}, 80);
+        AddText(tab.face->object(), "Label", tabLabels[element], {36, 0}, WhiteText(32));
+        upgrades.sheet.tabs[element] = tab.object().Add<CanvasGroup>();
+    }
+}
+
+void AddSteps(Object& panel, StateUpdateSkill& upgrades) {
+    Object& row = panel.AddChild("IconSkill", {-440, 56});
+    for (int i = 0; i < iconsPerElement; ++i) {
+        Sprite& icon = AddSprite(row, fmt::format("Step{}", i), {}, {116 * i, 0});
+        Object& plate = AddPlate(icon.object(), "Counter", {0, -52}, {68, 34});
+        upgrades.sheet.IconSkill[i] = {icon, AddText(plate, "Text", "", {}, WhiteText(22))};
+    }
+    const ButtonLook look{.size = {164, 62}, .label = "MAX", .icon = "army/props/energy", .textSize = 28};
+    upgrades.sheet.BGCoin = AddButton(row, "BGCoin", {0, -114}, look, {upgrades, &StateUpdateSkill::Upgrade});
+    upgrades.sheet.BGCoin->keys = {"Return"};
+}
+
+SkillSheet::Captioned AddMatchUp(Object& panel, std::string name, float y, const Tone& tone) {
+    Object& line = panel.AddChild(std::move(name), {-470, y});
+    TextStyle style = InkText(28, {}, Align::left);
+    style.fill = tone.dark;
+    return {AddIcon(line, "Element", {}, {}, 50), AddText(line, "Text", "", {38, 0}, style)};
+}
+
+void AddFigures(Object& panel, SkillSheet& sheet) {
+    Object& plate = AddSprite(panel, "InfomationSkill", "ui/panel-dark", {318, -66}, {404, 356}).object();
+    const auto addLine = [&plate](const char* name, float y) -> Text& {
+        return AddText(plate.AddChild(name, {-174, y}), "Text", "", {}, WhiteText(25, {}, Align::left));
+    };
+    sheet.damage = addLine("Att", 136);
+    sheet.speed = addLine("Speed", 92);
+    sheet.armor = addLine("Range", 48);
+    sheet.iceArmor = AddText(*plate.Find("Range"), "IceText", "", {}, TonedText(palette::sky, 25, {}, Align::left));
+    sheet.blood = addLine("Blood", 4);
+
+    Sprite& special = AddSprite(plate, "Special", {}, {-126, -98});
+    sheet.special = {
+        special, AddText(special.object(), "Text", "", {62, 0}, TonedText(palette::sun, 25, {250, 100}, Align::left))};
+}
+
+void AddPopUp(Object& parent, StateUpdateSkill& upgrades) {
+    Dialog& popUp = AddDialog(parent, "PopUpUpdate", "Take a chance?", {720, 320});
+    Object& panel = *popUp.panel;
+    const auto addChoice = [&](const char* name, float x, const Tone& tone, void (StateUpdateSkill::*choose)()) {
+        const ButtonLook look{.tone = tone, .size = {240, 76}, .label = "0", .icon = "army/props/energy"};
+        return AddButton(panel, name, {x, -56}, look, {upgrades, choose}).label;
+    };
+    upgrades.PopUpUpdate = popUp;
+    upgrades.textUpdatePercent = AddText(panel, "Chance", "", {-166, 36}, InkText(26));
+    upgrades.textCostePercent = addChoice("BGUpdateX", -166, palette::plum, &StateUpdateSkill::UpgradeByChance);
+    AddText(panel, "Sure", "100% Update success!", {166, 36}, InkText(26));
+    upgrades.textCost100 = addChoice("BGUpdate100", 166, palette::leaf, &StateUpdateSkill::UpgradeSurely);
+    AddCloseButton(popUp, "IconClosePopUpSkill", {upgrades, &StateUpdateSkill::ClosePopUp}).keys = {Input::backKey};
+}
+
+}  // namespace
+
+void AddUpgradePanel(Object& canvas) {
+    Dialog& dialog = AddDialog(canvas, "StateUpdateSkill", "Upgrade Army", {1110, 570});
+    StateUpdateSkill& upgrades = dialog.object().Add<StateUpdateSkill>();
+    Object& panel = *dialog.panel;
+    panel.SetLocalPosition(Vec2{0, -46});
+    AddTabs(panel, upgrades);
+    AddSteps(panel, upgrades);
+    AddFigures(panel, upgrades.sheet);
+    upgrades.sheet.advantage = AddMatchUp(panel, "Advantage", -148, palette::leaf);
+    upgrades.sheet.disadvantage = AddMatchUp(panel, "Disadvantage", -210, palette::coral);
+    AddCloseButton(dialog, "IconCloseUpdateSkill", {upgrades, &StateUpdateSkill::Close}).keys = {Input::backKey};
+    AddPopUp(dialog.object(), upgrades);
+}
+
+}  // namespace army

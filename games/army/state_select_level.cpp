@@ -1,0 +1,57 @@
+#include "games/army/state_select_level.h"
+
+#include "games/army/hero_game.h"
+#include "services/data_game.h"
+#include "services/messages/floating_text.h"
+
+namespace army {
+namespace {
+
+constexpr Color lockedTint = Lerp(Rgb(0x000000), Rgb(0xffeb04), 0.3f);
+
+}  // namespace
+
+void StateSelectLevel::InitState() {
+    DataGame::LevelMaxCurrent() = HeroGame::instance->MaxLevel;
+    DrawPage();
+}
+
+void StateSelectLevel::TurnPage(int step) {
+    _currentPageSelectLevel = std::clamp(_currentPageSelectLevel + step, 0, LastPage());
+    DrawPage();
+}
+
+void StateSelectLevel::Choose(int icon) {
+    Level = LevelOf(icon);
+    if (Level <= DataGame::LevelMaxCurrent()) MyEvent::OnChangeState(STATE_GAMEPLAY);
+}
+
+int StateSelectLevel::LastPage() const {
+    return (DataGame::MAXLEVEL - 1) / static_cast<int>(icons.size());
+}
+
+void StateSelectLevel::DrawPage() {
+    PrePage->SetActive(_currentPageSelectLevel > 0);
+    NextPage->SetActive(_currentPageSelectLevel < LastPage());
+    pageLabel->text = fmt::format("{} / {}", _currentPageSelectLevel + 1, LastPage() + 1);
+    for (int i = 0; i < std::ssize(icons); ++i) {
+        const bool exists = LevelOf(i) < DataGame::MAXLEVEL;
+        icons[i].button->object().SetActive(exists);
+        if (exists) DrawIcon(icons[i], LevelOf(i));
+    }
+}
+
+void StateSelectLevel::DrawIcon(const Icon& icon, int level) {
+    const bool isOpen = level <= DataGame::LevelMaxCurrent();
+    Button& button = *icon.button;
+    button.SetEnabled(isOpen);
+    SetTone(button, level == DataGame::LevelMaxCurrent() ? palette::sun : palette::cream);
+    button.face->color = button.lip->color = isOpen ? palette::white : lockedTint;
+    icon.number->text = std::to_string(level + 1);
+    FloatingText::Paint(*icon.number, isOpen ? FloatingText::COLORGREEN_YE : FloatingText::COLORRED);
+    icon.boss.Wear(isOpen ? CreatureCostume(Define::DataEnemy[level].animation) : Costume{}, 1);
+    icon.lock->SetEnabled(!isOpen);
+    PopIn(button.object());
+}
+
+}  // namespace army

@@ -1,0 +1,31 @@
+// The result screen, which opens the next level and leads on to the rating dialog or the level select.
+#pragma once
+
+#include "games/army/common.h"
+
+namespace army {
+
+class StateWinLose : public Component {
+public:
+    static inline Ref<StateWinLose> instance;
+
+    StateWinLose() { instance = this; }
+
+    Ref<Object> winLook;
+    Ref<Object> loseLook;
+
+    void InitState(bool isWin);
+    /// A touch anywhere.
+    void Continue();
+
+private:
+    void Invite();
+    void OpenNextLevel();
+    bool IsRatingDue() const;
+
+    bool _isWin = false;
+    bool _isOk = false;                 // a touch goes on
+    bool _isRateOnceStartGame = false;  // the rating dialog has been shown in this visit
+};
+
+}  // namespace army

@@ -1,0 +1,229 @@
+// The army game, played from the hub by touch.
+#include "games/army/all_game.h"
+#include "games/army/hero_game.h"
+#include "games/army/player_temp.h"
+#include "games/army/state_update_skill.h"
+#include "tests/support/app_test.h"
+
+namespace army {
+namespace {
+
+using testing::Contains;
+
+class ArmyTest : public AppTest {
+protected:
+    using Saved = std::map<std::string, int>;
+
+    static HeroGame& Game() { return *HeroGame::instance; }
+    static GameState State() { return MainGame::instance->_state; }
+    static int UnitCount() { return static_cast<int>(AllGame::current->_listPlayer.size()); }
+
+    void WaitFor(GameState state, float seconds = 10) {
+        ASSERT_TRUE(WaitUntil([state] { return State() == state; }, seconds)) << State();
+        Wait(0.3f);
+    }
+
+    /// From the hub to the logo, as a player who has been through the tutorial.
+    void Return(const Saved& saved) {
+        Prefs::SetInt("cc14", 1);
+        for (const auto& [key, value] : saved) Prefs::SetInt(key, value);
+        Tap("PlayHero");
+    }
+
+    void OpenSelect(const Saved& saved = {}) {
+        OpenHub();
+        Return(saved);
+        WaitFor(STATE_SELECTLEVEL);
+    }
+
+    void OpenBattle(const Saved& saved = {}) {
+        OpenSelect(saved);
+        Tap("0");
+    }
+
+    /// Taps a button that opens something, and lets that pop in.
+    void Open(const std::string& name) {
+        Tap(name);
+        Wait(0.3f);
+    }
+
+    void Place(Element element) {
+        const Vec2 spot{-2.2f + 0.6f * static_cast<float>(UnitCount() / 5 % 12),
+                        -2 + 0.8f * static_cast<float>(UnitCount() % 5)};
+        Tap(std::to_string(element));
+        TapAt(Camera::WorldToScreen(spot));
+    }
+
+    /// Hires workers while it is early, and spends all other coins on up to 40 units, until `over`.
+    void Defend(const std::function<bool()>& over = [] { return false; }) {
+        constexpr std::array mix{fire, ice, fire, poison, wind};
+        Tap("X");
+        for (int second = 0; second < 600 && State() == STATE_GAMEPLAY && !over(); ++second) {
+            if (UnitCount() >= 4 && second < 60 && Game().Coin.value() >= Define::CostWorker) {
+                Tap("IconBuyDan");
+            } else if (UnitCount() < 40 && Game().Coin.value() >= PlayerTemp::instance->Price()) {
+                Place(mix[UnitCount() % mix.size()]);
+            }
+            Wait(1);
+        }
+    }
+
+    void LeaveResult() {
+        Wait(4.1f);
+        Open("Continue");
+    }
+
+    void WatchVideo(const std::string& button, bool toTheEnd) {
+        Tap(button);
+        Wait(toTheEnd ? 5.5f : 1);
+        if (Shows("CloseAd")) Tap("CloseAd");
+        Wait(0.3f);
+    }
+
+    void FollowTutorial() {
+        Tap("IconPause");
+        Tap("IconBuyDan");
+        Tap("1");
+        EXPECT_FALSE(Shows("PlayerTemp"));
+        Place(fire);
+        Open("IconUpdateSkill");
+        Tap("IconCloseUpdateSkill");
+        EXPECT_EQ(TextOf("TextDialog"), "Information Army!");
+        for (const char* name : {"Vorla", "Fu", "Kaka", "Quillet", "IconCloseUpdateSkill"}) Tap(name);
+        EXPECT_EQ(TextOf("TextDialog"), "Let Go!");
+    }
+};
+
+TEST_F(ArmyTest, ANewPlayerLearnsWinsRatesAndFindsTheProgressKept) {
+    OpenGame("PlayHero");
+    WaitFor(STATE_SELECTLEVEL);
+    Tap("1");
+    ASSERT_EQ(State(), STATE_SELECTLEVEL);
+    Tap("0");
+    FollowTutorial();
+    EXPECT_EQ(TextOf("TextCoin"), "1050");
+    Open("ENERGY");
+    Tap("IAP_COIN2");
+    Tap("IconCloseIAP");
+    Open("IconUpdateSkill");
+    for (const char* name : {"BGCoin", "BGCoin", "Quillet", "BGCoin", "IconCloseUpdateSkill"}) Tap(name);
+    EXPECT_EQ(Game().E.value(), 350);
+
+    Defend();
+    ASSERT_TRUE(Shows("Win"));
+    LeaveResult();
+    for (const char* name : {"OnRateDialogStar5Click", "OnRateDialogStar2Click", "OKConfirm"}) Tap(name);
+    EXPECT_FALSE(Shows("OKConfirm"));
+    WaitFor(STATE_SELECTLEVEL);
+    EXPECT_EQ(Prefs::GetInt("isRating1"), 1);
+    const int energy = Game().E.value();
+    EXPECT_EQ(energy, 350 + 228 * 2 + 30) << "every orb has reached the counter";
+
+    OpenSelect();
+    EXPECT_EQ(Game().E.value(), energy);
+    EXPECT_EQ(Game()._levelSkill, (SkillLevels{2, 0, 0, 1}));
+    Tap("1");
+    EXPECT_EQ(TextOf("TextCoin"), "1510");
+}
+
+TEST_F(ArmyTest, AnUndefendedLevelIsLostAndOpensNothing) {
+    options.settings = {"ads=off"};
+    OpenBattle();
+    WaitFor(STATE_WIN_LOSE, 45);
+    Tap("Continue");
+    EXPECT_TRUE(Shows("Lose"));
+    LeaveResult();
+    EXPECT_EQ(State(), STATE_SELECTLEVEL);
+    EXPECT_FALSE(Shows("Enemy"));
+    EXPECT_EQ(Prefs::GetInt("M1"), 0);
+}
+
+TEST_F(ArmyTest, ALateLevelFallsToUpgradedElementsFromAnOutlandishSave) {
+    OpenSelect({{"K0", 99}, {"K1", 19}, {"K2", 19}, {"K3", 1 << 30}, {"M1", 999}, {"C1", -5}, {"D1", 2'147'483'647}});
+    EXPECT_EQ(Game().MaxLevel, 54);
+    for (const char* name : {"R", "R", "5", "COIN"}) Open(name);
+    for (const char* name : {"IAP_COIN1", "IAP_COIN1", "IAP_COIN1", "IconCloseIAP"}) Tap(name);
+    Defend();
+    EXPECT_TRUE(Shows("Win"));
+}
+
+TEST_F(ArmyTest, EveryCreatureAndSkillHasItsArt) {
+    Boot();
+    for (const EnemyRow& row : Define::DataEnemy) EXPECT_TRUE(CreatureCostume(row.animation).body);
+    for (const Element element : elements) {
+        for (const SkillRow& row : Define::PlayerSkill[element]) EXPECT_TRUE(SkillImage(element, row.animation));
+    }
+}
+
+TEST_F(ArmyTest, DiamondsEarnedDuringTheLogosAreAddedToTheSavedGame) {
+    OpenHub();
+    Return({{"D1", 70}, {"K0", 7}});
+    Wait(1);
+    WatchVideo("AdsVideo", true);
+    EXPECT_EQ(Prefs::GetInt("K0"), 7);
+    WaitFor(STATE_SELECTLEVEL);
+    WatchVideo("AdsVideo", false);
+    EXPECT_EQ(Prefs::GetInt("D1"), 72);
+
+    for (const float pause : {0.2f, 2.0f, 2.0f}) {
+        Tap("FBShare");
+        Wait(pause);
+    }
+    EXPECT_EQ(Prefs::GetInt("D1"), 92);
+}
+
+TEST_F(ArmyTest, TheCoinOfferPaysOnlyWhenWatchedAndKeepsTheSpeed) {
+    for (const bool watched : {true, false}) {
+        OpenBattle({{"K0", 10}});
+        Defend([] { return Shows("VideoAdsGold"); });
+        const int coins = Game().Coin.value();
+        WatchVideo("VideoAdsGold", watched);
+        EXPECT_EQ(Game().Coin.value() >= coins + 500, watched);
+        EXPECT_FALSE(Shows("VideoAdsGold"));
+        EXPECT_EQ(Time::Scale(), 1.5f);
+    }
+}
+
+TEST_F(ArmyTest, NothingReactsThroughAPanelAndTheHudStaysPut) {
+    OpenBattle({{"D1", 0}});
+    const Vec2 before = ToScreen(*FindNamed("IconPause")).origin;
+    Drag({300, 0}, {-300, 0});
+    EXPECT_FLOAT_EQ(Camera::Main()->object().position().x, 1.35f);
+    EXPECT_NEAR(ToScreen(*FindNamed("IconPause")).origin.x, before.x, 0.01f);
+
+    Tap("2");
+    Open("IconPause");
+    Tap("IconBuyDan");
+    Tap("IconClose");
+    Open("FreeDiamonNew");
+    WatchVideo("AdsVideo", true);
+    Tap("IconCloseMyAds");
+    EXPECT_EQ(Game().Coin.value(), 1500);
+    EXPECT_EQ(Game().Diamond.value(), 2);
+
+    Tap("IconBuyDan");
+    Tap("IconBuyDan");
+    EXPECT_EQ(Game().Coin.value(), 1250);
+}
+
+TEST_F(ArmyTest, AnUpgradeThatCanFailOffersASureOneAndShortagesLeadToTheExchange) {
+    OpenBattle({{"C1", 1100}});
+    for (UpgradeRow& row : StateUpdateSkill::instance->upgrades) row.successPercent = 1;
+    for (const char* name : {"IconUpdateSkill", "BGCoin", "BGUpdateX", "BGCoin", "BGUpdate100"}) Open(name);
+    EXPECT_EQ(Prefs::GetInt("K0"), 1);
+    EXPECT_EQ(Prefs::GetInt("C1"), 200);
+    Open("BGCoin");
+    Tap("IAP_COIN0");
+    EXPECT_THAT(Texts(), Contains("You don't have enough Diamond! "));
+    EXPECT_EQ(State(), STATE_GAMEPLAY);
+}
+
+TEST_F(ArmyTest, SurvivesTheMonkey) {
+    MonkeyIn([this] {
+        Return({{"M1", 30}, {"C1", 5000}});
+        Wait(7);
+    });
+}
+
+}  // namespace
+}  // namespace army
