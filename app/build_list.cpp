@@ -1,5 +1,6 @@
 #include "app/build_list.h"
 
+#include "games/tiles/scenes/scenes.h"
 #include "services/scenes/scenes.h"
 #include "shell/hub/loi_hay.h"
 #include "shell/quiz/game_controller.h"
@@ -30,7 +31,7 @@ std::vector<engine::Scene> BuildList() {
         {"Question", shell::BuildQuestionScene},
         {"Passed", shell::BuildPassScene},
 
-        {"game", StandIn("Nối hình", "hub/tiles")},
+        {"game", tiles::BuildGameScene},
 
         {"standard", StandIn("Xe tăng", "hub/tank")},
         {"GameGUI", StandIn("Xe tăng", "hub/tank")},
