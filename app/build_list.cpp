@@ -4,6 +4,7 @@
 #include "games/army/scenes/scenes.h"
 #include "games/army/videos.h"
 #include "games/tank/scenes/scenes.h"
+#include "games/tiles/scenes/scenes.h"
 #include "services/scenes/scenes.h"
 #include "shell/hub/loi_hay.h"
 #include "shell/quiz/game_controller.h"
@@ -37,7 +38,7 @@ std::vector<engine::Scene> BuildList() {
         {"Question", shell::BuildQuestionScene},
         {"Passed", shell::BuildPassScene},
 
-        {"game", StandIn("Nối hình", "hub/tiles")},
+        {"game", tiles::BuildGameScene},
 
         {"standard", tank::BuildBattleScene},
         {"GameGUI", tank::BuildGuiScene},

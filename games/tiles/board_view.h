@@ -1,0 +1,52 @@
+// Shows the board in the world: a tile object for every inner cell, the paths, and the points that a match earns.
+#pragma once
+
+#include "games/tiles/block.h"
+#include "games/tiles/levels.h"
+#include "games/tiles/path_search.h"
+
+namespace tiles {
+
+inline constexpr float StartX = -7.5f, StartY = 4.8f;  // of cell (0, 0)
+inline constexpr float BlockW = 0.97f, BlockH = 1.1f;
+
+inline Vec2 GetPositionWorldXY(Point cell) {
+    return {StartX + static_cast<float>(cell.y) * BlockW, StartY - static_cast<float>(cell.x) * BlockH};
+}
+
+class BoardView : public Component {
+public:
+    /// The pool's templates.
+    enum Pooled { tile, scoreText };
+
+    Ref<ObjectPool> PoolPlayer;
+    Template segment;  // of a path: one or more lines, the first of which takes the colour
+    Template burst;    // where a tile goes
+
+    /// Gives every inner cell its object.
+    void InitMap();
+    void ChangeStyle(const PictureSet& set) { pictures_ = Image::AllOf(set.folder); }
+    /// Brings the tiles in line with the board. Those that have been shifted slide to their new cells.
+    void UpdateMap(const Board& board);
+    /// The same for a board that is new or shuffled: its tiles appear in a wave.
+    void Deal(const Board& board);
+
+    /// The cell whose tile is at that screen point.
+    static std::optional<Point> CellAt(Vec2 screenPoint);
+    Block& GetObjectXY(Point cell) const { return *ObjectAnimal[cell]; }
+
+    void ShowMatch(const Path& path, int multiplier);
+    void ShowHint(const Path& path);
+    /// The board has been shifted, which the next UpdateMap will show.
+    void NoteShift(const ShiftRule& rule, Point first, Point second) { rule.Apply(shownAt_, first, second); }
+
+private:
+    void DrawLine(const Path& path, Color color, float seconds);
+    void ForgetShifts();
+
+    Grid<Ref<Block>> ObjectAnimal;
+    Grid<Point> shownAt_;  // where each cell's tile is still to be seen
+    std::vector<Image> pictures_;
+};
+
+}  // namespace tiles

@@ -1,0 +1,43 @@
+// The small things that answer a match or a change: the score text, the combo dial and the zoom.
+#pragma once
+
+#include "games/tiles/combo.h"
+#include "games/tiles/common.h"
+#include "services/kit/zoom_pulse.h"
+#include "services/messages/floating_text.h"
+
+namespace tiles {
+
+/// The points that stand for a second where a tile was.
+class TextNew : public FloatingText {
+public:
+    /// Multiplier 1 is white, and the higher ones take the gradients in their order.
+    void SetUpColor(Vec3 at, std::string text, int multiplier) {
+        constexpr float seconds = 1;
+        textMesh().style.fill = palette::white;
+        textMesh().style.fillBelow.reset();
+        SetUp(at.x, at.y, at.z, std::move(text), COLOR_RED_YE + multiplier - 2, MOVE_STAND, seconds);
+    }
+};
+
+/// The dial's needle, which every match winds up and time winds down.
+class TimeBonus : public Component {
+public:
+    void AddHit() { _currentTime += Combo::window; }
+
+private:
+    static constexpr float degreesPerSecond = -40;
+
+    void OnFrame() override {
+        _currentTime = std::max(_currentTime - Time::Delta(), 0.0f);
+        object().SetLocalRotation(_currentTime * degreesPerSecond);
+    }
+
+    float _currentTime = 0;  // seconds
+};
+
+inline void EffectZoom(Object& object) {
+    ZoomPulse(object, 1.5f);
+}
+
+}  // namespace tiles

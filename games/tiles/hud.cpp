@@ -1,0 +1,63 @@
+#include "games/tiles/hud.h"
+
+#include "games/tiles/levels.h"
+
+namespace tiles {
+namespace {
+
+// In frames.
+constexpr int blinkPeriod = 40;
+constexpr int blinkOn = 26;
+
+const char* BarImage(float shareLeft) {
+    return shareLeft > 0.4f ? "ui/bar-leaf" : shareLeft > 0.15f ? "ui/bar-sun" : "ui/bar-coral";
+}
+
+}  // namespace
+
+std::string LevelLabel(int level) {
+    return fmt::format("LEVEL:{}", level);
+}
+
+void Hud::ShowAll(const Progress& progress) {
+    LevelText->text = LevelLabel(progress.Level);
+    HeartText->text = std::to_string(progress._currentHeart);
+    ShowScore(progress._currentScore);
+    ShowTime(progress._currentTime);
+    ShowCombo({});
+}
+
+void Hud::ShowScore(int score) {
+    ScoreText->text = fmt::format("SCORE: {}", score);
+}
+
+void Hud::ShowHearts(int hearts) {
+    HeartText->text = std::to_string(hearts);
+    EffectZoom(HeartText->object());
+}
+
+void Hud::ShowTime(float secondsUsed) {
+    TimeEnd->SetValue(1 - secondsUsed / MaxTime);
+    TimeEnd->bar->image = BarImage(TimeEnd->value());
+}
+
+void Hud::ShowCombo(const Combo& combo) {
+    Frame = (Frame + 1) % blinkPeriod;
+    BonusText->text = std::to_string(combo.PointBonus);
+    CDText->text = combo.IsOpen() && Frame < blinkOn ? std::to_string(static_cast<int>(combo._timeBonus) + 1) : "";
+}
+
+void Hud::ShowMatch(int score) {
+    dial->AddHit();
+    ShowScore(score);
+    Pulse(ScoreText->object(), 1.1f);
+    Pulse(BonusText->object(), 1.8f, 0.4f);
+}
+
+void Hud::ShowTally(const Progress& progress) {
+    ScoreText->text = fmt::format("SCORE:{}", progress._currentScore);
+    CDText->text.clear();
+    ShowTime(progress._currentTime);
+}
+
+}  // namespace tiles

@@ -1,0 +1,34 @@
+// The figures round the board.
+#pragma once
+
+#include "games/tiles/effects.h"
+#include "games/tiles/save_game.h"
+
+namespace tiles {
+
+std::string LevelLabel(int level);
+
+class Hud : public Component {
+public:
+    Ref<Text> LevelText;
+    Ref<Text> ScoreText;
+    Ref<Text> HeartText;
+    Ref<Text> BonusText;  // the multiplier
+    Ref<Text> CDText;     // the seconds in which it can still be raised
+    Ref<Slider> TimeEnd;
+    Ref<TimeBonus> dial;
+
+    void ShowAll(const Progress& progress);
+    void ShowScore(int score);
+    void ShowHearts(int hearts);
+    void ShowTime(float secondsUsed);
+    /// Once a frame, which makes the countdown blink.
+    void ShowCombo(const Combo& combo);
+    void ShowMatch(int score);
+    void ShowTally(const Progress& progress);
+
+private:
+    int Frame = 0;
+};
+
+}  // namespace tiles

@@ -1,0 +1,30 @@
+// Works the icons round the board and the answers of the new-game question, which it knows by their names.
+#pragma once
+
+#include "games/tiles/play_game.h"
+
+namespace tiles {
+
+class IconTouch : public Component {
+public:
+    Ref<Sprite> IconSound;
+    std::array<Image, 2> SpriteSound;  // on, off
+
+private:
+    void OnStart() override { ShowSoundSwitch(); }
+    void OnFrame() override;
+
+    void TouchIcon(Object& icon);
+    void TouchAnswer(const std::string& name);
+    void Help(Object& icon);
+    void Save(Object& icon);
+    void ShowSoundSwitch();
+
+    /// A touch counts only in the state in which it began: the one that ends the tutorial must not work an icon.
+    std::optional<PlayGame::State> stateAtPress_;
+    // Each may be used now.
+    bool _isTouchHelp = true;
+    bool _isTouchSave = true;
+};
+
+}  // namespace tiles

@@ -1,0 +1,45 @@
+#include "games/tiles/rate.h"
+
+#include "games/tiles/play_game.h"
+#include "games/tiles/sound_kimbaro.h"
+#include "services/social/sharing.h"
+#include "services/social/store.h"
+
+namespace tiles {
+namespace {
+
+constexpr float leaveSeconds = 0.5f;
+
+}  // namespace
+
+void Rate::Show() {
+    isLeaving_ = false;
+    object().SetActive(true);
+    EffectZoom(object());
+}
+
+void Rate::Close() {
+    if (!std::exchange(isLeaving_, true)) Start(Leave());
+}
+
+void Rate::EmailUs() {
+    SoundKimbaro::Play(Effect::tick);
+    SendMail::EmailUs();
+}
+
+void Rate::OnFrame() {
+    const Ref<Object> selected = Input::Pressed() && !isLeaving_ ? ObjectAt(Input::Pointer()) : nullptr;
+    if (!selected) return;
+    const bool wantsStore = selected->name == "Rate" || selected->name == "Contact";
+    if (wantsStore) OpenStorePage();
+    if (wantsStore || selected->name == "NoRate") Close();
+}
+
+Sequence Rate::Leave() {
+    SoundKimbaro::Play(Effect::tick);
+    co_await Seconds(leaveSeconds);
+    object().SetActive(false);
+    PlayGame::current->SetWIN();
+}
+
+}  // namespace tiles

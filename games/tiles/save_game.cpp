@@ -1,0 +1,94 @@
+#include "games/tiles/save_game.h"
+
+#include <bitset>
+
+#include "games/tiles/levels.h"
+
+namespace tiles {
+namespace {
+
+constexpr const char* _dbMap = "dbMap1";
+constexpr const char* _dbCount = "cc1";
+constexpr const char* _dbScore = "dbScore";
+constexpr const char* _dbHighScore = "dbHighScore";
+constexpr const char* _dbLevel = "dbLevel";
+constexpr const char* _dbTime = "dbTime";
+constexpr const char* _dbHeart = "dbHeart";
+
+}  // namespace
+
+std::string BoardText(const Board& board) {
+    std::string text;
+    for (const Point cell : innerCells) text += fmt::format("-{}", board[cell]);
+    return text;
+}
+
+std::optional<Board> ParseBoard(std::string_view text) {
+    const std::vector<std::string_view> tokens = Split(text, '-');
+    if (tokens.size() <= innerCells.size()) return std::nullopt;
+
+    Board board;
+    std::bitset<kindCount + 1> unpaired;
+    for (std::size_t i = 0; i < innerCells.size(); ++i) {
+        const std::optional<int> kind = Parse<int>(tokens[i + 1]);
+        if (!kind || *kind > kindCount) return std::nullopt;
+        board[innerCells[i]] = *kind;
+        unpaired.flip(*kind);
+    }
+    if (unpaired.any() || board.CountAllAnimal() == 0) return std::nullopt;
+    return board;
+}
+
+bool SaveGame::IsFirstRun() {
+    return !Prefs::Has(_dbCount);
+}
+
+SaveGame::Found SaveGame::LoadAll(Progress& progress) {
+    progress.HighScore = Prefs::GetCount(_dbHighScore);
+    _count = Prefs::GetCount(_dbCount);
+    if (!HasGame()) return Found::nothing;
+
+    const std::optional<Board> board = ParseBoard(Prefs::GetString(_dbMap));
+    const int level = Prefs::GetInt(_dbLevel);
+    if (!board || level < 1 || level > lastLevel) {
+        Log("The saved tile game has a damaged {}, and is not offered", board ? "level" : "board");
+        _count = 0;
+        return Found::damagedGame;
+    }
+    progress.board = *board;
+    progress.Level = level;
+    progress._currentTime = std::min(static_cast<float>(Prefs::GetCount(_dbTime)), MaxTime - 1);
+    progress._currentScore = Prefs::GetCount(_dbScore);
+    progress._currentHeart = Prefs::GetCount(_dbHeart);
+    return Found::game;
+}
+
+void SaveGame::SaveMap(const Progress& progress) {
+    Prefs::SetString(_dbMap, BoardText(progress.board));
+    Prefs::SetInt(_dbScore, progress._currentScore);
+    Prefs::SetInt(_dbLevel, progress.Level);
+    Prefs::SetInt(_dbTime, static_cast<int>(progress._currentTime));
+    ++_count;
+    SaveCount();
+    SaveHeart(progress);
+    SaveHighScore(progress);
+}
+
+void SaveGame::SaveCount() const {
+    Prefs::SetInt(_dbCount, _count);
+}
+
+void SaveGame::SaveHeart(const Progress& progress) {
+    Prefs::SetInt(_dbHeart, progress._currentHeart);
+}
+
+void SaveGame::SaveHighScore(const Progress& progress) {
+    Prefs::SetInt(_dbHighScore, progress.HighScore);
+}
+
+void SaveGame::Forget() {
+    _count = 0;
+    SaveCount();
+}
+
+}  // namespace tiles

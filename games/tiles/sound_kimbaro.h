@@ -1,0 +1,35 @@
+// The tile game's effects. Their switch lasts for the run, and is not saved.
+#pragma once
+
+#include "games/tiles/common.h"
+#include "services/kit/sound_bank.h"
+
+namespace tiles {
+
+/// In the order of the bank's sounds.
+enum class Effect { choose, match, mismatch, deadBoard, combo4, combo5, play, hint, levelStart, tick, timeOver };
+
+class SoundKimbaro : public SoundBank {
+public:
+    static inline Ref<SoundKimbaro> Instance;
+
+    static void Play(Effect effect) { Instance->PlaySoundFX(static_cast<int>(effect)); }
+
+    void ToggleSfx() {
+        SoundSfx = RunState<Switch>().on = !SoundSfx;
+        if (!SoundSfx) SoundSFXALLStop();
+    }
+
+private:
+    struct Switch {
+        bool on = true;
+    };
+
+    void OnCreate() override {
+        SoundBank::OnCreate();
+        Instance = this;
+        SoundSfx = RunState<Switch>().on;
+    }
+};
+
+}  // namespace tiles

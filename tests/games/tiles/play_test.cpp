@@ -1,0 +1,208 @@
+// Playing the tile game's levels.
+#include "tests/games/tiles/tiles_test.h"
+
+namespace tiles {
+namespace {
+
+/// Shifts the line through that cell once for each letter: Left, Right, Up or Down.
+Board Shifted(Board board, Point through, std::string_view ways) {
+    for (const char way : ways) {
+        const Board before = board;
+        const int down = (way == 'D') - (way == 'U'), right = (way == 'R') - (way == 'L');
+        for (const Point cell : innerCells) {
+            if (down ? cell.y != through.y : cell.x != through.x) continue;
+            board[{(cell.x + down + 7) % 8 + 1, (cell.y + right + 15) % 16 + 1}] = before[cell];
+        }
+    }
+    return board;
+}
+
+struct Level {
+    int number;
+    const char* folder;
+    const char* atFirst;
+    const char* atSecond;
+};
+
+// Every rule, and between them every picture set.
+constexpr Level levels[] = {
+    {15, "classic", "", ""},  {2, "animal2", "L", "L"},    {31, "z", "D", "D"},   {46, "t1", "R", "R"},
+    {61, "z2", "U", "U"},     {76, "e", "L", "R"},         {91, "d", "U", "D"},   {106, "b", "L", "D"},
+    {9, "animal2", "R", "U"}, {24, "classic", "LL", "DD"}, {39, "z", "UU", "RR"}, {54, "t1", "RR", "UU"},
+    {69, "z2", "RR", "LL"},   {84, "e", "UU", "DD"},
+};
+
+class TileLevelTest : public TilesTest, public testing::WithParamInterface<Level> {};
+
+TEST_P(TileLevelTest, IsClearedByTapsAndShiftsByItsRule) {
+    const Level level = GetParam();
+    const std::string folder = fmt::format("Animal/{}", level.folder);
+    Board full;
+    full.SetupFirstLevel();
+    Rng random(level.number);
+    full.ChangeRandomMap(random);
+    Resume(full, {{"dbLevel", level.number}});
+    ASSERT_EQ(Image::AllOf(folder).size(), 32u);
+
+    for (int left = 128; left > 0; left -= 2) {
+        if (!AnyJoinablePair(Seen(folder))) Wait(1.1f);
+        Board board = Seen(folder);
+        ASSERT_EQ(board.CountAllAnimal(), left);
+        auto [first, second] = AnyJoinablePair(board).value();
+        if (random.Chance(0.5f)) std::swap(first, second);
+        Match(first, second);
+        Settle();
+
+        board[first] = board[second] = 0;
+        board = Shifted(Shifted(board, first, level.atFirst), second, level.atSecond);
+        if (AnyJoinablePair(board)) {
+            ASSERT_EQ(BoardText(Seen(folder)), BoardText(board));
+        }
+    }
+
+    ASSERT_TRUE(WaitUntil([] { return Tiles().size() == 128; }));
+    EXPECT_EQ(TextOf("LevelText"), fmt::format("LEVEL:{}", level.number + 1));
+    EXPECT_EQ(Prefs::GetInt("dbLevel"), level.number + 1);
+    EXPECT_EQ(Prefs::GetInt("dbHeart"), 4);
+    EXPECT_EQ(Prefs::GetInt("dbTime", -1), 0);
+    EXPECT_THAT(Take("analytics"), Contains(HasSubstr(fmt::format("Level:{}", level.number + 1))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TileLevelTest, testing::ValuesIn(levels),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+TEST_F(TilesTest, QuickMatchesRaiseTheMultiplierToFiveAndAPauseOfFiveSecondsEndsIt) {
+    Resume(Drawn({"AABBCCDDEEFFGGHH"}), {{"dbHighScore", 25}});
+    int column = 1;
+    for (const int score : {2, 6, 12, 20, 30, 40}) {
+        Match({1, column}, {1, column + 1});
+        column += 2;
+        EXPECT_EQ(TextOf("ScoreText"), fmt::format("SCORE: {}", score));
+        EXPECT_EQ(Prefs::GetInt("dbHighScore"), std::max(score, 25));
+        const std::vector<std::string> sounds = Take("sound");
+        EXPECT_EQ(std::ranges::count(sounds, "tiles/combo4"), score == 20);
+        EXPECT_EQ(std::ranges::count(sounds, "tiles/combo5"), score > 20);
+        Wait(4.7f);
+    }
+    Wait(0.4f);
+    Match({1, 13}, {1, 14});
+    EXPECT_EQ(TextOf("ScoreText"), "SCORE: 42");
+    EXPECT_EQ(TextOf("TextNew"), "+1");
+}
+
+TEST_F(TilesTest, AMismatchChoosesTheSecondTileAndCellsThatHaveJustBeenEmptiedDoNothing) {
+    Resume(Drawn({"AABCBC"}), {{"dbLevel", 2}});
+    Match({1, 3}, {1, 1});
+    EXPECT_THAT(Take("sound"), ElementsAre("tiles/choose", "tiles/mismatch"));
+    Match({1, 1}, {1, 2});  // the same tile again, and its partner
+    EXPECT_EQ(TextOf("ScoreText"), "SCORE: 2");
+
+    Take("sound");
+    Match({1, 5}, {1, 6});  // tiles are still to be seen there, but the row has moved on
+    EXPECT_THAT(Take("sound"), IsEmpty());
+    Settle();
+    EXPECT_EQ(Seen(), Drawn({"BCBC"}));
+}
+
+TEST_F(TilesTest, ATileThatIsShiftedIntoAVanishingOnesCellIsWholeAndCanBeTouched) {
+    Resume(Drawn({"AACC", "..BB", "DD"}), {{"dbLevel", 3}});
+    Match({1, 1}, {1, 2});
+    Wait(0.25f);
+    Match({2, 3}, {2, 4});  // still vanishing when the first match's shift is shown
+    Settle();
+    ASSERT_EQ(Seen(), Drawn({"", "..CC", "", "DD"}));
+    for (const Object* tile : Tiles()) EXPECT_EQ(tile->localScale(), Vec2{1});
+    Match({2, 3}, {2, 4});
+    Settle();
+    EXPECT_EQ(Tiles().size(), 2u);
+}
+
+TEST_F(TilesTest, ADeadBoardIsReshuffledInPlaceAfterAMatchAndOnResuming) {
+    const Board dead = Drawn({"AB", "BA"});
+    const auto expectRevived = [&dead] {
+        const Board board = Seen();
+        EXPECT_TRUE(AnyJoinablePair(board));
+        for (const Point cell : innerCells) EXPECT_EQ(board[cell] == 0, dead[cell] == 0);
+    };
+
+    Resume(Drawn({"AB.CC", "BA"}));
+    Match({1, 4}, {1, 5});
+    EXPECT_EQ(TextOf("MessergerText"), "Not availabe Path");
+    EXPECT_THAT(Take("sound"), Contains("tiles/dead-board"));
+    Wait(1.3f);
+    EXPECT_EQ(Seen(), dead);
+    Wait(0.3f);
+    expectRevived();
+
+    Resume(dead);
+    expectRevived();
+}
+
+TEST_F(TilesTest, HintsAndSavesCostAHeartEachAndAtMostOneASecond) {
+    Resume(Drawn({"A..A"}), {{"dbHeart", 2}});
+    Tap("Help");
+    Tap("Help");
+    EXPECT_EQ(Prefs::GetInt("dbHeart"), 1);
+    EXPECT_EQ(FindObjects([](const Object& object) { return object.name == "Halo"; }).size(), 2u);
+    EXPECT_TRUE(Shows("Line"));
+    Wait(2.1f);
+    EXPECT_FALSE(Shows("Halo") || Shows("Line"));
+
+    Tap("Load");
+    Wait(1.1f);
+    Tap("Load");
+    Tap("Help");
+    EXPECT_EQ(TextOf("HeartText"), "0");
+    EXPECT_EQ(Prefs::GetInt("cc1"), 2);
+    EXPECT_FALSE(Shows("Halo"));
+}
+
+TEST_F(TilesTest, TheLastLevelEndsInTheTallyAndTheWinMessage) {
+    Resume(Drawn({"AA"}), {{"dbLevel", 112}, {"dbTime", 319}, {"dbScore", 1000}});
+    Take("score");
+    Match({1, 1}, {1, 2});
+    Wait(1);
+    EXPECT_EQ(TextOf("Title"), "You win!");
+    EXPECT_EQ(TextOf("M1"), "Your score : 1101");
+    EXPECT_THAT(Take("score"), ElementsAre(HasSubstr("1101")));
+
+    TapAt({0, -76});  // where the play button comes up
+    EXPECT_EQ(TextOf("ButtonPlay"), "Continue");
+    EXPECT_EQ(TextOf("Caption"), "High Score : 1101");
+}
+
+TEST_F(TilesTest, TimeRunsOutButNotWhilePausedAndTheMenuOffersTheSavedGameAgain) {
+    Resume(Drawn({"AABB"}), {{"dbTime", 417}, {"dbScore", 50}, {"dbHighScore", 70}});
+    Match({1, 1}, {1, 2});
+    Tap("Pause");
+    Match({1, 3}, {1, 4});
+    Wait(10);
+    Tap("ButtonPlay");
+    Wait(2.5f);
+    EXPECT_FALSE(Shows("BGBigMesserger"));
+    Wait(0.5f);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Time over!", "Your Score : 52", "High Score : 70"}));
+
+    Tap("Help");
+    Tap("ButtonPlay");
+    EXPECT_EQ(Seen(), Drawn({"AABB"}));
+    EXPECT_EQ(TextOf("ScoreText"), "SCORE: 50");
+    EXPECT_EQ(TextOf("HeartText"), "3");
+}
+
+TEST_F(TilesTest, TheRatingPanelStartsLevelTwoOnceHoweverOftenItIsPressed) {
+    for (const std::string answer : {"NoRate", "Contact", "Rate", "Close"}) {
+        SCOPED_TRACE(answer);
+        Resume(Drawn({"AA"}), {{"dbTime", 400}});
+        Match({1, 1}, {1, 2});
+        Wait(1);
+        for (int i = 0; i < 4; ++i) Tap(answer);
+        Wait(2);
+        EXPECT_EQ(TextOf("LevelText"), "LEVEL:2");
+        EXPECT_EQ(TextOf("HeartText"), "4");
+        EXPECT_EQ(Take("url").size(), answer == "Contact" || answer == "Rate");
+    }
+}
+
+}  // namespace
+}  // namespace tiles
