@@ -98,7 +98,6 @@ void MeasureSceneLoads() {
                 player.Load(scene.name);
                 Draw();
             });
-            if (std::getenv("BENCH_ALL")) Row(scene.name, time, "ms");
             slowest = std::max(slowest, {time, scene.name});
         }
         Row(fmt::format("slowest scene load, {} ({})", when, slowest.second), slowest.first, "ms", target);

@@ -1,6 +1,7 @@
 #include "tools/bench/moments.h"
 
 #include "engine/engine.h"
+#include "games/army/waves.h"
 
 namespace bench {
 
@@ -24,10 +25,40 @@ void ReachTankBattle(Harness& player) {
     Input::Feed(KeyDown{"Space"});
 }
 
+/// A full board, with a hint and its search every second.
+void ReachTiles(Harness& player) {
+    Prefs::SetInt("cc1", 0);  // the tutorial has been seen
+    player.Tap("PlayKimbaro");
+    player.Tap("ButtonPlay");
+}
+
+void AskForHints(int frame) {
+    if (frame % 70 != 0) return;
+    Input::Feed(TouchDown{0, harness::TouchPoint(*FindNamed("Help"))});
+    Input::Feed(TouchUp{0});
+}
+
+/// Forty units of the highest level against the last waves of level 15, at the fast speed.
+void ReachArmyBattle(Harness& player) {
+    for (const char* key : {"cc14", "K0", "K1", "K2", "K3", "M1"}) Prefs::SetInt(key, 19);
+    Prefs::SetInt("D1", 1000);
+    player.Tap("PlayHero");
+    player.Wait(10);
+    for (const char* button : {"14", "COIN", "IAP_COIN1", "IAP_COIN1", "IAP_COIN1", "IconCloseIAP", "X"}) {
+        player.Tap(button);
+        player.Wait(0.3f);
+    }
+    for (int unit = 0; unit < 40; ++unit) {
+        player.Tap(std::to_string(unit % 4));
+        player.TapAt(Camera::WorldToScreen(Vec2{unit / 5, unit % 5} * Vec2{0.6f, 0.8f} - 2.0f));
+    }
+    player.WaitUntil([] { return FindComponent<army::Waves>()->_currentWave == 18; }, 600);
+}
+
 constexpr Moment moments[] = {
-    {"hub", [](Harness&) {}},
-    {"quiz", [](Harness& player) { player.Tap("OnPlayButtonClick"); }},
-    {"tank", ReachTankBattle},
+    {"hub", [](Harness&) {}},           {"quiz", [](Harness& player) { player.Tap("OnPlayButtonClick"); }},
+    {"tiles", ReachTiles, AskForHints}, {"tank", ReachTankBattle},
+    {"army", ReachArmyBattle},
 };
 
 }  // namespace

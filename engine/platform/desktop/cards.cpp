@@ -92,9 +92,8 @@ void ShowVideoCard(std::function<void(bool watched)> closed) {
             bar.SetValue(share);
             left.text = fmt::format("{:.0f}s", std::ceil((1 - share) * videoSeconds));
         };
-        Animate(bar.object(), videoSeconds, show).Eased(ease::Linear).InRealTime().Then({bar, [close] {
-                                                                                             close(true);
-                                                                                         }});
+        const Action ranOut{bar, std::bind_front(close, true)};
+        Animate(bar.object(), videoSeconds, show).Eased(ease::Linear).InRealTime().Then(ranOut);
     });
 }
 
