@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
-constexpr Int2 firstPageSize{2048, 384};
-constexpr Int2 largestPageSize{2048, 2048};
+constexpr Int2 pageSize{1024, 768};
+constexpr int mostPages = 8;
 
 /// The top left corner and the size of what is not transparent.
 std::pair<Int2, Int2> InkBounds(const Picture& picture) {
@@ -52,7 +52,7 @@ struct Font::Face {
 };
 
 Font::Font() : measuring_(std::make_unique<Face>()), drawing_(std::make_unique<Face>()) {
-    StartPage(firstPageSize);
+    StartPage();
 }
 
 Font::~Font() = default;
@@ -69,7 +69,7 @@ float Font::Advance(char32_t letter, char32_t next) {
     return entry->second;
 }
 
-Font::Glyph Font::Rasterize(Painter& painter, char32_t letter, int size, int edge) {
+const Font::Glyph& Font::Rasterize(Painter& painter, char32_t letter, int size, int edge) {
     const std::tuple key{letter, size, edge};
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
 
@@ -94,26 +94,24 @@ Font::Glyph Font::Rasterize(Painter& painter, char32_t letter, int size, int edg
 
     const Vec2 shown = inkSize + 2;
     const Vec2 bottomLeft{surfaceCorner.x + inkCorner.x - 1, surfaceCorner.y - inkCorner.y - inkSize.y - 1};
-    const Vec2 pageSize = page_->picture.size;
-    const Vec2 uvTopLeft = Vec2{place + 1} / pageSize;
-    const Vec2 uvSize = shown / pageSize;
-    return glyphs_[key] = {{bottomLeft, bottomLeft + shown},
-                           {uvTopLeft + Vec2{0, uvSize.y}, uvTopLeft + Vec2{uvSize.x, 0}}};
+    const Vec2 uvTopLeft = Vec2{place + 1} / Vec2{pageSize};
+    const Vec2 uvSize = shown / Vec2{pageSize};
+    return glyphs_[key] = {
+               {bottomLeft, bottomLeft + shown}, {uvTopLeft + Vec2{0, uvSize.y}, uvTopLeft + Vec2{uvSize.x, 0}}, page_};
 }
 
 Int2 Font::Reserve(Int2 size) {
-    const Int2 pageSize = page_->picture.size;
     if (shelf_.x + size.x > pageSize.x) shelf_ = {0, shelf_.y + std::exchange(shelfHeight_, 0)};
-    if (shelf_.y + size.y > pageSize.y) StartPage(glm::min(pageSize * 2, largestPageSize));
+    if (shelf_.y + size.y > pageSize.y) StartPage();
     shelfHeight_ = std::max(shelfHeight_, size.y);
     return {std::exchange(shelf_.x, shelf_.x + size.x), shelf_.y};
 }
 
-void Font::StartPage(Int2 size) {
+void Font::StartPage() {
+    if (pageCount_++ % mostPages == 0) glyphs_.clear();
     Page blank;
-    blank.picture.size = size;  // and no pixels: each glyph brings its own
+    blank.picture.size = pageSize;  // and no pixels: each glyph brings its own
     page_ = std::make_shared<Page>(std::move(blank));
-    glyphs_.clear();
     shelf_ = {0, 0};
     shelfHeight_ = 0;
 }

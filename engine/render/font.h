@@ -1,4 +1,4 @@
-// Private to the engine: the app's one typeface. It measures letters, and keeps those that are drawn on one page.
+// Private to the engine: the app's one typeface. It measures letters, and keeps those that are drawn on pages.
 #pragma once
 
 #include <map>
@@ -15,6 +15,7 @@ public:
     struct Glyph {
         Rect area;  // in pixels from the pen's place on the baseline, y up
         Rect uv;
+        std::shared_ptr<const Page> page;
     };
 
     Font();
@@ -23,16 +24,15 @@ public:
     /// How far the pen moves from one letter to the next, in units of the font size.
     float Advance(char32_t letter, char32_t next);
 
-    /// The letter at that size in real pixels, grown by `edge` pixels all round.
-    Glyph Rasterize(Painter& painter, char32_t letter, int size, int edge);
-    const std::shared_ptr<const Page>& page() const { return page_; }
+    /// The letter at that size in real pixels, grown by `edge` pixels all round. Good until the next call.
+    const Glyph& Rasterize(Painter& painter, char32_t letter, int size, int edge);
 
 private:
     struct Face;
 
-    /// A free place on the page. When there is none, the font starts over on a new page, larger if it may be.
+    /// A free place on the current page, which is a new one if need be. With too many pages the font starts over.
     Int2 Reserve(Int2 size);
-    void StartPage(Int2 size);
+    void StartPage();
 
     std::unique_ptr<Face> measuring_;
     std::unique_ptr<Face> drawing_;
@@ -40,6 +40,7 @@ private:
 
     std::shared_ptr<const Page> page_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
+    int pageCount_ = 0;
     Int2 shelf_{0};  // where the next glyph goes
     int shelfHeight_ = 0;
 };

@@ -47,11 +47,11 @@ void Text::Draw(Painter& painter) const {
                 const float row = painter.toPixels().Point(pen).y;
                 pen.y += (std::round(row) - row) / painter.toPixels().yAxis.y;
             }
-            const Font::Glyph glyph = font.Rasterize(painter, letter.character, static_cast<int>(raster), edge);
+            const Font::Glyph& glyph = font.Rasterize(painter, letter.character, static_cast<int>(raster), edge);
             const Rect area{pen + glyph.area.min * rasterPixel, pen + glyph.area.max * rasterPixel};
             const Color bottom = colorAt(letter, glyph.area.min.y / raster);
             const Color top = colorAt(letter, glyph.area.max.y / raster);
-            painter.Quad(font.page(), Painter::Corners(area, glyph.uv, bottom, top), Blend::normal);
+            painter.Quad(glyph.page, Painter::Corners(area, glyph.uv, bottom, top), Blend::normal);
         }
     };
 
