@@ -101,6 +101,7 @@ void Level::AddPlants() {
 
 void Level::AddRelics() {
     Mosaic& relics = root.AddChild("Relics").Add<Mosaic>();
+    relics.color = Color{}.WithAlpha(0.45f);  // or they would look like things to collect
     for (const Int2 cell : CellsOf("#")) {
         const auto isGround = [&](Int2 step) { return At(cell + step) == '#'; };
         const bool isBuried = isGround({0, 1}) && isGround({0, -1}) && isGround({1, 0}) && isGround({-1, 0});

@@ -77,6 +77,34 @@ TEST_F(TrapGame, TheMenusLeadEverywhereAndBackToTheHub) {
     EXPECT_TRUE(Wins(classic));
 }
 
+TEST_F(TrapGame, TwoFingersRunAndJumpAndAShortPressJumpsLower) {
+    OpenAt(classic, 0);
+    const Vec2 start = Place();
+    Input::Feed(TouchDown{0, {-430, -286}});
+    Input::Feed(TouchDown{1, {560, -286}});
+    Wait(0.35f);
+    EXPECT_NEAR(Place().x - start.x, 2.2f * 0.35f, 0.05f);
+    EXPECT_GT(Place().y - start.y, 0.8f);
+    Input::Feed(TouchUp{0});
+    Input::Feed(TouchUp{1});
+    Wait(1);
+
+    PressKey("Space");
+    ASSERT_TRUE(WaitUntil([] { return Player().rb->velocity.y < 0; }));
+    EXPECT_NEAR(Place().y - start.y, 0.45f, 0.15f);
+}
+
+TEST_F(TrapGame, ADeathOnTheThresholdOfTheDescentGoesBackToTheDock) {
+    OpenAt(classic, trap::levels::submarineDock);
+    ASSERT_TRUE(Wins(classic));
+    Follow("hover 3 2");
+    ASSERT_TRUE(Player().dead);
+    AwaitRestart();
+    EXPECT_EQ(Game().currentLevel, trap::levels::submarineDock);
+    EXPECT_EQ(Player().currentControls, trap::CurrentControls::underWater);
+    EXPECT_TRUE(Wins(classic) && Wins(classic));
+}
+
 TEST_F(TrapGame, AirRunsOutAndCostsOneLife) {
     OpenAt(classic, 5);
     Wait(10.8f);

@@ -31,6 +31,13 @@ static int ShownLevel(const trap::TrapGameManager& game) {
     return game.allLevels->Child(game.currentLevel).activeSelf() ? game.currentLevel : game.currentLevel + 1;
 }
 
+static bool IsBrickAt(Vec2 place) {
+    return !FindObjects([place](const Object& object) {
+                return object.name == "OrbitingBrick" && object.active() &&
+                       glm::distance(Vec2{object.position()}, place) < 0.1f;
+            }).empty();
+}
+
 bool TrapTest::Over() const {
     return Player().dead || ShownLevel(Game()) != level_;
 }
@@ -103,24 +110,13 @@ void TrapTest::Move(std::istringstream words, float slop) {
     } else if (verb == "hover") {
         For(b + slop, [&] { SteerTo(Place().x), KeepHeight(a); });
     } else {
-        if (verb == "duck") Hold("Down", true);
-        if (verb == "tap") Hold(key, true);
+        if (verb == "duck" || verb == "tap") Hold(verb == "tap" ? key : "Down", true);
         const float spot = Place().x;
         SteerTo(spot);
-        if (verb == "ride")
-            While([&] { return isShort(a + way * slop); });
-        else if (verb == "meet")
-            While([&] {
-                return FindObjects([&](const Object& o) {
-                           return o.name == "OrbitingBrick" && o.active() &&
-                                  glm::distance(Vec2{o.position()}, Vec2{a, b}) < 0.1f;
-                       })
-                    .empty();
-            });
-        else
-            For(std::max(a + slop, 0.05f), [&] {
-                if (Player().onIce) SteerTo(spot);
-            });
+        if (verb == "ride") While([&] { return isShort(a + way * slop); });
+        if (verb == "meet") While([&] { return !IsBrickAt({a, b}); });
+        if (verb != "ride" && verb != "meet")
+            For(std::max(a + slop, 0.05f), [&] { SteerTo(Player().onIce ? spot : Place().x); });
     }
     const bool wasJumping = held_.contains("Up");
     Hold("Up", false);

@@ -66,7 +66,7 @@ void BuildBullet(Object& bullet) {
     bullet.Add<CannonBulletScript>();
 }
 
-/// Breathe first. Bricks stop the bullets, and the pillar falls on whoever hurries.
+/// Breathe first. Bricks stop the bullets, those that get by come tumbling back, and the pillar falls on the hasty.
 void TheCannon(const Stage& stage) {
     Level level(stage, themes::reef, R"(
         |###########################| 2
