@@ -5,6 +5,7 @@
 #include "games/army/videos.h"
 #include "games/tank/scenes/scenes.h"
 #include "games/tiles/scenes/scenes.h"
+#include "games/trap/scenes/scenes.h"
 #include "services/scenes/scenes.h"
 #include "shell/hub/loi_hay.h"
 #include "shell/quiz/game_controller.h"
@@ -44,7 +45,7 @@ std::vector<engine::Scene> BuildList() {
         {"GameGUI", tank::BuildGuiScene},
         {"Editor", tank::BuildEditorScene},
 
-        {"TrapMain", StandIn("Cạm bẫy", "hub/trap")},
+        {"TrapMain", trap::BuildTrapScene},
 
         {"HeroGame", army::BuildHeroScene},
 

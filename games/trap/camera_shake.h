@@ -1,0 +1,30 @@
+// Shakes the camera that it is on, and brings it back to rest.
+#pragma once
+
+#include "games/trap/common.h"
+
+namespace trap {
+
+class CameraShake : public Component {
+public:
+    static inline Ref<CameraShake> _instance;
+
+    float shakeDuration = 0;  // seconds left
+    float shakeAmount = 0.7f;
+    float decreaseFactor = 1;
+
+    void Shake(float duration, float amount) {
+        shakeDuration = duration;
+        shakeAmount = amount;
+    }
+
+private:
+    void OnCreate() override { _instance = this; }
+    void OnEnable() override { originalPos = object().localPosition(); }
+    void OnFrame() override;
+
+    Vec2 originalPos{0};
+    Vec2 centre_{0};  // of the shake: where the camera was before it
+};
+
+}  // namespace trap

@@ -1,0 +1,46 @@
+#include "games/trap/levels/descent.h"
+
+#include "games/trap/trap_game_manager.h"
+
+namespace trap {
+
+void ScrollCameraAndCollider::StartScrollingCamera() {
+    scrollCamera = true;
+    TrapGameManager::instance->dontResetCamera = true;
+}
+
+void ScrollCameraAndCollider::OnLateFrame() {
+    if (!scrollCamera) return;
+    const float cameraY = std::max(object().position().y - home.y - scrollSpeed * Time::Delta(), lowestCameraY);
+    object().SetPosition(home + Vec2{0, cameraY});
+    gameCamera->SetPosition(Vec2{0, cameraY});
+    scrollCamera = cameraY > lowestCameraY;
+}
+
+void ScrollCameraAndCollider::OnTriggerEnter(Collider& other) {
+    for (std::size_t i = 0; i < spikeGroupFallAnims.size(); ++i) {
+        if (other.object().name != fmt::format("L_9SpikeGroupFall{}", i + 1)) continue;
+        spikeGroupFallAnims[i]->object().SetActive(true);
+        spikeGroupFallAnims[i]->Play();
+    }
+}
+
+void ScrollCameraAndCollider::ResetAll() {
+    scrollCamera = false;
+    for (const Ref<ClipPlayer>& group : spikeGroupFallAnims) group->object().Get<SpikeGroupFallManager>()->ResetAll();
+    object().SetPosition(home);
+}
+
+void SpikeGroupFallManager::ResetAll() {
+    ResetGroupSpike();
+    Rewind(*object().Get<ClipPlayer>());
+    SwitchParent2();
+}
+
+void SpikeGroupFallManager::HangOn(Object& pivot) {
+    // The hand-over comes up to a frame after the swing has levelled out, and must not leave the row askew.
+    for (const Ref<Object>& each : {leftPivot, rightPivot}) each->SetLocalRotation(0);
+    for (const Ref<Object>& spike : allChildren) spike->SetParent(pivot);
+}
+
+}  // namespace trap

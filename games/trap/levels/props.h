@@ -1,0 +1,115 @@
+// Floor buttons, pipes, hidden blocks, and the relays through which clips reach the rest of the game.
+#pragma once
+
+#include <array>
+
+#include "games/trap/common.h"
+
+namespace trap {
+
+/// Is down while anything at all is in its trigger area. Its clips are "buttonDownAnim" and "buttonUpAnim".
+class FloorButton : public Component {
+public:
+    Ref<Collider> boxCollider2D;  // solid while the button is up
+
+protected:
+    void SetDown(bool down);
+
+private:
+    virtual void OnPressed() = 0;
+    virtual void OnReleased() { SetDown(false); }
+    void OnTriggerEnter(Collider&) override;
+    void OnTriggerExit(Collider&) override;
+    void OnDisable() override { contacts_ = 0; }
+
+    int contacts_ = 0;
+};
+
+/// By its object's name, either the button that drops a wall once or the one that shows hidden bricks while it is held.
+class PressingButtonScript : public FloorButton {
+public:
+    static constexpr const char* oneShotName = "PressingButtonW2L10";
+
+    void ResetButton();
+
+private:
+    void OnPressed() override;
+    void OnReleased() override;
+
+    bool played = false;
+};
+
+/// The end room's buttons. Standing on one starts the self-destruct.
+class EndButtonsManager : public FloorButton {
+public:
+    void SelfDestruct();
+    void MainMenu();
+    void Rate();
+
+private:
+    void OnPressed() override;
+};
+
+/// A block that is unseen until it is bumped.
+class ShowSpriteOnPlayer : public Component {
+    void OnCollisionEnter(const Collision& collision) override;
+};
+
+/// The three pipes, each of which pours while the player is near and it is whole. Its children are the flying stars.
+class TestPipeWater : public Component {
+public:
+    struct Pipe {
+        Ref<Object> water;
+        bool on = false;
+        bool broken = false;
+    };
+    std::array<Pipe, 3> pipes;
+
+    void DestroyAllWater();
+
+private:
+    void OnFrame() override;
+};
+
+/// The zone under a pipe.
+class W2L14WaterOnOff : public Component {
+    void OnTriggerEnter(Collider& other) override { Report(other, true); }
+    void OnTriggerExit(Collider& other) override { Report(other, false); }
+    void Report(const Collider& other, bool inside);
+};
+
+// The relays.
+
+class AnimationEventsHandler : public Component {
+public:
+    void StopFireStickAndBreak();
+};
+
+class FallDone : public Component {
+public:
+    void PlaySpikeLeftToRight();
+    void PlayBrickWithButtonFall();
+};
+
+class ObstacleObjectTriggersScript : public Component {
+public:
+    void TriggerAnEventWhenBallReachedLeftEnd();
+};
+
+class ShakeHandler : public Component {
+public:
+    void CeilingFall();
+    void Shake(float duration);
+    void Shake2(float duration);
+    void ContinuousShake(float amount);
+};
+
+class BricksFallAnimHandler : public Component {
+public:
+    Ref<Collider> killCollider;
+
+    void EnableKillCollider() { killCollider->SetEnabled(true); }
+    void DisableKillCollider() { killCollider->SetEnabled(false); }
+};
+
+}  // namespace trap

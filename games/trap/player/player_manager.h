@@ -1,0 +1,127 @@
+// The character: how it runs, swims and steers (player_manager.cpp), and what it touches (player_contacts.cpp).
+#pragma once
+
+#include "games/trap/common.h"
+#include "games/trap/player/player_oxygen_bar.h"
+
+namespace trap {
+
+class DropBombs;
+class PongManager;
+
+class PlayerManager : public Component {
+public:
+    static constexpr float size = 0.7f;    // the character's scale
+    static constexpr float jumpForce = 5;  // upward speed
+    static constexpr float maxTimeToJumpAfterGrounded = 0.1f;
+    static constexpr float distToDetectGround = 0.07f;
+    static constexpr float distLeftRightRay = 0.15f;
+    static constexpr float underWaterForceY = 1.15f;  // upward speed
+    static constexpr float underWaterCrouchForceY = -1.1f;
+    static constexpr float constantForceJump = 0.2f;
+    static constexpr float constantForceModifyTime = 0.1f;
+    static constexpr float maxDashTime = 0.35f;
+    static constexpr float upSpeedSubmarine = 1.9f;
+
+    // Its parts. Child 0 is where bombs leave it, and child 3 holds the submarine's picture.
+    Ref<Body> rb;
+    Ref<Animator> playerAnimator;
+    std::vector<Ref<Object>> allBodyParts;
+    Ref<Object> groundCheck;
+    Ref<Object> groundCheckLeft;
+    Ref<Object> groundCheckRight;
+    Ref<Collider> boxCollider;  // the lower half, which every pose has
+    Ref<Collider> normalBoxCollider;
+    Ref<Collider> crouchBoxCollider;
+    Ref<Collider> swimmingBoxCollider;
+    Ref<Collider> rightPollygonCollider;
+    Ref<Collider> leftPollygonCollider;
+    Ref<Particles> dust;
+    Ref<Particles> bubbles;
+    Ref<Particles> stars;
+
+    Ref<Object> realParent;  // what it hangs under unless it rides on something
+    LayerMask whatIsGround;
+    Ref<PongManager> pongPlatformManager;
+    Template ballPrefab;
+    Ref<Object> pongBallParent;
+    bool canDie = false;  // despite its name, it makes the character immune
+
+    CurrentControls currentControls = CurrentControls::normal;
+    bool jumpButtonPressed = false;
+    bool grounded = false;
+    bool dead = false;
+    bool onIce = false;
+    bool ignoreControls = false;
+    bool atWaterSurface = false;
+    bool stuckAtPongPlatform = false;
+    float iceSpeed = 0;
+
+    PlayerOxygenBar& oxygen() const { return *object().Get<PlayerOxygenBar>(); }
+    DropBombs& bombs() const;
+
+    void LeftButtonDown();
+    void LeftButtonUp() { leftButtonPressed = false; }
+    void RightButtonDown();
+    void RightButtonUp() { rightButtonPressed = false; }
+    void JumpButtonDown();
+    void JumpButtonUp() { jumpButtonPressed = jumpPressedButNotJumped = false; }
+    void CrouchButtonDown();
+    void CrouchButtonUp() { crouchButtonPressed = false; }
+
+    void SwitchControls(CurrentControls controls);
+    void SetW1L11IceValues() { ice_ = {7, 5}; }
+    void SetW1L12IceValues() { ice_ = {6, 2.2f}; }
+    /// At rest.
+    void PlaceAt(Vec2 position);
+    void DieWithoutOxygen();
+    void ResetPlayer();
+
+private:
+    struct Ice {
+        float iceAcceleration = 6;
+        float iceDeacceleration = 6;
+    };
+
+    void OnStart() override { SwitchControls(currentControls); }
+    void OnFrame() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+    bool CanAct() const;
+    bool Steers() const { return leftButtonPressed != rightButtonPressed; }
+    void FeelForGround();
+    void Steer();
+    void Face(float side);
+    void MatchColliders();
+    void HandleNormal();
+    void HandleIce();
+    void HandleSubmarine();
+    void ShowRunning(bool running);
+    void NormalJump();
+    void Leap();
+    void UnderWaterJump();
+    void ResetGravity();
+
+    void BoardSubmarine();
+    void BoardPaddle(Object& joystick);
+    void LeavePaddle(Layer paddleLayer);
+    void TouchDeadly();
+    void Freeze();
+    void Die(const char* cause);
+    void BeStruck();
+    void GameOver();
+
+    bool leftButtonPressed = false;
+    bool rightButtonPressed = false;
+    bool crouchButtonPressed = false;
+    bool jumpPressedButNotJumped = false;
+    float maxMoveSpeed = 0;
+    float moveSpeed = 0;
+    float lastGroundedTime = 0;  // seconds left in which a jump still counts
+    float deathRotateSpeed = 0;  // degrees per second
+    Ice ice_;
+};
+
+}  // namespace trap

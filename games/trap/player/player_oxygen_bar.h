@@ -1,0 +1,29 @@
+// The character's air, and the bar that shows it.
+#pragma once
+
+#include "games/trap/common.h"
+
+namespace trap {
+
+class PlayerOxygenBar : public Component {
+public:
+    static constexpr float fullBreathSeconds = 11;
+    static constexpr float shortBreath = 0.45f;
+
+    Ref<Object> oxygenBar;
+    Ref<Sprite> oxygenBarImage;
+    float oxygenLeft = 1;
+
+    void FillOxygen() { SetOxygen(1); }
+    void SetOxygen(float amount);
+    void ShowHideOxygenLeftUI(bool show) { oxygenBar->SetActive(show); }
+    void StartDepletingOxygen() { depleteOxygen = true; }
+    void StopDepletingOxygen() { depleteOxygen = false; }
+
+private:
+    void OnFrame() override;
+
+    bool depleteOxygen = true;
+};
+
+}  // namespace trap

@@ -1,0 +1,131 @@
+// What lies over a level: the controls, the lives and the air, and the prompts that interrupt play.
+#include "games/trap/scenes/scenes.h"
+#include "games/trap/screens/lives_manager.h"
+#include "games/trap/screens/ui_manager.h"
+
+namespace trap {
+namespace {
+
+void AddControls(Object& screen, TrapGameManager& game) {
+    struct Control {
+        const char* key;
+        const char* name;
+        float x;
+        float turn;
+        void (TrapGameManager::*down)();
+        void (TrapGameManager::*up)();
+    };
+    using Game = TrapGameManager;
+    constexpr Control controls[] = {
+        {"Left", "LeftButtonDown", -560, 180, &Game::LeftButtonDown, &Game::LeftButtonUp},
+        {"Right", "RightButtonDown", -430, 0, &Game::RightButtonDown, &Game::RightButtonUp},
+        {"Down", "CrouchButtonDown", 430, -90, &Game::CrouchButtonDown, &Game::CrouchButtonUp},
+        {"Up", "JumpButtonDown", 560, 90, &Game::JumpButtonDown, &Game::JumpButtonUp}};
+    for (const Control& control : controls) {
+        Button& button = AddButton(screen, control.name, {control.x, -286},
+                                   {.tone = palette::cream, .size = Vec2{104}, .icon = "icons/arrow", .round = true});
+        button.size = Vec2{130};
+        button.keys = {control.key};
+        button.icon->object().SetLocalRotation(control.turn);
+        button.object().Add<CanvasGroup>().alpha = 0.6f;
+        button.pressed.Add(game, control.down);
+        button.released.Add(game, control.up);
+    }
+}
+
+void AddLives(Object& screen, TrapGameManager& game) {
+    auto& lives = game.object().Add<LivesManager>();
+    Object& plate = AddPlate(screen, "LivesPlate", {-456, 328}, {344, 48});
+    plate.Get<Sprite>()->color = palette::cream.mid.WithAlpha(0.85f);
+    lives.livesBarParent = plate.AddChild("Lives");
+    for (int i = 0; i < LivesManager::maxLives; ++i)
+        AddIcon(*lives.livesBarParent, "Life", Portrait(0), {-144 + 32 * static_cast<float>(i), 2}, 40);
+    for (int i = 0; i < TrapGameManager::characterCount; ++i) lives.characterSprites.push_back(Portrait(i));
+}
+
+/// The air bar, and the arrow that marks a player who is above the screen.
+void AddFollowers(Object& canvas, TrapGameManager& game) {
+    Object& bar = AddPlate(canvas, "OxygenBar", {}, {76, 18});
+    Sprite& air = AddSprite(bar, "Air", "ui/pill", {}, {70, 12});
+    game.oxygenBarImage = bar.Add<UIAnchor>();
+    game.oxygenBarImage->screenOffset = {0, 54};
+    bar.SetActive(false);
+    for (const Ref<Object>& character : game.characters) {
+        character->Get<PlayerOxygenBar>()->oxygenBar = bar;
+        character->Get<PlayerOxygenBar>()->oxygenBarImage = air;
+    }
+
+    Object& arrow = AddIcon(canvas, "UIArrow", "icons/arrow", {}, 44).object();
+    arrow.SetLocalRotation(90);
+    arrow.Add<UIAnchor>().screenOffset = {0, -60};
+    arrow.SetActive(false);
+    game.object().Get<AnimationTriggerManager>()->w2Level8Objects.UIArrow = arrow;
+}
+
+/// A dialog with a face and a few words, and room for buttons below.
+Object& AddPrompt(Object& canvas, std::string name, std::string title, Image face, std::string words) {
+    Object& panel = *AddDialog(canvas, std::move(name), std::move(title), {680, 400}).panel;
+    Sway(AddIcon(panel, "Picture", std::move(face), {-210, 40}, 140).object(), 6, 2);
+    AddText(panel, "Words", std::move(words), {80, 40}, InkText(30, {420, 160}));
+    return panel;
+}
+
+void AddPrompts(Object& canvas, UIManager& ui) {
+    constexpr Vec2 left{-150, -115}, right{150, -115};
+    const ButtonLook menu{.tone = palette::sky, .label = "Menu", .icon = "icons/home"};
+    Object& pause = AddPrompt(canvas, "PauseScreen", "Paused", Portrait(0), "Take your time. The traps can wait.");
+    AddButton(pause, "ReloadGame", left, menu, {ui, &UIManager::ReloadGame});
+    AddButton(pause, "ClickToUnPauseGame", right, {.label = "Resume", .icon = "icons/play"},
+              {ui, &UIManager::ClickToUnPauseGame})
+        .keys = {"P"};
+    ui.gamePauseScreen.screen = pause.parent();
+
+    Object& rate = AddPrompt(canvas, "RateScreen", "Having fun?", "ui/star",
+                             "Still alive, more or less! Would you rate the game?");
+    AddButton(rate, "NoRate", left, {.tone = palette::slate, .label = "Not now"}, {ui, &UIManager::NoRate});
+    AddButton(rate, "OnClickRateScreen", right, {.label = "Rate", .icon = "icons/star"},
+              {ui, &UIManager::OnClickRateScreen});
+    ui.RateScreen = rate.parent();
+
+    Object& over = AddPrompt(canvas, "GameOverScreen", "Game Over", "trap/things/boulder",
+                             "The flag was the last trap. You have now fallen for them all!");
+    AddButton(over, "ReloadGame", {80, -115}, menu, {ui, &UIManager::ReloadGame});
+    Button& again = AddButton(over, "ContinueByWatchingAd", {-190, -115}, {.label = "Continue", .icon = "icons/video"},
+                              {ui, &UIManager::ContinueByWatchingAd});
+    ui.gameOverScreen.continueButton = again;
+    ui.gameOverScreen.remainingChancesText = AddText(again.object(), "RemainingChancesText", "", {0, 56}, InkText(20));
+    ui.gameOverScreen.screen = over.parent();
+
+    Object& complete =
+        AddPrompt(canvas, "GameCompleteScreen", "Well done!", "icons/trophy", "Every trap is behind you.");
+    AddButton(complete, "ReloadGame", right, menu, {ui, &UIManager::ReloadGame});
+    ui.gameCompleteScreen.screen = complete.parent();
+    ui.loadingScreen.screen = AddPrompt(canvas, "LoadingScreen", "Loading", "icons/video", "One moment...").parent();
+}
+
+}  // namespace
+
+void AddPlayScreens(Object& canvas, TrapGameManager& game) {
+    UIManager& ui = *game.object().Get<UIManager>();
+    AddFollowers(canvas, game);
+    Object& screen = canvas.AddChild("GameplayScreen");
+    screen.SetActive(false);
+    ui.mainGameplayScreen.screen = screen;
+    AddLives(screen, game);
+    game.levelNumberText = AddText(screen, "LevelNumber", "1", {0, 326}, WhiteText(48));
+    AddIconButton(screen, "ClickOnPauseButton", {594, 320}, "icons/pause", {ui, &UIManager::ClickOnPauseButton})
+        .keys = {"P"};
+    AddControls(screen, game);
+
+    Object& intermission = AddSprite(canvas, "CommercialBreak", "ui/ribbon", {0, 290}, {560, 76}).object();
+    AddText(intermission, "Words", "Ouch! Back after this break...", {0, 7}, WhiteText(30));
+    intermission.Add<ClipPlayer>(Clip("Drop", 0.3f).Position("", {{0, {0, 420}}, {0.3f, {0, 290}, ease::OutBack}}))
+        .playOnEnable = true;
+    intermission.SetActive(false);
+    ui.commercialBreakPanel = intermission;
+
+    AddPrompts(canvas, ui);
+    game.continueButton = ui.gameOverScreen.continueButton->object();
+}
+
+}  // namespace trap

@@ -1,0 +1,56 @@
+// The hooks through which a watched video earns another try.
+#pragma once
+
+#include "engine/platform/ads.h"
+#include "games/trap/screens/ui_manager.h"
+#include "games/trap/trap_game_manager.h"
+
+namespace trap {
+
+class MainAdManager : public Component {
+public:
+    static inline Ref<MainAdManager> Instance;
+
+    static void StartShowingAd() { UIManager::_instance->HideGenericMessage(); }
+    static void DelayInReward() {
+        UIManager::_instance->ToggleLoadingScreen(false);
+        TrapGameManager::instance->ResetLevel();
+    }
+
+private:
+    void OnCreate() override { Instance = this; }
+};
+
+/// Asks the video network, and answers each request once. The first one lives for the whole run.
+class HeyzapTest : public Component {
+public:
+    static inline Ref<HeyzapTest> instance;
+
+    void ShowRewardedVideo() {
+        MainAdManager::StartShowingAd();
+        VideoNetwork::Show(VideoNetwork::Placement::rewardedVideo, {*this, &HeyzapTest::Answer});
+    }
+    static void DelayInReward() {
+        Time::SetScale(1);
+        MainAdManager::DelayInReward();
+    }
+    static void ShowAdNotAvailable() {
+        UIManager& ui = *UIManager::_instance;
+        ui.ShowAGenericMessage(
+            "Sorry, Video is not available currently. Please check your network connection or try again later.");
+        ui.ToggleLoadingScreen(false);
+        ui.ToggleGameOverScreen(true);
+    }
+
+private:
+    void OnCreate() override {
+        if (instance) return object().Destroy();
+        instance = this;
+        object().Persist();
+    }
+    void Answer(VideoNetwork::Result result) {
+        result == VideoNetwork::Result::finished ? DelayInReward() : ShowAdNotAvailable();
+    }
+};
+
+}  // namespace trap

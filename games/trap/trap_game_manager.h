@@ -1,0 +1,111 @@
+// The game loop: which level is played, what a finish and a death do, and the way back to the game's menu.
+#pragma once
+
+#include <array>
+
+#include "games/trap/common.h"
+#include "games/trap/end_sequence.h"
+#include "games/trap/player/player_manager.h"
+#include "games/trap/screens/ui_anchor.h"
+
+namespace trap {
+
+/// On a button of the developers' level picker.
+class TestLevelsData : public Component {
+public:
+    CurrentControls controls = CurrentControls::normal;
+    World world = World::classic;
+    int levelNum = 0;
+};
+
+class TrapGameManager : public Component {
+public:
+    static constexpr int characterCount = 6;
+    // The keys of the furthest level index reached in each world.
+    static constexpr const char* _savelevel = "savelevel1";
+    static constexpr const char* _savelevelhard = "savelevelhard1";
+    static inline Ref<TrapGameManager> instance;
+
+    // Each child of a world is a level, and a level's child 0 is its start point.
+    Ref<Object> classicWorldParent;
+    Ref<Object> newWorldParent;
+    Ref<Object> allLevels;  // the world that is played
+    std::array<Ref<Object>, characterCount> characters;
+    Ref<PlayerManager> playerManager;
+    Ref<EndSequence> endSequence;
+    Ref<Object> canvas;
+    Ref<Object> continueButton;
+    Ref<Text> levelNumberText;
+    Ref<UIAnchor> oxygenBarImage;
+    bool canPlay10LivesMode = true;
+    bool editModeOn = false;  // play starts at once, on whichever level is active
+    bool testModeOn = false;  // a level picker lies over the menu
+
+    World currentWorld = World::classic;
+    int currentLevel = 0;
+    bool gameRunning = false;
+    bool isGameOver = false;  // a death is being handled
+    bool dontResetCamera = false;
+    bool isWatchingAd = false;
+    int noOfTimesDieBeforeWatchingAd = 0;
+
+    Object& player() const { return playerManager->object(); }
+    bool IsAt(World world, int level) const { return currentWorld == world && currentLevel == level; }
+    Vec2 GetCharacterStartPos() const { return StartPoint(currentLevel).position(); }
+
+    void OnClick10LivesMode();
+    void OnClick1LifeMode();
+    void SetActiveCharacter(int id);
+    /// "classic", or anything else for the new world.
+    void SetupGame(const std::string& type);
+    void TestModePlayLevel(const Object& pressedButton);
+
+    void LoadNextLevel();
+    void SetCurrentLevel(int levelNum);
+    /// The submarine's dock adjoins the descent: shows the one in place of the other.
+    void W1L78ShowNextLevel();
+    void SelfDestruct() { endSequence->Begin(); }
+
+    /// A death.
+    void GameOveGameManager(float shakeDuration);
+    void GameOverW2EndLevel();
+    void RestartLevelAfterShowAds();
+    void RestartAtSameLevel();
+    void InterstitialNotAvailableRestartGame() { RestartAtSameLevel(); }
+    /// The restart that a watched video earns.
+    void ResetLevel();
+    void RestartGameFromStart();
+
+    void LeftButtonDown() { playerManager->LeftButtonDown(); }
+    void LeftButtonUp() { playerManager->LeftButtonUp(); }
+    void RightButtonDown() { playerManager->RightButtonDown(); }
+    void RightButtonUp() { playerManager->RightButtonUp(); }
+    void JumpButtonDown() { playerManager->JumpButtonDown(); }
+    void JumpButtonUp() { playerManager->JumpButtonUp(); }
+    void CrouchButtonDown() { playerManager->CrouchButtonDown(); }
+    void CrouchButtonUp() { playerManager->CrouchButtonUp(); }
+
+    /// Sets the reminders anew, so that they count from now.
+    static void ScheduleCustom();
+    static void CancelAll();
+    static void PauseOverride(bool pause);
+    static void SetTimescaleToZero() { Time::SetScale(0); }
+    static void ResetGame();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    Object& StartPoint(int level) const { return allLevels->Child(level).Child(0); }
+    void EnterWorld(World world, int level);
+    int AdvanceProgress();
+    void PrepareClassicLevel();
+    void ResetWorld(World world, Object& parent);
+    Sequence CallShowRate();
+    static void ScheduleCustom(int seconds);
+
+    std::array<bool, 4> keysHeld_{};
+};
+
+}  // namespace trap

@@ -1,0 +1,166 @@
+// The rules round the levels: progress, deaths, menus, prompts and the end room.
+#include "games/trap/screens/lives_manager.h"
+#include "games/trap/screens/scroll_snap_rect.h"
+#include "games/trap/screens/ui_manager.h"
+#include "tests/games/trap/trap_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
+constexpr trap::World classic = trap::World::classic;
+
+class TrapGame : public TrapTest {
+protected:
+    void OpenAt(trap::World world, int level) {
+        OpenTrap();
+        Prefs::SetInt("Rate", 1);
+        JumpToLevel(world, level);
+    }
+    void Choose(const std::string& button) {
+        Tap(button);
+        Wait(0.4f);
+    }
+};
+
+TEST_F(TrapGame, AFinishSavesProgressAndAsksForARatingOnce) {
+    OpenTrap();
+    JumpToLevel(classic, 2);
+    EXPECT_EQ(Prefs::GetInt("savelevel1"), 2);
+    ASSERT_TRUE(Wins(classic));
+    EXPECT_EQ(Prefs::GetInt("savelevel1"), 3);
+    EXPECT_EQ(Prefs::GetInt("LevelOfPlayer"), 3);
+    EXPECT_EQ(TextOf("LevelNumber"), "4");
+    EXPECT_THAT(Take("notify"), Contains(HasSubstr("459200")));
+    Wait(1.5f);
+    EXPECT_EQ(Time::Scale(), 0);
+    Choose("NoRate");
+    trap::UIManager::_instance->CallRateScreen();
+    EXPECT_FALSE(Shows("RateScreen"));
+}
+
+TEST_F(TrapGame, StoredValuesOutOfRangeAreClamped) {
+    OpenHub();
+    Prefs::SetInt("SelectedCharacter", 99);
+    OpenAt(classic, 1'000'000);
+    EXPECT_EQ(Game().currentLevel, 12);
+    EXPECT_EQ(Game().player().name, "Character6");
+}
+
+TEST_F(TrapGame, NoWorldStartsOffline) {
+    options.settings = {"network=offline"};
+    OpenTrap();
+    StartWorld(classic);
+    EXPECT_FALSE(Game().gameRunning);
+    EXPECT_THAT(Texts(), Contains("Connect internet to load level!"));
+}
+
+TEST_F(TrapGame, TheMenusLeadEverywhereAndBackToTheHub) {
+    OpenTrap();
+    EXPECT_EQ(TextOf("LevelOfPlayer"), "LV   1");
+    for (const char* button :
+         {"ClickToTurnOnCharacterSelectionScreen", "SelectACharacter:2", "ClickToTurnOffCharacterSelectionScreen",
+          "ClickToTurnOnSettingsScreen", "ToggleMusic", "ClickToTurnOffSettingsScreen", "OnClickWhatsNewButton"})
+        Choose(button);
+    EXPECT_EQ(Game().player().name, "Character3");
+    EXPECT_EQ(Prefs::GetString("IsMusicOn"), "No");
+    Drag({80, 0}, {-80, 0}, 0.1f);
+    EXPECT_EQ(Game().canvas->GetBelow<trap::ScrollSnapRect>()->currentPage(), 1);
+    Choose("OnCloseWhatsNewPanel");
+    PressKey("Escape");
+    Wait(0.4f);
+    Choose("ClickOnYesQuitGame");
+    ASSERT_EQ(SceneName(), "MainScene");
+    Choose("PlayTrap");
+    StartWorld(classic);
+    EXPECT_TRUE(Wins(classic));
+}
+
+TEST_F(TrapGame, TwoFingersRunAndJumpAndAShortPressJumpsLower) {
+    OpenAt(classic, 0);
+    const Vec2 start = Place();
+    Input::Feed(TouchDown{0, {-430, -286}});
+    Input::Feed(TouchDown{1, {560, -286}});
+    Wait(0.35f);
+    EXPECT_NEAR(Place().x - start.x, 2.2f * 0.35f, 0.05f);
+    EXPECT_GT(Place().y - start.y, 0.8f);
+    Input::Feed(TouchUp{0});
+    Input::Feed(TouchUp{1});
+    Wait(1);
+
+    PressKey("Space");
+    ASSERT_TRUE(WaitUntil([] { return Player().rb->velocity.y < 0; }));
+    EXPECT_NEAR(Place().y - start.y, 0.45f, 0.15f);
+}
+
+TEST_F(TrapGame, ADeathOnTheThresholdOfTheDescentGoesBackToTheDock) {
+    OpenAt(classic, trap::levels::submarineDock);
+    ASSERT_TRUE(Wins(classic));
+    Follow("hover 3 2");
+    ASSERT_TRUE(Player().dead);
+    AwaitRestart();
+    EXPECT_EQ(Game().currentLevel, trap::levels::submarineDock);
+    EXPECT_EQ(Player().currentControls, trap::CurrentControls::underWater);
+    EXPECT_TRUE(Wins(classic) && Wins(classic));
+}
+
+TEST_F(TrapGame, AirRunsOutAndCostsOneLife) {
+    OpenAt(classic, 5);
+    Wait(10.8f);
+    EXPECT_FALSE(Player().dead);
+    Wait(0.4f);
+    EXPECT_TRUE(Player().dead);
+    AwaitRestart();
+    EXPECT_EQ(trap::LivesManager::instance->currentLives, 9);
+}
+
+TEST_F(TrapGame, TheEndRoomDestroysItselfAndIsWholeAgainAfterADeath) {
+    OpenAt(classic, 12);
+    Follow("run -0.9; jump 0; wait 4");
+    ASSERT_TRUE(Player().dead);
+    AwaitRestart();
+    EXPECT_EQ(Game().endSequence->numDestroyedBlocks, 0);
+    Follow("run -0.9; jump 0; run 1.05; wait 10; wait 10");
+    EXPECT_EQ(TextOf("EndText"), trap::EndSequence::finalText);
+    Follow("run 0.7; jump -0.8; run -3.5; wait 0.5");
+    Wait(3);
+    EXPECT_TRUE(Shows("MainMenuScreen"));
+    EXPECT_FALSE(Shows("GameplayScreen")) << "the death on the way out must not restart play";
+}
+
+TEST_F(TrapGame, TheLastFlagEndsTheGameAndEachVideoIsAnsweredOnce) {
+    OpenAt(trap::World::newWorld, 18);
+    Follow("run 0.2; jump 1.8; run 2");
+    Wait(1.5f);
+    ASSERT_TRUE(Shows("GameOverScreen"));
+    EXPECT_FALSE(Shows("ContinueByWatchingAd"));
+
+    trap::UIManager::_instance->ContinueByWatchingAd();
+    Wait(0.5f);
+    Choose("CloseAd");
+    EXPECT_THAT(TextOf("GenericMessage"), HasSubstr("Sorry"));
+    EXPECT_TRUE(Shows("GameOverScreen"));
+
+    Wait(5);  // for the next video to load
+    trap::UIManager::_instance->ContinueByWatchingAd();
+    Wait(7);
+    EXPECT_FALSE(Player().dead);
+    EXPECT_FALSE(Shows("GameOverScreen") || Shows("LoadingScreen"));
+
+    Follow("run 0.2; jump 1.8; run 2");
+    Wait(1.5f);
+    Choose("ReloadGame");
+    EXPECT_TRUE(Shows("MainMenuScreen"));
+}
+
+TEST_F(TrapGame, SurvivesTheMonkey) {
+    int visit = 0;
+    MonkeyIn([&] {
+        Choose("PlayTrap");
+        ++visit;
+        JumpToLevel(visit % 2 ? classic : trap::World::newWorld, visit + 3);
+    });
+}
+
+}  // namespace

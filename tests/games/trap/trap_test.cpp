@@ -1,0 +1,149 @@
+#include "tests/games/trap/trap_test.h"
+
+using namespace engine;
+using trap::CurrentControls;
+
+void TrapTest::OpenTrap() {
+    Boot();
+    held_.clear();
+    input.Frames(130);
+    input.Tap("EnterMM");
+    input.Tap("PlayTrap");
+    input.Frames(20);
+}
+
+void TrapTest::StartWorld(trap::World world) {
+    input.Tap("OnClick1LifeMode");
+    input.Frames(20);
+    input.Tap(world == trap::World::classic ? "SetupGame:classic" : "SetupGame:new");
+}
+
+void TrapTest::JumpToLevel(trap::World world, int level) {
+    Prefs::SetInt(world == trap::World::classic ? "savelevel1" : "savelevelhard1", level);
+    StartWorld(world);
+    if (level > 0) {
+        ASSERT_TRUE(Wins(world));
+    }
+}
+
+/// The descent counts as begun once it shows, which is a little before the level's number changes.
+static int ShownLevel(const trap::TrapGameManager& game) {
+    return game.allLevels->Child(game.currentLevel).activeSelf() ? game.currentLevel : game.currentLevel + 1;
+}
+
+static bool IsBrickAt(Vec2 place) {
+    return !FindObjects([place](const Object& object) {
+                return object.name == "OrbitingBrick" && object.active() &&
+                       glm::distance(Vec2{object.position()}, place) < 0.1f;
+            }).empty();
+}
+
+bool TrapTest::Over() const {
+    return Player().dead || ShownLevel(Game()) != level_;
+}
+
+void TrapTest::Hold(const std::string& key, bool down) {
+    if (down ? held_.insert(key).second : held_.erase(key) > 0) input.Key(key, down);
+}
+
+void TrapTest::Step() {
+    input.Frames(1);
+    ++sinceStroke_;
+    if (Time::Scale() > 0) return;
+    const std::set<std::string> held = held_;
+    for (const std::string& key : held) Hold(key, false);
+    input.Frames(20);
+    for (const std::string& key : held) Hold(key, true);
+    input.Tap("NoRate");
+}
+
+void TrapTest::While(const std::function<bool()>& going) {
+    for (int left = 15 * Time::framesPerSecond; left > 0 && !Over() && going(); --left) Step();
+}
+
+void TrapTest::For(float seconds, const std::function<void()>& each) {
+    const double end = Time::Now() + seconds;
+    While([&] {
+        each();
+        return Time::Now() < end;
+    });
+}
+
+void TrapTest::SteerTo(float x) {
+    const float speed = Player().onIce ? Player().iceSpeed : 0;
+    const float left = x - Place().x - speed * std::abs(speed) / 12;  // on ice, allowing for the braking
+    Hold("Right", left > 0.03f);
+    Hold("Left", left < -0.03f);
+}
+
+void TrapTest::KeepHeight(float y) {
+    if (Player().currentControls == CurrentControls::submarine) {
+        Hold("Up", Place().y < y - (held_.contains("Up") ? -0.1f : 0.05f));
+        Hold("Down", Place().y > y + 0.2f);
+        return;
+    }
+    const float off = y - Place().y - Player().rb->velocity.y * 0.5f;
+    const bool strokes = sinceStroke_ > 15 && std::abs(off) > 0.3f;
+    if (strokes) sinceStroke_ = 0;
+    Hold("Up", strokes && off > 0);
+    Hold("Down", strokes && off < 0);
+}
+
+void TrapTest::Move(std::istringstream words, float slop) {
+    std::string verb, key;
+    float a = 0, b = 0;
+    words >> verb;
+    verb == "tap" ? words >> key : words >> a >> b;
+    const float way = a > Place().x ? 1 : -1;
+    const float x = a + way * slop * (Player().currentControls == CurrentControls::underWater ? 1.2f : 2.2f);
+    const auto isShort = [&](float mark) { return (mark - Place().x) * way > 0.03f; };
+    if (verb == "run") {
+        While([&] { return SteerTo(x + way), isShort(x); });
+    } else if (verb == "jump") {
+        Hold("Up", true);
+        For(0.12f, [&] { SteerTo(x); });
+        While([&] { return SteerTo(x), !Player().grounded; });
+    } else if (verb == "go") {
+        While([&] {
+            return SteerTo(x), KeepHeight(b), std::abs(x - Place().x) > 0.06f || std::abs(b - Place().y) > 0.3f;
+        });
+    } else if (verb == "hover") {
+        For(b + slop, [&] { SteerTo(Place().x), KeepHeight(a); });
+    } else {
+        if (verb == "duck" || verb == "tap") Hold(verb == "tap" ? key : "Down", true);
+        const float spot = Place().x;
+        SteerTo(spot);
+        if (verb == "ride") While([&] { return isShort(a + way * slop); });
+        if (verb == "meet") While([&] { return !IsBrickAt({a, b}); });
+        if (verb != "ride" && verb != "meet")
+            For(std::max(a + slop, 0.05f), [&] { SteerTo(Player().onIce ? spot : Place().x); });
+    }
+    const bool wasJumping = held_.contains("Up");
+    Hold("Up", false);
+    Hold("Down", false);
+    if (wasJumping && !Over()) Step();
+}
+
+void TrapTest::Follow(const std::string& route, float slop) {
+    level_ = ShownLevel(Game());
+    trail_.clear();
+    for (const std::string_view move : Split(route, ';')) {
+        if (Over()) break;
+        Move(std::istringstream(std::string(move)), slop);
+        trail_ += fmt::format("{} ({:.2f}, {:.2f});", move, Place().x, Place().y);
+    }
+    for (const char* key : {"Left", "Right"}) Hold(key, false);
+    Step();
+}
+
+testing::AssertionResult TrapTest::Wins(trap::World world, float slop) {
+    const int level = ShownLevel(Game());
+    Follow(RoutesOf(world).at(level).solution, slop);
+    if (ShownLevel(Game()) > level) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "level " << level << ", slop " << slop
+                                       << (Player().dead ? ", died: " : ", stuck: ") << trail_;
+}
+
+void TrapTest::AwaitRestart() {
+    ASSERT_TRUE(WaitUntil([] { return !Player().dead; }, 3));
+}

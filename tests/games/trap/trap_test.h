@@ -1,0 +1,57 @@
+// A player for the trap levels, who follows a route with the arrow keys.
+//
+// A route is moves with semicolons between them:
+//     run X      to that x                    jump X    a full jump, steering to that x until it lands
+//     wait S     for that many seconds        duck S    the same, crouching
+//     go X Y     swim or steer to there       hover Y S keep to that height for that long
+//     tap KEY    press and let go             ride X    stand until carried to that x
+//     meet X Y   wait until an orbiting brick is there
+#pragma once
+
+#include <set>
+#include <sstream>
+
+#include "games/trap/trap_game_manager.h"
+#include "tests/support/app_test.h"
+#include "tools/harness/recorder.h"
+
+class TrapTest : public AppTest {
+protected:
+    static trap::TrapGameManager& Game() { return *trap::TrapGameManager::instance; }
+    static trap::PlayerManager& Player() { return *Game().playerManager; }
+    static engine::Vec2 Place() { return Game().player().position(); }
+
+    /// From a start to the game's menu.
+    void OpenTrap();
+    void StartWorld(trap::World world);
+    /// By way of the first level and the saved progress.
+    void JumpToLevel(trap::World world, int level);
+    /// Until the route, the level or the player ends. Every move is `slop` seconds late, or early if that is negative.
+    void Follow(const std::string& route, float slop = 0);
+    testing::AssertionResult Wins(trap::World world, float slop = 0);
+    void AwaitRestart();
+
+    harness::Recorder input{*this};
+
+private:
+    bool Over() const;
+    void Hold(const std::string& key, bool down);
+    void Step();
+    void While(const std::function<bool()>& going);
+    void For(
+        float seconds, const std::function<void()>& each = [] {});
+    void SteerTo(float x);
+    void KeepHeight(float y);
+    void Move(std::istringstream words, float slop);
+
+    std::set<std::string> held_;
+    int level_ = 0;
+    int sinceStroke_ = 0;  // frames
+    std::string trail_;
+};
+
+struct Routes {
+    const char* solution;
+    const char* naive;  // what a first-timer does, and dies of
+};
+const std::vector<Routes>& RoutesOf(trap::World world);
