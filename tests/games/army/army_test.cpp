@@ -204,6 +204,17 @@ TEST_F(ArmyTest, TheBattleRunsAtTheSpeedOnItsLabelAfterEveryInterruption) {
     EXPECT_EQ(Time::Scale(), 1.5f);
 }
 
+TEST_F(ArmyTest, APickedUnitIsNotPlacedOnceAWorkerHasTakenItsCoins) {
+    OpenBattle();
+    Game().Coin.Set(300);
+    Tap("0");
+    Tap("IconBuyDan");
+    TapAt(Camera::WorldToScreen({0, 0}));
+    EXPECT_EQ(Game().Coin.value(), 50);
+    EXPECT_EQ(UnitCount(), 0);
+    EXPECT_EQ(State(), STATE_IAP_COIN);
+}
+
 TEST_F(ArmyTest, NothingReactsThroughAPanelAndTheHudStaysPut) {
     OpenBattle({{"D1", 0}});
     const Vec2 before = ToScreen(*FindNamed("IconPause")).origin;
