@@ -53,7 +53,7 @@ void AddFigures(Object& panel, SkillSheet& sheet) {
 
     Sprite& special = AddSprite(plate, "Special", {}, {192, 2});
     sheet.special = {
-        special, AddText(special.object(), "Text", "", {62, 0}, TonedText(palette::sun, 25, {228, 100}, Align::left))};
+        special, AddText(special.object(), "Text", "", {62, 0}, TonedText(palette::sun, 23, {240, 100}, Align::left))};
 }
 
 void AddPopUp(Object& parent, StateUpdateSkill& upgrades) {
