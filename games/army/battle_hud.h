@@ -10,6 +10,9 @@ class BattleHud : public Component {
 public:
     Ref<Button> workerButton;
 
+    /// If not, it says so and opens the exchange.
+    static bool CanPay(int price);
+
     void PickUnit(Element element);
     void BuyWorker();
     void OpenUpgrades();
@@ -18,8 +21,6 @@ public:
 
 private:
     static bool Reacts(Tutorial::Step step);
-    /// If not, it says so and opens the exchange.
-    static bool CanPay(int price);
     static Sequence CD(Ref<Button> button, float seconds);
 };
 

@@ -7,6 +7,7 @@
 #include "games/army/tutorial.h"
 #include "games/army/videos.h"
 #include "games/army/waves.h"
+#include "services/promo/my_ads.h"
 
 namespace army {
 namespace {
@@ -49,6 +50,8 @@ void HeroGame::InitGame(int level) {
 }
 
 void HeroGame::UpdateGame() {
+    // A scene load, the promotion sheet and a skipped video all leave the time at its normal pace.
+    if (!MyAds::GetInstance()->sheet->activeSelf()) SetCurrentSpeedGame();
     _framecount = (_framecount + 1) % searchPeriod;
     if (Tutorial::instance->IsOver()) waves->Advance();
 }

@@ -1,5 +1,6 @@
 #include "games/army/player_temp.h"
 
+#include "games/army/battle_hud.h"
 #include "games/army/c_actor.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
@@ -55,6 +56,8 @@ void PlayerTemp::MoveTo(Vec2 point) {
 }
 
 void PlayerTemp::Drop() {
+    HideTempPlayer();
+    if (!BattleHud::CanPay(Price())) return;  // a worker may have been hired since the unit was picked
     HeroGame::instance->Coin.Add(-Price());
     ++CountPlayerCurrent;
     _textMeshCostPlayer->text = std::to_string(Price());
@@ -63,7 +66,6 @@ void PlayerTemp::Drop() {
     unit.Enter(likeness->object().position());
     unit.SetUpPlayer(_stylePlayerTemp);
     HeroSound::Instance->PlaySoundFX(_stylePlayerTemp);
-    HideTempPlayer();
     Tutorial::instance->Pass(Tutorial::dropUnit);
 }
 

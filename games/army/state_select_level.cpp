@@ -45,11 +45,12 @@ void StateSelectLevel::DrawIcon(const Icon& icon, int level) {
     const bool isOpen = level <= DataGame::LevelMaxCurrent();
     Button& button = *icon.button;
     button.SetEnabled(isOpen);
-    SetTone(button, level == DataGame::LevelMaxCurrent() ? palette::sun : palette::cream);
-    button.face->color = button.lip->color = isOpen ? palette::white : lockedTint;
+    const Tone& openTone = level == DataGame::LevelMaxCurrent() ? palette::sun : palette::cream;
+    SetTone(button, isOpen ? openTone : palette::slate);
     icon.number->text = std::to_string(level + 1);
     FloatingText::Paint(*icon.number, isOpen ? FloatingText::COLORGREEN_YE : FloatingText::COLORRED);
-    icon.boss.Wear(isOpen ? CreatureCostume(Define::DataEnemy[level].animation) : Costume{}, 1);
+    icon.boss.Wear(CreatureCostume(Define::DataEnemy[level].animation), 1);
+    icon.picture->tint = isOpen ? palette::white : lockedTint;
     icon.lock->SetEnabled(!isOpen);
     PopIn(button.object());
 }

@@ -12,6 +12,7 @@ public:
         Ref<Button> button;
         Ref<Text> number;
         Puppet boss;
+        Ref<CanvasGroup> picture;  // of the boss, which is a silhouette while the level is locked
         Ref<Sprite> lock;
     };
 

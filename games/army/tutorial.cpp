@@ -7,6 +7,8 @@ namespace army {
 namespace {
 
 constexpr float hintSeconds = 100;
+/// The hand comes from above, where it covers no figures, unless its target is too high to leave it room.
+constexpr float highestFromAbove = 2.5f;
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void Tutorial::OnLateFrame() {
     if (!lessons.contains(_stepTuto)) return;
     const Vec2 target = lessons.at(_stepTuto).target->position();
     Tay->SetPosition(target);
-    Tay->SetRotation(target.y < 0 ? 180 : 0);  // it comes from the side that has room
+    Tay->SetRotation(target.y < highestFromAbove ? 180 : 0);
 }
 
 }  // namespace army

@@ -65,8 +65,10 @@ void AddLevelIcons(Object& screen, StateSelectLevel& select) {
         Object& face = button.face->object();
         Object& boss = face.AddChild("Boss", {26, -40});
         boss.SetLocalScale(0.72f);
+        Sprite& lock = AddSprite(face, "Lock", "army/props/lock", {-42, -40});
+        lock.object().SetLocalScale(0.62f);
         select.icons.push_back({button, AddText(face, "Number", "", {-42, 24}, WhiteText(38)), Puppet::AddTo(boss),
-                                AddSprite(face, "Lock", "army/props/lock", {26, -38})});
+                                boss.Add<CanvasGroup>(), lock});
     }
 }
 

@@ -10,7 +10,7 @@ constexpr std::array tabNames{"Vorla", "Fu", "Kaka", "Quillet"};
 constexpr std::array tabLabels{"Fire", "Poison", "Wind", "Ice"};
 
 void AddTabs(Object& panel, StateUpdateSkill& upgrades) {
-    Object& tabs = panel.AddChild("Tabs", {0, 178});
+    Object& tabs = panel.AddChild("Tabs", {0, 188});
     for (const Element element : elements) {
         const ButtonLook look{.tone = elementTones[element], .size = {236, 78}};
         Button& tab = AddButton(tabs, tabNames[element], {252 * static_cast<float>(element) - 378, 0}, look,
@@ -22,38 +22,38 @@ void AddTabs(Object& panel, StateUpdateSkill& upgrades) {
 }
 
 void AddSteps(Object& panel, StateUpdateSkill& upgrades) {
-    Object& row = panel.AddChild("IconSkill", {-440, 56});
+    Object& row = panel.AddChild("IconSkill", {-440, -132});
     for (int i = 0; i < iconsPerElement; ++i) {
         Sprite& icon = AddSprite(row, fmt::format("Step{}", i), {}, {116 * i, 0});
         Object& plate = AddPlate(icon.object(), "Counter", {0, -52}, {68, 34});
         upgrades.sheet.IconSkill[i] = {icon, AddText(plate, "Text", "", {}, WhiteText(22))};
     }
-    const ButtonLook look{.size = {164, 62}, .label = "MAX", .icon = "army/props/energy", .textSize = 28};
-    upgrades.sheet.BGCoin = AddButton(row, "BGCoin", {0, -114}, look, {upgrades, &StateUpdateSkill::Upgrade});
+    const ButtonLook look{.size = {164, 56}, .label = "MAX", .icon = "army/props/energy", .textSize = 28};
+    upgrades.sheet.BGCoin = AddButton(row, "BGCoin", {0, -102}, look, {upgrades, &StateUpdateSkill::Upgrade});
     upgrades.sheet.BGCoin->keys = {"Return"};
 }
 
 SkillSheet::Captioned AddMatchUp(Object& panel, std::string name, float y, const Tone& tone) {
-    Object& line = panel.AddChild(std::move(name), {-470, y});
-    TextStyle style = InkText(28, {}, Align::left);
+    Object& line = panel.AddChild(std::move(name), {144, y});
+    TextStyle style = InkText(27, {}, Align::left);
     style.fill = tone.dark;
     return {AddIcon(line, "Element", {}, {}, 50), AddText(line, "Text", "", {38, 0}, style)};
 }
 
 void AddFigures(Object& panel, SkillSheet& sheet) {
-    Object& plate = AddSprite(panel, "InfomationSkill", "ui/panel-dark", {318, -66}, {404, 356}).object();
-    const auto addLine = [&plate](const char* name, float y) -> Text& {
-        return AddText(plate.AddChild(name, {-174, y}), "Text", "", {}, WhiteText(25, {}, Align::left));
+    Object& plate = AddSprite(panel, "InfomationSkill", "ui/panel-dark", {0, 66}, {1010, 140}).object();
+    const auto addLine = [&plate](const char* name, Vec2 position) -> Text& {
+        return AddText(plate.AddChild(name, position), "Text", "", {}, WhiteText(25, {}, Align::left));
     };
-    sheet.damage = addLine("Att", 136);
-    sheet.speed = addLine("Speed", 92);
-    sheet.armor = addLine("Range", 48);
+    sheet.damage = addLine("Att", {-474, 24});
+    sheet.speed = addLine("Speed", {-474, -20});
+    sheet.armor = addLine("Range", {-186, 24});
     sheet.iceArmor = AddText(*plate.Find("Range"), "IceText", "", {}, TonedText(palette::sky, 25, {}, Align::left));
-    sheet.blood = addLine("Blood", 4);
+    sheet.blood = addLine("Blood", {-186, -20});
 
-    Sprite& special = AddSprite(plate, "Special", {}, {-126, -98});
+    Sprite& special = AddSprite(plate, "Special", {}, {192, 2});
     sheet.special = {
-        special, AddText(special.object(), "Text", "", {62, 0}, TonedText(palette::sun, 25, {250, 100}, Align::left))};
+        special, AddText(special.object(), "Text", "", {62, 0}, TonedText(palette::sun, 23, {240, 100}, Align::left))};
 }
 
 void AddPopUp(Object& parent, StateUpdateSkill& upgrades) {
@@ -74,15 +74,17 @@ void AddPopUp(Object& parent, StateUpdateSkill& upgrades) {
 }  // namespace
 
 void AddUpgradePanel(Object& canvas) {
-    Dialog& dialog = AddDialog(canvas, "StateUpdateSkill", "Upgrade Army", {1110, 570});
+    Dialog& dialog = AddDialog(canvas, "StateUpdateSkill", "Upgrade Army", {1110, 594});
     StateUpdateSkill& upgrades = dialog.object().Add<StateUpdateSkill>();
     Object& panel = *dialog.panel;
-    panel.SetLocalPosition(Vec2{0, -46});
+    panel.SetLocalPosition(Vec2{0, -54});
     AddTabs(panel, upgrades);
-    AddSteps(panel, upgrades);
     AddFigures(panel, upgrades.sheet);
-    upgrades.sheet.advantage = AddMatchUp(panel, "Advantage", -148, palette::leaf);
-    upgrades.sheet.disadvantage = AddMatchUp(panel, "Disadvantage", -210, palette::coral);
+    // The tutorial's hints appear along this rule, so there is nothing to read near it.
+    AddSprite(panel, "Rule", Image::White(), {0, -44}, {980, 4}).color = palette::cream.dark;
+    AddSteps(panel, upgrades);
+    upgrades.sheet.advantage = AddMatchUp(panel, "Advantage", -122, palette::leaf);
+    upgrades.sheet.disadvantage = AddMatchUp(panel, "Disadvantage", -182, palette::coral);
     AddCloseButton(dialog, "IconCloseUpdateSkill", {upgrades, &StateUpdateSkill::Close}).keys = {Input::backKey};
     AddPopUp(dialog.object(), upgrades);
 }

@@ -184,6 +184,37 @@ TEST_F(ArmyTest, TheCoinOfferPaysOnlyWhenWatchedAndKeepsTheSpeed) {
     }
 }
 
+TEST_F(ArmyTest, TheBattleRunsAtTheSpeedOnItsLabelAfterEveryInterruption) {
+    OpenBattle();
+    Tap("X");
+    Open("FreeDiamonNew");
+    EXPECT_EQ(Time::Scale(), 1);
+    Open("IconCloseMyAds");
+    EXPECT_EQ(Time::Scale(), 1.5f);
+    WatchVideo("AdsVideo", false);
+    EXPECT_EQ(Time::Scale(), 1.5f);
+
+    Open("IconPause");
+    Open("BackMM");
+    if (Shows("CloseAd")) Open("CloseAd");
+    Return({});
+    WaitFor(STATE_SELECTLEVEL);
+    Open("0");
+    EXPECT_EQ(TextOf("TextSpeedGame"), "X2");
+    EXPECT_EQ(Time::Scale(), 1.5f);
+}
+
+TEST_F(ArmyTest, APickedUnitIsNotPlacedOnceAWorkerHasTakenItsCoins) {
+    OpenBattle();
+    Game().Coin.Set(300);
+    Tap("0");
+    Tap("IconBuyDan");
+    TapAt(Camera::WorldToScreen({0, 0}));
+    EXPECT_EQ(Game().Coin.value(), 50);
+    EXPECT_EQ(UnitCount(), 0);
+    EXPECT_EQ(State(), STATE_IAP_COIN);
+}
+
 TEST_F(ArmyTest, NothingReactsThroughAPanelAndTheHudStaysPut) {
     OpenBattle({{"D1", 0}});
     const Vec2 before = ToScreen(*FindNamed("IconPause")).origin;
