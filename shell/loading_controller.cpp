@@ -48,7 +48,7 @@ void LoadingController::OnStart() {
 void LoadingController::LoadQuestions() const {
     Packs() = {ReadQuestions(question0), ReadQuestions(question1), ReadQuestions(question2)};
     const std::size_t basic = Packs().listQuestion_basic.size();
-    if (basic > 0 && basic < QuestionPacks::openers) {
+    if (basic < QuestionPacks::openers) {
         LogError("{} has only {} of the {} questions that open a pack", question0, basic, QuestionPacks::openers);
     }
 }

@@ -32,6 +32,7 @@ public:
     static std::vector<Question>& CurrentQuestionList() { return Packs().currentQuestionList(); }
     static const std::vector<Question>& NormalQuestionList() { return Packs().listQuestion_normal; }
     static const std::vector<Question>& UserQuestionList() { return Packs().listQuestion_user; }
+    static bool HasQuestions() { return !Packs().empty(); }
     static QuestionPacks::Type PackType() { return Packs().packType; }
 
 private:

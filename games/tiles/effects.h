@@ -23,9 +23,10 @@ public:
 /// The dial's needle, which every match winds up and time winds down.
 class TimeBonus : public Component {
 public:
-    void AddHit() { _currentTime += Combo::window; }
+    void AddHit() { _currentTime += _timeBonusAfterHit; }
 
 private:
+    static constexpr float _timeBonusAfterHit = Combo::window;
     static constexpr float degreesPerSecond = -40;
 
     void OnFrame() override {

@@ -41,9 +41,13 @@ void Hud::ShowTime(float secondsUsed) {
     TimeEnd->bar->image = BarImage(TimeEnd->value());
 }
 
+void Hud::ShowMultiplier(const Combo& combo) {
+    BonusText->text = std::to_string(combo.PointBonus);
+}
+
 void Hud::ShowCombo(const Combo& combo) {
     Frame = (Frame + 1) % blinkPeriod;
-    BonusText->text = std::to_string(combo.PointBonus);
+    ShowMultiplier(combo);
     CDText->text = combo.IsOpen() && Frame < blinkOn ? std::to_string(static_cast<int>(combo._timeBonus) + 1) : "";
 }
 

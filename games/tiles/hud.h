@@ -22,6 +22,7 @@ public:
     void ShowScore(int score);
     void ShowHearts(int hearts);
     void ShowTime(float secondsUsed);
+    void ShowMultiplier(const Combo& combo);
     /// Once a frame, which makes the countdown blink.
     void ShowCombo(const Combo& combo);
     void ShowMatch(int score);

@@ -68,7 +68,8 @@ inline constexpr ShiftRule shiftRules[] = {
 };
 
 inline constexpr int levelsPerSet = std::ssize(shiftRules);
-inline constexpr int lastLevel = std::ssize(pictureSets) * levelsPerSet;
+inline constexpr int _numberTypeMonster = std::ssize(pictureSets);
+inline constexpr int lastLevel = _numberTypeMonster * levelsPerSet;
 
 constexpr const ShiftRule& ShiftRuleOf(int level) {
     return shiftRules[(level - 1) % levelsPerSet];

@@ -50,6 +50,7 @@ void PlayGame::Touch(Point cell) {
     Choose(std::nullopt);
     PlayMatchSounds(combo_.PointBonus);
     combo_.Extend();
+    hud->ShowMultiplier(combo_);
     if (progress_.board.CountAllAnimal() == 0) Start(Tally());
 }
 

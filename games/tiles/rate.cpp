@@ -22,6 +22,10 @@ void Rate::Close() {
     if (!std::exchange(isLeaving_, true)) Start(Leave());
 }
 
+void Rate::GoToStore() {
+    OpenStorePage();
+}
+
 void Rate::EmailUs() {
     SoundKimbaro::Play(Effect::tick);
     SendMail::EmailUs();
@@ -31,7 +35,7 @@ void Rate::OnFrame() {
     const Ref<Object> selected = Input::Pressed() && !isLeaving_ ? ObjectAt(Input::Pointer()) : nullptr;
     if (!selected) return;
     const bool wantsStore = selected->name == "Rate" || selected->name == "Contact";
-    if (wantsStore) OpenStorePage();
+    if (wantsStore) GoToStore();
     if (wantsStore || selected->name == "NoRate") Close();
 }
 

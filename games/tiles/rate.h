@@ -9,6 +9,7 @@ class Rate : public Component {
 public:
     void Show();
     void Close();
+    static void GoToStore();
     void EmailUs();
 
 private:

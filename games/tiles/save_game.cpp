@@ -45,8 +45,7 @@ bool SaveGame::IsFirstRun() {
 
 SaveGame::Found SaveGame::LoadAll(Progress& progress) {
     progress.HighScore = Prefs::GetCount(_dbHighScore);
-    _count = Prefs::GetCount(_dbCount);
-    if (!HasGame()) return Found::nothing;
+    if (LoadCount() == 0) return Found::nothing;
 
     const std::optional<Board> board = ParseBoard(Prefs::GetString(_dbMap));
     const int level = Prefs::GetInt(_dbLevel);
@@ -61,6 +60,11 @@ SaveGame::Found SaveGame::LoadAll(Progress& progress) {
     progress._currentScore = Prefs::GetCount(_dbScore);
     progress._currentHeart = Prefs::GetCount(_dbHeart);
     return Found::game;
+}
+
+int SaveGame::LoadCount() {
+    _count = Prefs::GetCount(_dbCount);
+    return _count;
 }
 
 void SaveGame::SaveMap(const Progress& progress) {

@@ -42,6 +42,8 @@ public:
     void Forget();
 
 private:
+    int LoadCount();
+
     int _count = 0;  // saves since the last new game
 };
 

@@ -50,9 +50,9 @@ Sequence MainController::CycleFaces() {
 
 void MainController::OnPlayButtonClick() {
     Analytics::LogEvent("Game", "GLV", "Click");
+    if (LoadingController::HasQuestions()) ShowFreshBanner();
     SoundSingleton::PlayClickSound();
     LoadingController::SetNormalPack();
-    if (!LoadingController::CurrentQuestionList().empty()) ShowFreshBanner();
     StartRound();
 }
 

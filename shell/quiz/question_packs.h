@@ -19,6 +19,10 @@ struct QuestionPacks {
         return packType == NORMAL_TYPE ? listQuestion_normal : listQuestion_user;
     }
 
+    bool empty() const {
+        return listQuestion_basic.empty() && listQuestion_normal.empty() && listQuestion_user.empty();
+    }
+
     /// Either list, with equal chance and in its order, behind fresh basic questions.
     void setNormalPack();
     /// The user list and fresh basic questions, shuffled together.

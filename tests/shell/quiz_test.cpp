@@ -195,11 +195,13 @@ TEST_F(QuizTest, WhatIsSoundOfDamagedFilesIsPlayedToTheEndOfThePack) {
 }
 
 TEST_F(QuizTest, WithNoQuestionAtAllTheHubStaysAndSaysSo) {
-    OpenHubWith({"", "[]", R"({"data": []})"});
-    EXPECT_EQ(Take("error").size(), 2);
+    OpenHubWith({R"({"data": []})", "[]", ""});
+    EXPECT_THAT(Take("error"),
+                ElementsAre(HasSubstr("malformed"), HasSubstr("cannot read"), HasSubstr("only 0 of the 5")));
     Tap("OnPlayButtonClick");
     EXPECT_EQ(SceneName(), "MainScene");
     EXPECT_TRUE(Shows("MyTipView"));
+    EXPECT_FALSE(Shows("Banner"));
 }
 
 TEST_F(QuizTest, TheCameraButtonSavesTheScreen) {
