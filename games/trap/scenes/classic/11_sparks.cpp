@@ -6,7 +6,7 @@ namespace trap {
 
 void Sparks(const Stage& stage) {
     Level level(stage, themes::glacier, R"(
-        | S                        F|
+        | S                       F |
         |#####                ######| 3
         |#####^^^^^^^^^^^^^^^^######|)");
     W1Level11Objects& record = stage.events.w1Level11Objects;
@@ -26,7 +26,7 @@ void Sparks(const Stage& stage) {
         record.allBricksWithStars.emplace_back(star);
         record.bricksToHalfAlpha.push_back(brick.Get<Graphic>());
     }
-    record.boxToScaleDown = level.root.AddChild("Gate", {3.3f, -1.07f});
+    record.boxToScaleDown = level.root.AddChild("Gate", {3, -1.07f});
     level.Slab(*record.boxToScaleDown, "Ice", {0, 2.1f}, {1, 14});
     record.onIceTrigger = level.Zone("L_11SetOnIce", level.Start().position(), Vec2{0.5f});
     level.Gate("L_11AlphaToHalf", -2.2f);

@@ -9,7 +9,7 @@ void ThinIce(const Stage& stage) {
         |                         F |
         |                        ===|
         |                        ###|
-        |S      ^                ###|
+        | S     ^                ###|
         |##################      ###| 3
         |##################^^^^^^###|)");
     W1Level12Objects& record = stage.events.w1Level12Objects;

@@ -5,7 +5,7 @@ namespace trap {
 
 void TheWheel(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
-        | S                    *   F|
+        | S                    *  F |
         |########           ########| 4)");
     level.Sign({-2.6f, -1.05f}, "Mind the gap");
     AddHub(*level.Orbit<RotateAroundBlockW2>({0, -1.1f}, 1, 3).box, 1);

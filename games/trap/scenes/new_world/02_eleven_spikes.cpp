@@ -9,7 +9,7 @@ void ElevenSpikes(const Stage& stage) {
         | S                         |
         |#######################    |
         |                           | 3
-        |F                          |
+        | F                         |
         |###########################| 4)");
     constexpr float top = 0.45f, bottom = -1.05f;
     constexpr Vec2 places[] = {{-2.1f, top},    {-0.3f, top},    {-3, bottom},   {-2.7f, bottom},

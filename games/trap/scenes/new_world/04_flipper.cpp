@@ -8,7 +8,7 @@ void TheFlipper(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
         |                     ######|
         |                           | 5
-        |F                  ^      S|
+        | F                 ^     S |
         |###########     ###########| 4)");
     Level8Objects& record = stage.events.level8Objects;
     Object& platform = level.Slab("FlippingPlatform", {0, -1.2f}, {5, 1});

@@ -6,7 +6,7 @@ namespace trap {
 
 void HiddenBricks(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
-        |S                         F|
+        | S                       F |
         |#######            ########| 4)");
     Level10Objects& record = stage.events.level10Objects;
     DressButton(level.root.AddChild("PressingButton", {-3.15f, -1.05f}).Add<PressingButtonScript>());
@@ -17,7 +17,7 @@ void HiddenBricks(const Stage& stage) {
     for (std::size_t i = 0; i < record.groundSpikes.size(); ++i) {
         const float step = static_cast<float>(i);
         record.groundSpikes[i] =
-            level.HiddenSpike({2.35f + 0.25f * step, -1.05f}, Facing::up, {.hold = 0.8f, .delay = 0.04f * step});
+            level.HiddenSpike({2.35f + 0.18f * step, -1.05f}, Facing::up, {.hold = 0.8f, .delay = 0.04f * step});
     }
     record.groundSpikesTrigger = level.Gate("L10GroundSpikes", 1.9f);
 }

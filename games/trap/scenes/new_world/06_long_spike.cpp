@@ -6,7 +6,7 @@ namespace trap {
 
 void TheLongSpike(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
-        |                         F |
+        |                       F   |
         |           ################|
         |      #####################|
         |                           |

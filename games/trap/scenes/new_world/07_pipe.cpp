@@ -18,7 +18,7 @@ ClipPlayer& AddPipeHalf(Level& level, const std::string& side, Vec2 home, float 
 
 void ThePipe(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
-        | S                        F|
+        | S                       F |
         |##############       ######| 4
         |##############^^^^^^^######|)");
     W2Level7Objects& record = stage.events.w2Level7Objects;

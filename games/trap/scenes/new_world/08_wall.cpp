@@ -6,11 +6,11 @@ namespace trap {
 
 void TheWall(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
-        |S                         F|
+        | S                       F |
         |###########################| 4)");
     W2Level8Objects& record = stage.events.w2Level8Objects;
     Object& wall = level.root.AddChild("Wall");
-    level.Slab(wall, "WallBricks", {3.15f, 1.05f}, {1, 14}).Get<Graphic>()->order = order::terrain - 1;
+    level.Slab(wall, "WallBricks", {3, 1.05f}, {1, 14}).Get<Graphic>()->order = order::terrain - 1;
     FallDone& relay = wall.Add<FallDone>();
     record.wallFallAnim =
         AddClip(wall, Falling(wall, 0, -4.25f).Event(0, "thud").Event(0.55f, "Ball").Event(0.7f, "Brick"));

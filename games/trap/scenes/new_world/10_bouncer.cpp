@@ -8,9 +8,9 @@ void TheBouncer(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
         |                   ########|
         |                           | 3
-        |                          F|
+        |                         F |
         |                        ###| 5
-        |S   *                   ###|
+        | S  *                   ###|
         |#######                 ###| 3
         |#######^^^^^^^^^^^^^^^^^###|)");
     for (const Vec2 place : {Vec2{-1.35f, -0.6f}, {-0.15f, -0.1f}, {1.05f, 0.35f}}) level.Slab("Step", place);

@@ -5,7 +5,7 @@ namespace trap {
 
 void TwoWheels(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
-        |                          F|
+        |                         F |
         | S          ###         ###|
         |####        ###         ###| 3
         |####^^^^^^^^###^^^^^^^^^###|)");

@@ -6,7 +6,7 @@ namespace trap {
 
 void CrackingBricks(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
-        | S                        F|
+        | S                       F |
         |###########     ###########| 3
         |###########^^^^^###########|)");
     W2Level12Objects& record = stage.events.w2Level12Objects;

@@ -12,7 +12,7 @@ void TheFireStick(const Stage& stage) {
         |==                         |
         |                           |
         |   ==                      |
-        |S                        F |
+        | S                       F |
         |###########################| 4)");
     W2Level13Objects& record = stage.events.w2Level13Objects;
     constexpr Vec2 hub{0.151f, -1.4f};

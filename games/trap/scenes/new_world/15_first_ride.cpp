@@ -6,9 +6,9 @@ namespace trap {
 
 void FirstRide(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
-        |                          F|
+        |                         F |
         |                        ###|
-        |S                       ###|
+        | S                      ###|
         |###                     ###| 3
         |###^^^^^^^^^^^^^^^^^^^^^###|)");
     AddSaw(level.root, {-1.3f, -0.98f});

@@ -6,7 +6,7 @@ namespace trap {
 
 void SecondRide(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
-        |S                         F|
+        | S                       F |
         |###                     ###| 4)");
     for (const float x : {-1.4f, 1.5f}) AddSaw(level.root, {x, -0.98f});
     AddSpikes(level.Slab("LowBeam", {0.1f, 1.22f}, {1, 12}), {0, -1.8f}, 1, Facing::down);
