@@ -47,11 +47,12 @@ void TheBoulder(const Stage& stage) {
     record.ballAnim = AddBoulder(level);
     record.startShowingUpBallTrigger = level.Gate("L4BallShowsUp", -1.9f, 0.45f);
 
-    constexpr Vec2 away{4.62f, 1.21f}, standing{3, 1.21f}, lying{2.1f, 0.9f};
-    Object& wall = level.Slab("FallingWall", away, {1, 6});
-    wall.Get<Collider>()->SetEnabled(false);
-    wall.Get<Graphic>()->order = order::hazard;
-    AddSpikes(wall, {-0.15f, 0}, 6, Facing::left);
+    constexpr Vec2 away{4.12f, 1.21f}, standing{2.5f, 1.21f}, lying{2.1f, 0.4f};
+    Object& wall = level.root.AddChild("FallingWall", away);
+    Object& bricks = level.Slab(wall, "WallBricks", {0.5f, 0}, {1, 6});
+    bricks.Get<Collider>()->SetEnabled(false);
+    bricks.Get<Graphic>()->order = order::hazard;
+    AddSpikes(bricks, {-0.15f, 0}, 6, Facing::left);
     record.fallingWallAnim = AddStates(wall, "Default");
     record.fallingWallAnim
         ->Add(Clip("SpikeShowsUp", 0.3f).Position("", {{0, away}, {0.3f, standing, ease::Out}}).Event(0.2f, "thud"))

@@ -50,14 +50,15 @@ void ThePaddle(const Stage& stage) {
         level.Slab(level.root.AddChild("Entrance", {-2.5f, 0.2f}), "BrickThatBlocksEntrance", {-0.5f, 2.075f}, {1, 2});
     record.brickThatBlocksEntranceAnim = AddClip(block, Falling(block, 0, 1.45f).Event(0.29f, "thud"));
 
-    Object& press = level.Slab("SpikesFromTop", {0.45f, 2.42f}, {22, 1});
-    press.Get<Collider>()->SetEnabled(false);
-    press.Get<Graphic>()->order = order::hazard;
-    AddSpikes(press, {0, -0.15f}, 22, Facing::down);
+    Object& press = level.root.AddChild("SpikesFromTop", {0.39f, 2.22f});
+    Object& beam = level.Slab(press, "Beam", {0.06f, 0.2f}, {22, 1});
+    beam.Get<Collider>()->SetEnabled(false);
+    beam.Get<Graphic>()->order = order::hazard;
+    AddSpikes(beam, {0, -0.15f}, 22, Facing::down);
     Object& laser = AddPicture(level.root, "laser", {0.45f, 1.9f}, order::prop, {6.6f, 0.15f}).object();
     laser.Add<BoxCollider>(Vec2{6.6f, 0.05f});
     record.redLaser = laser.Add<LaserCollissionHandler>();
-    record.redLaser->spikesFromTop = AddClip(press, Falling(press, 0.3f, 0.6f).Event(0, "spike").Event(0.8f, "thud"));
+    record.redLaser->spikesFromTop = AddClip(press, Falling(press, 0.3f, 0.4f).Event(0, "spike").Event(0.8f, "thud"));
 }
 
 }  // namespace trap

@@ -6,12 +6,12 @@
 namespace trap {
 namespace {
 
-/// A row of mines that comes down from above like a falling leaf.
-ClipPlayer& AddSpikeGroup(Level& level, int number, Vec2 place) {
+/// A row of mines that comes down from above like a falling leaf. `middle` is relative to `place`.
+ClipPlayer& AddSpikeGroup(Level& level, int number, Vec2 place, Vec2 middle = {}) {
     Object& group = level.root.AddChild(fmt::format("FirstObstacles ({})", number + 3), place);
     auto& manager = group.Add<SpikeGroupFallManager>();
-    manager.leftPivot = group.AddChild("Left", {-0.7f, 0});
-    manager.rightPivot = group.AddChild("Right", {0.7f, 0});
+    manager.leftPivot = group.AddChild("Left", middle - Vec2{0.7f, 0});
+    manager.rightPivot = group.AddChild("Right", middle + Vec2{0.7f, 0});
     for (int i = 0; i < 5; ++i)
         manager.allChildren.emplace_back(
             AddBall(*manager.leftPivot, "mine", {0.35f * static_cast<float>(i), 0}, 0.17f));
@@ -30,7 +30,7 @@ ClipPlayer& AddSpikeGroup(Level& level, int number, Vec2 place) {
     player.On("SwitchParent", {manager, &SpikeGroupFallManager::SwitchParent})
         .On("SwitchParent2", {manager, &SpikeGroupFallManager::SwitchParent2})
         .On("ResetGroupSpike", {manager, &SpikeGroupFallManager::ResetGroupSpike});
-    AddArea(level.root, fmt::format("L_9SpikeGroupFall{}", number), "", {0, place.y - 0.6f}, {8, 0.1f});
+    AddArea(level.root, fmt::format("L_9SpikeGroupFall{}", number), "", {0, place.y + middle.y - 0.6f}, {8, 0.1f});
     return player;
 }
 
@@ -87,7 +87,7 @@ void TheDescent(const Stage& stage) {
     record.scrollCameraObject->gameCamera = stage.camera.object();
     record.scrollCameraObject->spikeGroupFallAnims = {AddSpikeGroup(level, 1, {0, -13.69f}),
                                                       AddSpikeGroup(level, 2, {0.651f, -23.72f}),
-                                                      AddSpikeGroup(level, 3, {-1.2f, -29.5f})};
+                                                      AddSpikeGroup(level, 3, {-1.55f, -8}, {0.35f, -21.5f})};
 }
 
 }  // namespace trap

@@ -16,8 +16,10 @@ void TheLongSpike(const Stage& stage) {
         |##                       S |
         |###########################| 4)");
     Level9Objects& record = stage.events.level9Objects;
-    record.spikeLeftToRight = {level.Dart({-3.6f, -0.74f}, {4.4f, -0.74f}, 7),
-                               level.Gate("L9SpikeLeftToRight", 2.7f, -1.05f, 0.4f)};
+    constexpr Vec2 dartHome{-0.03f, 2.22f}, muzzle{-3.6f, -0.74f};
+    ClipPlayer& dart = level.Dart(dartHome, dartHome + Vec2{8, 0}, 7);
+    dart.object().SetLocalPosition(muzzle - dartHome);
+    record.spikeLeftToRight = {dart, level.Gate("L9SpikeLeftToRight", 2.7f, -1.05f, 0.4f)};
     record.spikeFromGround = {level.HiddenSpike({-1.8f, -1.05f}, Facing::up),
                               level.Gate("L9SpikeFromGround", -1.4f, -1.05f, 0.4f)};
 
