@@ -13,6 +13,8 @@
 
 namespace trap {
 
+class EndSequence;
+
 /// The way in which spikes point, in degrees.
 enum class Facing { up = 0, left = 90, down = 180, right = -90 };
 
@@ -30,6 +32,7 @@ struct Stage {
     AnimationTriggerManager& events;
     Object& playerHome;
     Camera& camera;
+    EndSequence& ending;
 };
 
 class Level {

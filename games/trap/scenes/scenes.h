@@ -10,13 +10,6 @@ void BuildTrapScene(Object& scene);
 
 // Its parts.
 
-/// Each adds its levels to the stage's world, in order.
-void AddMeadowLevels(const Stage& stage);
-void AddSeaLevels(const Stage& stage);
-void AddLastClassicLevels(const Stage& stage, EndSequence& ending);
-void AddSunsetLevels(const Stage& stage);
-void AddMidnightLevels(const Stage& stage);
-
 inline constexpr const char* characterNames[] = {"Sprout", "Chili", "Mochi", "Pomelo", "Minnow", "Sooty"};
 /// The whole character, as one picture.
 Image Portrait(int character);

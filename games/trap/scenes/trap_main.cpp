@@ -1,5 +1,7 @@
 // The scene "TrapMain": the managers, the two worlds, the characters and the canvas.
 #include "games/trap/camera_shake.h"
+#include "games/trap/scenes/classic/levels.h"
+#include "games/trap/scenes/new_world/levels.h"
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/game_stats_script.h"
 #include "games/trap/screens/rewarded_continue.h"
@@ -55,13 +57,10 @@ void BuildTrapScene(Object& scene) {
     game.allLevels = game.classicWorldParent = scene.AddChild("ClassicWorld");
     game.newWorldParent = scene.AddChild("NewWorld");
     Object& home = scene.AddChild("Players");
-    const Stage classic{*game.classicWorldParent, events, home, camera};
-    AddMeadowLevels(classic);
-    AddSeaLevels(classic);
-    AddLastClassicLevels(classic, *game.endSequence);
-    const Stage newWorld{*game.newWorldParent, events, home, camera};
-    AddSunsetLevels(newWorld);
-    AddMidnightLevels(newWorld);
+    const Stage classic{*game.classicWorldParent, events, home, camera, *game.endSequence};
+    for (const auto build : classicLevels) build(classic);
+    const Stage newWorld{*game.newWorldParent, events, home, camera, *game.endSequence};
+    for (const auto build : newWorldLevels) build(newWorld);
     game.classicWorldParent->Child(0).SetActive(true);
     game.newWorldParent->SetActive(false);
     AddCharacters(home, game, events.w1Level5Objects);

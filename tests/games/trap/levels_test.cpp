@@ -1,11 +1,28 @@
 // Every level can be won however it is entered, and catches whoever does not know it.
 #include "engine/core/files.h"
+#include "games/trap/scenes/mosaic.h"
 #include "tests/games/trap/trap_test.h"
 
 namespace {
 
 using trap::World;
 constexpr float humanSlop = 0.05f;  // seconds either way
+
+/// On the player, notes the first deadly thing that it touches.
+class Coroner : public engine::Component {
+public:
+    std::string killer;
+    float deathX = 0;
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override {
+        using namespace trap::tags;
+        const std::string& tag = other.object().tag;
+        if (!killer.empty() || (tag != obstacle && tag != spikeBall && tag != bombExplosion)) return;
+        killer = other.object().Path();
+        deathX = object().position().x;
+    }
+};
 
 class TrapLevel : public TrapTest, public testing::WithParamInterface<std::tuple<World, int>> {
 protected:
@@ -29,9 +46,13 @@ TEST_P(TrapLevel, IsWonFromSavedProgressEarlyOrLate) {
 
 TEST_P(TrapLevel, CatchesAFirstTimerTwiceAndIsThenWon) {
     Enter();
+    const Routes& routes = RoutesOf(world)[level];
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Follow(RoutesOf(world)[level].naive);
+        const Coroner& coroner = Game().player().Add<Coroner>();
+        Follow(routes.naive);
         ASSERT_TRUE(Player().dead) << "level " << level << " spared attempt " << attempt;
+        EXPECT_TRUE(trap::Contains(coroner.killer, routes.killer)) << "killed by " << coroner.killer;
+        EXPECT_NEAR(coroner.deathX, routes.deathX, trap::tile);
         AwaitRestart();
     }
     EXPECT_TRUE(Wins(world));

@@ -52,6 +52,8 @@ private:
 
 struct Routes {
     const char* solution;
-    const char* naive;  // what a first-timer does, and dies of
+    const char* naive;   // what a first-timer does
+    const char* killer;  // what that runs into: part of the object's path
+    float deathX;        // and where, to within a tile
 };
 const std::vector<Routes>& RoutesOf(trap::World world);

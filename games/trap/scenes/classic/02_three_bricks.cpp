@@ -1,0 +1,48 @@
+// Three floating bricks that are not as safe as the sign says.
+// Bait the third brick's spikes, and then clear the last one in a single long jump.
+#include "games/trap/scenes/classic/levels.h"
+
+namespace trap {
+
+void ThreeBricks(const Stage& stage) {
+    Level level(stage, themes::meadow, R"(
+        |                         F |
+        |                     ######| 3
+        |  S                  ######|
+        |#########            ######| 4
+        |#########^^^^^^^^^^^^######|)");
+    Level2Objects& record = stage.events.level2Objects;
+    level.Sign({-2.3f, -0.75f}, "Perfectly safe bricks");
+
+    Object& bricks = level.root.AddChild("FloatingBricks");
+    Clip fall("Fall", 1.6f);
+    for (const auto& [name, place] :
+         {std::pair{"brick1", Vec2{-0.356f, -0.454f}}, {"brick2", {0.535f, 0.147f}}, {"brick3", {1.426f, 0.747f}}}) {
+        level.Slab(bricks, name, place);
+        fall.Position(name, {{0.45f + place.x / 5, place}, {1.6f, place - Vec2{0, 4}, ease::In}});
+    }
+    fall.Rotation("brick3", {{0.75f, 0}, {1.6f, 70}}).Event(0.3f, "thud").Event(1.5f, "CeilingFall");
+    record.bricksStartFalling = {AddClip(bricks, fall),
+                                 level.Zone("L2StartFallingDown", {1.426f, 0.95f}, {0.6f, 0.1f})};
+    record.bricksStartFalling.anim->On("CeilingFall", {*bricks.Get<ShakeHandler>(), &ShakeHandler::CeilingFall});
+    record.spikeBrick3 = {Level::HiddenSpike(bricks.Child(2), {0, 0.15f}, Facing::up, {.hold = 1.1f, .count = 2}),
+                          level.Zone("L2TakeOutTheSpikes", {0.9f, 1.5f}, {1.2f, 0.9f})};
+
+    Object& ceiling = level.root.AddChild("Ceiling");
+    level.Slab(ceiling, "CeilingBricks", {3, 2.4f}, {7, 2});
+    record.ceilingBoxCollider = AddSpikes(ceiling, {3, 2.12f}, 7, Facing::down).Get<Collider>();
+    record.ceilingFallAnim = AddClip(ceiling, Falling(ceiling, 0.3f, -1.45f).Event(0.75f, "thud"));
+
+    record.spikeThatFollowsPlayer = level.root.AddChild("SpikeThatFollowsPlayer", record.spikeHome);
+    record.spikeFromGround = {Level::HiddenSpike(*record.spikeThatFollowsPlayer, {}, Facing::up),
+                              level.Gate("L2TakeOutSpikeFromGround", 2.05f, 0.45f)};
+    record.makeSpikeFollowPlayerTrigger = level.Gate("L2MakeSpikeFollowPlayer", 2.65f, 0.45f);
+    record.slantTileParent = level.root.AddChild("BaseTile", {2.1f, 0.3f});
+    AddPicture(*record.slantTileParent, "slant")
+        .object()
+        .Add<PolygonCollider>(std::vector<Vec2>{{-0.15f, -0.15f}, {0.15f, -0.15f}, {0.15f, 0.15f}})
+        .friction = 0;
+    level.Slab(*record.slantTileParent, "Flat", {}, {1, 1});
+}
+
+}  // namespace trap

@@ -1,0 +1,40 @@
+// A minefield before the submarine.
+// One mine is awake. Keep ahead of it, all the way to the submarine.
+#include "games/trap/scenes/classic/levels.h"
+
+namespace trap {
+
+void TheDock(const Stage& stage) {
+    Level level(stage, themes::reef, R"(
+        |###########################| 2
+        |                          #| 5
+        |  S                       #|
+        |                          #| 4
+        |####################    ###| 3)");
+    W1Level8Objects& record = stage.events.w1Level8Objects;
+    record.spikeBallsParent = level.root.AddChild("SpikeBalls");
+    for (const Vec2 place :
+         {Vec2{-2.3f, -1}, {-1.9f, 1.4f}, {-0.3f, -0.9f}, {-0.1f, -0.2f}, {0.9f, -1}, {1.9f, 1.3f}, {3.4f, 0.3f}}) {
+        Bob(AddBall(*record.spikeBallsParent, "mine", place, 0.17f, tags::spikeBall), {0, 0.04f}, 2.5f);
+    }
+
+    constexpr Vec2 lair{-1.122f, -0.528f};
+    Object& ball = AddBall(level.root, "mine", lair, 0.17f);
+    ball.Add<Body>(BodyType::kinematic);
+    ClipPlayer& waking = AddClip(ball, Clip("Wake", 0.5f)
+                                           .Position("", {{0, lair}})
+                                           .Rotation("", {{0, 0}})
+                                           .Scale("", {{0, Vec2{1}}, {0.5f, Vec2{1.4f}, ease::OutBack}})
+                                           .Tint("", {{0, {}}, {0.3f, palette::coral.light}})
+                                           .Event(0, "spike")
+                                           .Event(0.5f, "StartFollowing"));
+    waking.On("StartFollowing", {ball.Add<SpikeBallMoveTowardsPlayer>(), &SpikeBallMoveTowardsPlayer::StartFollowing});
+    record.spikeBallMove = {waking, level.Gate("L_8SpikeMove", -2.2f)};
+
+    record.submarineEmpty = AddArea(level.root, "SubmarineEmpty", tags::submarine, {0.9f, 0.6f}, {0.6f, 0.7f});
+    Bob(AddPicture(*record.submarineEmpty, "submarine").object(), {0, 0.05f}, 2);
+    Bob(AddPicture(level.root, "down", {2.55f, -1.1f}, order::decor).object(), {0, 0.1f}, 1);
+    record.showNextLevelTrigger = level.Zone("L_8ShowNextLevel", {2.55f, -2.2f}, {1.2f, 0.2f});
+}
+
+}  // namespace trap

@@ -1,0 +1,28 @@
+// A slippery run-up to a shy platform.
+// The bricks duck away from the first who comes: brake, and wait for them.
+#include "games/trap/scenes/classic/levels.h"
+
+namespace trap {
+
+void ThinIce(const Stage& stage) {
+    Level level(stage, themes::glacier, R"(
+        |                         F |
+        |                        ===|
+        |                        ###|
+        | S     ^                ###|
+        |##################      ###| 3
+        |##################^^^^^^###|)");
+    W1Level12Objects& record = stage.events.w1Level12Objects;
+    level.Sign({-0.3f, -1.05f}, "No need to slow down");
+    constexpr Vec2 home{2.633f, -0.922f}, away{2.633f, -2.7f};
+    record.brickGroupMove = {
+        AddClip(level.Slab("BrickGroup", home, {3, 1}),
+                Clip("Duck", 2.3f)
+                    .Position("", {{0.6f, home}, {0.85f, away, ease::In}, {1.8f, away}, {2.3f, home, ease::Out}})
+                    .Event(0.6f, "whoosh")),
+        level.Gate("L_12BrickGroupMove", 0.2f)};
+    record.setOnIceTrigger = level.Zone("L_12SetOnIce", level.Start().position(), Vec2{0.5f});
+    record.setNotOnIceTrigger = level.Gate("L_12SetNotOnIce", 3.3f);
+}
+
+}  // namespace trap

@@ -1,0 +1,21 @@
+// Two blocks show only when they are touched.
+// One unseen block bumps you into the pit, and the other is the way across.
+#include "games/trap/scenes/new_world/levels.h"
+
+namespace trap {
+
+void UnseenBlocks(const Stage& stage) {
+    Level level(stage, themes::sunset, R"(
+        |   ==                      |
+        | S ==        *           F |
+        |#######   ######       ####| 3
+        |#######^^^######^^^^^^^####|)");
+    for (const Vec2 place : {Vec2{-1.6f, -0.3f}, {1.8f, -1.2f}}) {
+        Object& block = level.Slab("UnseenBlock", place);
+        block.Get<Graphic>()->SetEnabled(false);
+        block.Add<ShowSpriteOnPlayer>();
+    }
+    Breathe(AddPicture(level.root, "spark", {1.8f, -0.95f}).object(), 0.3f, 1);
+}
+
+}  // namespace trap

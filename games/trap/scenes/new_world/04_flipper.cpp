@@ -1,0 +1,32 @@
+// A platform with spikes on its underside.
+// The platform turns over while you are in the air, so walk onto it.
+#include "games/trap/scenes/new_world/levels.h"
+
+namespace trap {
+
+void TheFlipper(const Stage& stage) {
+    Level level(stage, themes::sunset, R"(
+        |                     ######|
+        |                           | 5
+        | F                 ^     S |
+        |###########     ###########| 4)");
+    Level8Objects& record = stage.events.level8Objects;
+    Object& platform = level.Slab("FlippingPlatform", {0, -1.2f}, {5, 1});
+    platform.Get<Graphic>()->order = order::terrain - 1;
+    AddSpikes(platform, {0, -0.15f}, 5, Facing::down);
+    AddPicture(platform, "hub");
+    record.platformThatRotates = platform.Add<RotateWhenNotGrounded>();
+
+    Object& brick = level.Slab("BrickWithSpikes", {2.75f, 0.6f});
+    brick.Get<Collider>()->SetEnabled(false);
+    AddSpikes(brick, {0, -0.15f}, 2, Facing::down);
+    record.brickSpikeFall = {AddClip(brick, Falling(brick, 0, -2.8f).Event(0, "crack")),
+                             level.Gate("L8BrickSpikeFall", 3.3f)};
+
+    record.spikeThatFollowsPlayer = level.root.AddChild("Anchor", {-2, -1.05f}).AddChild("SpikeThatFollowsPlayer");
+    record.spikeFromGround = {Level::HiddenSpike(*record.spikeThatFollowsPlayer, {}, Facing::up),
+                              level.Gate("L8SpikeFromGround", -1.5f)};
+    record.makeSpikeFollowPlayerTrigger = level.Gate("L8MakeSpikeFollowPlayer", -2);
+}
+
+}  // namespace trap
