@@ -27,6 +27,13 @@ void ScreenFaderSingleton::Close() {
     if (const Ref<Object> canvas = FindNamed(FaderReferenceSetup::canvasName)) canvas->Destroy();
 }
 
+// However the game was left, the fader must not cover another game's scene, or load one over it.
+void ScreenFaderSingleton::OnFrame() {
+    const int scene = Scenes::CurrentIndex();
+    const bool isInGame = scene >= BuildIndex(FruitScene::splash) && scene <= BuildIndex(FruitScene::relax);
+    if (!isInGame && FaderReferenceSetup::ourFaderReference) Close();
+}
+
 void ScreenFaderSingleton::Setup() {
     Flight::SetGravity(gravity);
     if (IsIn(FruitScene::splash)) FadeAndLoadLevel();

@@ -40,6 +40,7 @@ private:
     using Step = void (ScreenFaderSingleton::*)();
 
     void OnCreate() override { _current = this; }
+    void OnFrame() override;
 
     /// Times are seconds of game time from now.
     void Schedule(float fadeOutAt, const char* name, Step load, float loadAt, float fadeInAt);

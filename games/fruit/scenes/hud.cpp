@@ -101,7 +101,7 @@ void AddCombo(Object& scene, Object& canvas) {
     AddText(badge, "Word", "COMBO", {0, -36}, WhiteText(32));
 
     for (const float x : {-400, -200, 0, 200, 400}) {
-        for (const float y : {-130, 20, 170})
+        for (const float y : {-110, 0, 90})
             AddTagged(scene, "ComboAnchor", Tags::comboTextLocations, Units(Vec2{x, y}));
     }
 }

@@ -58,6 +58,7 @@ Menu& AddMenu(Object& scene) {
     menu.moveSpeed = 2.4f;
 
     menu.tintedColorBG = AddDimmer(canvas);
+    menu.tintedColorBG->SetActive(false);
     Sprite& rays = AddSprite(*menu.tintedColorBG, "MenuBGTint", "ui/rays", {}, Vec2{1300});
     rays.color = palette::plum.light.WithAlpha(0.3f);
     Spin(rays.object(), 40).InRealTime();

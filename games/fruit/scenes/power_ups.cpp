@@ -39,7 +39,7 @@ void AddFreeze(Object& scene, Object& canvas) {
     FreezeEffect& freeze = AddEffect<FreezeEffect>(scene, Tags::freezeEffectGameObjectTag, "fruit/freeze");
     freeze.border = AddFadedOut(canvas, "Frost");
     freeze.border->Add<Sprite>(Prop("frost"));
-    freeze.caption = AddCaption(canvas, "Cold snap!", 70, palette::sky);
+    freeze.caption = AddCaption(canvas, "Cold snap!", -236, palette::sky);
     freeze.snowParticleSystemGameObject = AddWeather(freeze.object(), "Snow",
                                                      {.image = Prop("flake"),
                                                       .rate = 70,
@@ -64,7 +64,7 @@ std::vector<Color> Rainbow() {
 
 void AddFrenzy(Object& scene, Object& canvas) {
     FrenzyEffect& frenzy = AddEffect<FrenzyEffect>(scene, Tags::frenzyEffectGameObjectTag, "fruit/frenzy");
-    frenzy.caption = AddCaption(canvas, "Harvest rush!", 170, palette::coral);
+    frenzy.caption = AddCaption(canvas, "Harvest rush!", 212, palette::coral);
     frenzy.randomBgColorsForFrenzyMode = Rainbow();
 
     Sprite& tint = AddSprite(frenzy.object(), "Tint", Image::White(), {}, Units(Screen::landscapeSize) * 2.0f);
