@@ -3,6 +3,7 @@
 #include "games/army/hero_game.h"
 #include "games/army/scenes/scenes.h"
 #include "games/army/videos.h"
+#include "games/fruit/scenes/scenes.h"
 #include "games/tank/scenes/scenes.h"
 #include "games/tiles/scenes/scenes.h"
 #include "games/trap/scenes/scenes.h"
@@ -59,11 +60,11 @@ std::vector<engine::Scene> BuildList() {
         {"Main", StandIn("Cảnh thử", "faces/builder")},
 
         // The fruit game loads its five by index, from 19 on.
-        {"Scene_0_SplashScreen", StandIn("Trái cây", "hub/fruit")},
-        {"Scene_1_Home", StandIn("Trái cây", "hub/fruit")},
-        {"Scene_2_Classic", StandIn("Trái cây", "hub/fruit")},
-        {"Scene_3_Arcade", StandIn("Trái cây", "hub/fruit")},
-        {"Scene_4_Relax", StandIn("Trái cây", "hub/fruit")},
+        {"Scene_0_SplashScreen", fruit::BuildSplashScene},
+        {"Scene_1_Home", fruit::BuildHomeScene},
+        {"Scene_2_Classic", fruit::BuildClassicScene},
+        {"Scene_3_Arcade", fruit::BuildArcadeScene},
+        {"Scene_4_Relax", fruit::BuildRelaxScene},
 
         {"LoadScene", shell::BuildLoadScene},
         {"Logo", shell::BuildLogoScene},

@@ -9,6 +9,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/flight.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -26,6 +27,7 @@ void RunPhysicsSteps(World& world) {
         RunState<PhysicsWorld>().MoveBodies();
         world.stepping = false;
         RunState<PhysicsWorld>().ReportContacts();
+        Flight::ReportTriggers();
     }
 }
 

@@ -15,6 +15,8 @@ public:
     float pixelsPerUnit;
     float zoom = 1;
     Color background = defaultBackground;
+    /// The colour fringe: how many design pixels the red and the blue of the world lie to either side of its green.
+    float fringe = 0;
 
     explicit Camera(float pixelsInAUnit = defaultPixelsPerUnit) : pixelsPerUnit(pixelsInAUnit) {}
 

@@ -11,7 +11,8 @@ namespace {
 
 int Paint(const std::vector<Placement>& visuals, Int2 size) {
     const Ref<Camera> camera = Camera::Main();
-    return RunState<Painter>().Paint(visuals, size, camera ? camera->background : Camera::defaultBackground);
+    return RunState<Painter>().Paint(visuals, size, camera ? camera->background : Camera::defaultBackground,
+                                     camera ? camera->fringe : 0);
 }
 
 Picture Capture(const std::vector<Placement>& visuals) {

@@ -3,7 +3,6 @@
 namespace engine {
 namespace {
 
-/// A white disc with a soft rim. Its middle column, stretched, gives a stroke its smooth sides.
 Image MakeDisc() {
     constexpr int side = 24;
     constexpr float radius = side / 2.0f;
@@ -19,10 +18,12 @@ Image MakeDisc() {
 
 }  // namespace
 
-void Line::Draw(Painter& painter) const {
+const std::shared_ptr<const Page>& StrokePage() {
     static const Image disc = MakeDisc();
-    const auto& page = disc.region().page;
+    return disc.region().page;
+}
 
+void Line::Draw(Painter& painter) const {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 from = points[i - 1];
         const Vec2 to = points[i];
@@ -30,7 +31,7 @@ void Line::Draw(Painter& painter) const {
         const Vec2 along = glm::normalize(to - from) * (width / 2);
         const Vec2 across = Perpendicular(along);
         const auto stretch = [&](Vec2 start, float startU, Vec2 end, float endU) {
-            painter.Quad(page,
+            painter.Quad(StrokePage(),
                          {{{start - across, {startU, 0}, color},
                            {end - across, {endU, 0}, color},
                            {end + across, {endU, 1}, color},

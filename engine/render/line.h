@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// A white disc with a soft rim. Its middle column, stretched, gives a stroke its smooth sides.
+const std::shared_ptr<const Page>& StrokePage();
+
 class Line : public Graphic {
 public:
     std::vector<Vec2> points;  // in the object's own units, like the width

@@ -79,6 +79,8 @@ struct Painter::Gpu {
 
     SDL_Renderer* renderer = RunState<Window>().renderer();
     std::map<std::shared_ptr<const Page>, Texture> textures;
+    SdlPointer<SDL_Texture> cameraImage;  // only while there is a fringe
+    Int2 cameraImageSize{0};
 
     // The batch.
     const Page* page = nullptr;
@@ -94,6 +96,16 @@ struct Painter::Gpu {
         entry.scene = Scenes::CurrentIndex();
         entry.drawnAt = Time::RealNow();
         return entry.handle.get();
+    }
+
+    SDL_Texture* CameraImage(Int2 size) {
+        if (!cameraImage || size != cameraImageSize) {
+            cameraImage.reset(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            cameraImageSize = size;
+            SDL_SetTextureBlendMode(cameraImage.get(), SDL_BLENDMODE_ADD);
+            SDL_SetTextureScaleMode(cameraImage.get(), SDL_ScaleModeLinear);
+        }
+        return cameraImage.get();
     }
 
     /// Frees the textures that nobody holds any more, and the baked ones that an earlier scene left behind.
@@ -145,12 +157,25 @@ void Painter::Patch(const std::shared_ptr<const Page>& page, Int2 corner, const 
     Upload(gpu_->TextureOf(page), corner, picture);
 }
 
-int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color background) {
-    const Viewport viewport(targetSize);
+int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color background, float fringe) {
     gpu_->drawCalls = 0;
     gpu_->FreeIdleTextures();
 
-    clipInPixels_ = viewport.toWindow().Bounds(Screen::Bounds());
+    auto plain = visuals.begin();
+    if (fringe > 0) {
+        plain = std::ranges::find(visuals, Placement::Plane::screen, &Placement::plane);
+        DrawFringed({visuals.begin(), plain}, targetSize, background, fringe);
+    } else {
+        gpu_->cameraImage.reset();
+        Clear(targetSize, background);
+    }
+    Draw({plain, visuals.end()}, targetSize);
+    SDL_RenderSetClipRect(gpu_->renderer, nullptr);
+    return gpu_->drawCalls;
+}
+
+void Painter::Clear(Int2 targetSize, Color background) {
+    clipInPixels_ = Viewport(targetSize).toWindow().Bounds(Screen::Bounds());
     const SDL_Rect screen = ToSdl(clipInPixels_);
     const bool hasBars = screen.w != targetSize.x || screen.h != targetSize.y;
     SetDrawColor(gpu_->renderer, hasBars ? barColor : background);
@@ -158,7 +183,10 @@ int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color
     SetDrawColor(gpu_->renderer, background);
     if (hasBars) SDL_RenderFillRect(gpu_->renderer, &screen);
     SDL_RenderSetClipRect(gpu_->renderer, &screen);
+}
 
+void Painter::Draw(std::span<const Placement> visuals, Int2 targetSize) {
+    const Viewport viewport(targetSize);
     for (const Placement& placement : visuals) {
         const Vec2 clipSize = placement.clip.size();
         if (placement.tint.a <= 0 || clipSize.x < 1 || clipSize.y < 1) continue;
@@ -168,8 +196,27 @@ int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color
         placement.visual->Guard([&] { placement.visual->Draw(*this); });
     }
     Flush();
-    SDL_RenderSetClipRect(gpu_->renderer, nullptr);
-    return gpu_->drawCalls;
+}
+
+// SDL has no shaders, so the picture is drawn aside, and added onto black one channel at a time.
+void Painter::DrawFringed(std::span<const Placement> visuals, Int2 targetSize, Color background, float fringe) {
+    SDL_Texture* target = SDL_GetRenderTarget(gpu_->renderer);
+    SDL_Texture* image = gpu_->CameraImage(targetSize);
+    SDL_SetRenderTarget(gpu_->renderer, image);
+    Clear(targetSize, background);
+    Draw(visuals, targetSize);
+    SDL_SetRenderTarget(gpu_->renderer, target);
+    Clear(targetSize, Rgb(0));
+
+    const SDL_Rect screen = ToSdl(clipInPixels_);
+    const Vec2 shift{fringe * Viewport(targetSize).scale(), 0};
+    const Vec2 size = clipInPixels_.size() + 2.0f * shift;  // wider, so that no channel leaves an edge bare
+    for (const int side : {-1, 0, 1}) {
+        const SDL_Rect area = ToSdl(Rect::Around(clipInPixels_.centre() + shift * static_cast<float>(side), size));
+        SDL_SetTextureColorMod(image, side < 0 ? 255 : 0, side == 0 ? 255 : 0, side > 0 ? 255 : 0);
+        SDL_RenderCopy(gpu_->renderer, image, &screen, &area);
+        ++gpu_->drawCalls;
+    }
 }
 
 void Painter::SetClip(const Rect& clip) {

@@ -1,6 +1,7 @@
 #include "tools/harness/sight.h"
 
 #include "engine/engine.h"
+#include "engine/physics/flight.h"
 
 namespace harness {
 
@@ -12,6 +13,7 @@ std::vector<Object*> ActiveObjects() {
 
 bool IsClickable(const Object& object) {
     if (const Ref<Widget> widget = object.Get<Widget>(); widget && widget->enabled() && widget->Reacts()) return true;
+    if (const Ref<Volume> volume = object.Get<Volume>(); volume && volume->enabled() && !volume->trigger) return true;
     const Ref<Collider> collider = object.Get<Collider>();
     return collider && collider->enabled();
 }

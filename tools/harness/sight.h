@@ -14,7 +14,7 @@ namespace harness {
 /// The active objects of every scene, the persistent ones and the platform's, in tree order.
 std::vector<engine::Object*> ActiveObjects();
 
-/// A widget that reacts, or anything with a collider that a point test would find.
+/// A widget that reacts, or anything with a collider or a volume that a point test or a ray would find.
 bool IsClickable(const engine::Object& object);
 
 /// The screen point at which to touch the object.

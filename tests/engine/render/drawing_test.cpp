@@ -52,6 +52,21 @@ TEST_F(DrawingTest, ALookRecoloursOneSpriteAndLeavesTheOthersOfItsPage) {
     EXPECT_NEAR(stone.r, stone.b, 10);
 }
 
+TEST_F(DrawingTest, TheFringePartsTheWorldsColoursAndSparesTheCanvases) {
+    Launch([](Object& scene) {
+        Camera& camera = AddCamera(scene, 100);
+        camera.background = Rgb(0);
+        camera.fringe = 10;
+        AddSquare(scene, {}, 1, Color{});
+        AddSquare(AddCanvas(scene), {0, 200}, 100, Color{});
+    });
+    const Picture screen = CaptureScreen();
+    EXPECT_EQ(screen.At(584, 360), Pixel::Of(red));
+    EXPECT_EQ(screen.At(696, 360), Pixel::Of(blue));
+    EXPECT_EQ(screen.At(640, 360), Pixel::Of(Color{}));
+    EXPECT_EQ(screen.At(584, 160), Pixel::Of(Rgb(0)));
+}
+
 TEST_F(DrawingTest, SpritesOfOneSheetTakeOneDrawCall) {
     Launch([](Object& scene) {
         for (int i = 0; i < 1000; ++i) AddSprite(scene, "Sprite", i % 2 ? "ui/spark" : "ui/panel");

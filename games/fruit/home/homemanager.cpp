@@ -1,0 +1,51 @@
+#include "games/fruit/home/homemanager.h"
+
+#include "engine/platform/device.h"
+#include "games/fruit/navigation/screen_fader_singleton.h"
+#include "games/fruit/round/settings_and_pause_menu.h"
+#include "services/kit/back_to_hub.h"
+#include "services/social/sharing.h"
+#include "services/social/store.h"
+
+namespace fruit {
+
+void homemanager::OnStart() {
+    KeepScreenAwake();
+    ShowSwitches();
+}
+
+void homemanager::ShowSwitches() {
+    musicButton->icon->image = Switches().isMusic ? onMusic : offMusic;
+    soundButton->icon->image = Switches().isSound ? onSound : offSound;
+}
+
+void homemanager::rateUs() {
+    Click();
+    OpenStorePage();
+}
+
+void homemanager::shareApp() {
+    Click();
+    ShareIntent::shareApp();
+}
+
+void homemanager::musicbtn() {
+    Click();
+    SettingsAndPauseMenu::instance->MuteAudio();
+    ShowSwitches();
+}
+
+void homemanager::soundBtn() {
+    Click();
+    Switches().isSound = !Switches().isSound;
+    ShowSwitches();
+}
+
+// Unlike the other games' way back, this one offers no interstitial.
+void homemanager::BackMM() {
+    Flight::SetGravity(Flight::earthGravity);
+    ScreenFaderSingleton::Instance()->Close();
+    Scenes::Load(hubScene);
+}
+
+}  // namespace fruit

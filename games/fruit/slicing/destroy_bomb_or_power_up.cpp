@@ -1,0 +1,61 @@
+#include "games/fruit/slicing/destroy_bomb_or_power_up.h"
+
+#include "games/fruit/effects/camera_effects.h"
+#include "games/fruit/effects/freeze_effect.h"
+#include "games/fruit/effects/frenzy_effect.h"
+#include "games/fruit/effects/two_times_score_effect.h"
+#include "games/fruit/round/fruit_game_controller.h"
+
+namespace fruit {
+namespace {
+
+constexpr Vec3 burstOffset{0, 0, -20};
+constexpr int bombPenalty = 10;
+constexpr float blastRadius = 48;
+constexpr float blastStrength = 3;  // the impulse for each unit of distance
+
+}  // namespace
+
+void DestroyBombOrPowerUp::ActivateDestructionPerObjecType() {
+    switch (oType) {
+        case ObjectType::TwoTimesScoreBanana: TwoTimesScoreEffect::instance->StartEffect(); break;
+        case ObjectType::FrenzyBanana: FrenzyEffect::instance->StartEffect(); break;
+        case ObjectType::FreezeBanana: FreezeEffect::instance->StartEffect(); break;
+        case ObjectType::MinusTenBomb: MinusTenPointsBombDestroy(); break;
+        case ObjectType::GameOverBomb: GameOverBombDestroy(); break;
+    }
+    Spawn(particleEffect, object().position() + burstOffset);
+    object().SetActive(false);
+}
+
+void DestroyBombOrPowerUp::MinusTenPointsBombDestroy() {
+    int& score = Variables().ArcadeModeScore;
+    score = std::max(score - bombPenalty, 0);
+    Explode();
+}
+
+void DestroyBombOrPowerUp::GameOverBombDestroy() {
+    FruitGameController::GameControllerInstance->TakeFruitAndEndGame();
+    Explode();
+}
+
+void DestroyBombOrPowerUp::Explode() {
+    Spawn(bombGibs, object().position());
+    const Object& camera = Camera::Main()->object();
+    camera.Get<SimpleCameraShake>()->StartShake();
+    camera.Get<ChromaticAberration>()->StartAberration();
+    ExplosionBlastForce();
+}
+
+void DestroyBombOrPowerUp::ExplosionBlastForce() {
+    const Vec3 centre = object().position();
+    for (const Volume* volume : Flight::OverlapSphere(centre, blastRadius)) {
+        const Object& near = volume->object();
+        const Ref<FlightBody> body = near.Get<FlightBody>();
+        if (near.tag != Tags::fruitTag || !body) continue;
+        body->AddImpulse((near.position() - centre) * blastStrength);
+        body->AddTorqueImpulse(DecorRandom().Float(-1, 1));
+    }
+}
+
+}  // namespace fruit

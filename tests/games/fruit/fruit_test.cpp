@@ -1,0 +1,260 @@
+// The fruit game, played by swiping through its real scenes.
+#include "games/fruit/effects/frenzy_effect.h"
+#include "games/fruit/launching/launcher_controller.h"
+#include "games/fruit/navigation/fader_reference_setup.h"
+#include "games/fruit/round/fruit_game_controller.h"
+#include "games/fruit/slicing/cut_class.h"
+#include "games/fruit/slicing/fruit_destroy_combo.h"
+#include "tests/support/app_test.h"
+
+namespace fruit {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class FruitTest : public AppTest {
+protected:
+    FruitTest() { options.settings = {"ads=off"}; }
+
+    static FruitGameController& Game() { return *FruitGameController::GameControllerInstance; }
+    static int& Score() { return Variables().Score(FruitGameController::Mode()); }
+
+    void WaitForScene(const std::string& name) {
+        ASSERT_TRUE(WaitUntil([&name] { return SceneName() == name && !FaderReferenceSetup::IsCovering(); })) << name;
+    }
+
+    void OpenHome() {
+        OpenGame("PlayFruit");
+        WaitForScene("Scene_1_Home");
+    }
+
+    /// Within one frame, from one side of the point to the other.
+    void SwipeOver(Vec2 point, float reach = 90) { Drag(point - Vec2{reach, 0}, point + Vec2{reach, 0}, 0); }
+
+    void Choose(const std::string& mode) {
+        SwipeOver(ToScreen(*FindNamed(mode)).origin);
+        ASSERT_TRUE(WaitUntil([&mode] { return SceneName().ends_with(mode) && !FaderReferenceSetup::IsCovering(); }));
+    }
+
+    void OpenMode(const std::string& mode) {
+        OpenHome();
+        Choose(mode);
+    }
+
+    /// A running round in which nothing is thrown unless the test asks for it.
+    void OpenQuietMode(const std::string& mode) {
+        OpenMode(mode);
+        LauncherController::LaunchControllerInstance->timeBetweenLaunches = 1000;
+        Wait(FruitGameController::startWait);
+    }
+
+    /// Takes a fruit, or the thing of that type, from its pool, and lets it go at a screen point.
+    static Object& Drop(Vec2 point, std::optional<ObjectType> type = {}) {
+        const Object& pool = FindTagged(type ? Tags::OtherPools : Tags::FruitPools)->Child(type ? int(*type) : 0);
+        Object& thing = *pool.Get<ObjectPoolScript>()->GetPooledObject();
+        thing.SetPosition(Camera::ScreenToWorld(point));
+        thing.Get<FlightBody>()->velocity = {};
+        thing.SetActive(true);
+        return thing;
+    }
+
+    void DropAndCut(std::optional<ObjectType> type = {}) {
+        Drop({}, type);
+        SwipeOver({});
+    }
+
+    /// Cuts each fruit that is well in view, until the round ends.
+    void PlayRound() {
+        while (Game().gameIsRunning) {
+            Frames(2);
+            for (const Object* fruit : FindAllTagged(Tags::fruitTag)) {
+                const Vec2 point = ToScreen(*fruit).origin;
+                if (!fruit->active() || point.y < 0) continue;
+                EXPECT_LT(std::abs(point.x), 640);
+                SwipeOver(point, 30);
+            }
+        }
+    }
+
+    void PauseAndTap(const std::string& button) {
+        PressKey(Input::backKey);
+        Wait(0.6f);
+        Tap(button);
+    }
+};
+
+TEST(CutClassTest, OppositeStrokesCutAlikeAndBoundsAreHorizontal) {
+    using enum CutClass;
+    const std::pair<float, CutClass> cases[] = {{0, vertical},    {180, vertical},     {-170, vertical},
+                                                {90, horizontal}, {45, rising},        {-135, rising},
+                                                {-45, falling},   {67.5f, horizontal}, {-22.5f, horizontal}};
+    for (const auto& [angle, expected] : cases) EXPECT_EQ(ClassOfCut(angle), expected) << angle;
+}
+
+TEST_F(FruitTest, TimedRoundsRunToTheClockLeaveNoDebrisAndAreRemembered) {
+    int experience = 0;
+    for (const auto& [mode, seconds] : {std::pair{"Arcade", 60}, {"Relax", 90}}) {
+        OpenMode(mode);
+        EXPECT_EQ(Variables().Experience, experience);
+        const double start = Time::Now();
+        PlayRound();
+        EXPECT_NEAR(Time::Now() - start, seconds + 3, 0.5);
+        const int score = Score();
+        EXPECT_GT(score, 30);
+        EXPECT_EQ(TextOf("Score"), std::to_string(score));
+        EXPECT_EQ(TextOf("FinalScore"), std::to_string(score));
+        EXPECT_EQ(StoredHighestScore(Game().gameModes), score);
+        experience += score;
+
+        Wait(2.4f);
+        for (const char* debris : {"Halves", "Gibs", "Juice"}) EXPECT_FALSE(Shows(debris)) << debris;
+    }
+    OpenHome();
+    EXPECT_EQ(Variables().Experience, experience);
+    EXPECT_EQ(Variables().ArcadeModeHighestScore + Variables().RelaxModeHighestScore, experience);
+}
+
+TEST_F(FruitTest, ClassicEndsOnTheThirdMissOrOnABomb) {
+    OpenMode("Classic");
+    ASSERT_TRUE(WaitUntil([] { return !Game().gameIsRunning; }, 30));
+    EXPECT_GE(Variables().FruitMissed, 3);
+    EXPECT_FALSE(Shows("EmptyMark"));
+    Wait(3);
+    PressKey(Input::backKey);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Tap("FaderReloadLevel");
+    Wait(2.5f);
+    ASSERT_TRUE(Game().gameIsRunning);
+    DropAndCut(ObjectType::GameOverBomb);
+    EXPECT_FALSE(Game().gameIsRunning);
+    EXPECT_FALSE(Shows("EmptyMark"));
+}
+
+TEST_F(FruitTest, ASwipeCutsAllThatItCrossesAndNothingBetweenStrokesOrInAPause) {
+    OpenQuietMode("Relax");
+    FindComponent<FruitDestroyCombo>()->ResetComboTimer();
+    for (const float x : {-300, -100, 100, 300}) Drop({x, 0});
+    SwipeOver({}, 500);
+    EXPECT_EQ(Score(), 4 + 3 + 4);
+    EXPECT_EQ(FindNamed("ComboNumber")->Get<Sprite>()->image.name(), "fruit/props/combo4");
+
+    const Object& whereItEnded = Drop({500, 0});
+    const Object& onTheWay = Drop({0, 0});
+    SwipeOver({-450, 0});
+    EXPECT_TRUE(whereItEnded.active() && onTheWay.active());
+
+    PressKey(Input::backKey);
+    SwipeOver(ToScreen(whereItEnded).origin);
+    EXPECT_TRUE(whereItEnded.active());
+}
+
+TEST_F(FruitTest, AFirecrackerCostsTenAndBlowsNearFruitAway) {
+    OpenQuietMode("Arcade");
+    for (const auto& [before, after] : {std::pair{25, 15}, {7, 0}}) {
+        Score() = before;
+        const FlightBody& near = *Drop({200, 150}).Get<FlightBody>();
+        const FlightBody& far = *Drop({450, 150}).Get<FlightBody>();
+        DropAndCut(ObjectType::MinusTenBomb);
+        EXPECT_EQ(Score(), after);
+        EXPECT_NEAR(near.velocity.x, 75, 1);
+        EXPECT_EQ(far.velocity.x, 0);
+        EXPECT_GT(Camera::Main()->fringe, 0);
+        Wait(2);
+        EXPECT_EQ(Camera::Main()->fringe, 0);
+        EXPECT_EQ(Vec2{Camera::Main()->object().position()}, Vec2{0});
+    }
+}
+
+TEST_F(FruitTest, EachBananaActsAndWearsOff) {
+    OpenQuietMode("Arcade");
+    DropAndCut(ObjectType::TwoTimesScoreBanana);
+    DropAndCut();
+    EXPECT_EQ(Score(), 2);
+    Wait(10);
+    DropAndCut();
+    EXPECT_EQ(Score(), 3);
+
+    DropAndCut(ObjectType::FrenzyBanana);
+    EXPECT_TRUE(FrenzyEffect::instance->frenzyEffectIsOn);
+    Wait(11);
+    EXPECT_EQ(Variables().FruitMissed, 2 * LauncherController::LaunchControllerInstance->sideLauncherSalvoAmount);
+    EXPECT_FALSE(FrenzyEffect::instance->frenzyEffectIsOn);
+
+    DropAndCut(ObjectType::FreezeBanana);
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    PauseAndTap("CallPauseAndMenu");
+    EXPECT_EQ(Time::Scale(), 0.6f);
+    Wait(7);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FruitTest, ARoundLeftDuringAFreezeKeepsItsBestScoreAndSlowsNothing) {
+    OpenQuietMode("Arcade");
+    Score() = 99;
+    DropAndCut();
+    DropAndCut(ObjectType::FreezeBanana);
+    Wait(1);
+    PauseAndTap("FaderReloadLevel");
+    Wait(7);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Score() = 5;
+    Game().ZeroGameTimeAndEndGame();
+    Frames(1);
+    EXPECT_FALSE(Game().gameIsRunning);
+    EXPECT_EQ(StoredHighestScore(GameModes::Arcade), 100);
+}
+
+TEST_F(FruitTest, TheClockTicksOnlyInItsLastSeconds) {
+    OpenQuietMode("Arcade");
+    Wait(53);
+    EXPECT_THAT(Take("sound"), Not(Contains("fruit/ticking")));
+    Wait(8);
+    EXPECT_THAT(Take("sound"), Contains("fruit/ticking").Times(1));
+}
+
+TEST_F(FruitTest, EveryVisitEndsInAnUndisturbedHub) {
+    OpenHub();
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("PlayFruit");
+        WaitForScene("Scene_1_Home");
+        EXPECT_EQ(Flight::Gravity().y, -100);
+        EXPECT_TRUE(Shows(FaderReferenceSetup::canvasName));
+        Choose("Classic");
+        PauseAndTap("FaderLoadMainMenu");
+        WaitForScene("Scene_1_Home");
+
+        Tap("Relax");  // its scene is on the way, and must not come
+        Tap("BackMM");
+        Wait(4);
+        EXPECT_EQ(SceneName(), "MainScene");
+        EXPECT_EQ(Flight::Gravity(), Flight::earthGravity);
+        EXPECT_FALSE(Shows(FaderReferenceSetup::canvasName));
+    }
+}
+
+TEST_F(FruitTest, BackgroundsGoRoundFromTheFirstIfTheStoredOneIsUnknown) {
+    Boot();
+    Prefs::SetInt(Tags::background, 77);
+    OpenHome();
+    Tap("RunChangePrevious");
+    EXPECT_EQ(Prefs::GetInt(Tags::background), 2);
+    Tap("RunChangeNext");
+    EXPECT_EQ(Prefs::GetInt(Tags::background), 0);
+}
+
+TEST_F(FruitTest, TheMonkeyBreaksNothing) {
+    const std::array modes{"Classic", "Arcade", "Relax"};
+    std::size_t visit = 0;
+    MonkeyIn([&] {
+        Tap("PlayFruit");
+        WaitForScene("Scene_1_Home");
+        Choose(modes[visit++ % modes.size()]);
+    });
+}
+
+}  // namespace
+}  // namespace fruit
