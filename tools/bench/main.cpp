@@ -28,7 +28,7 @@ int Draw() {
 }
 
 void OpenHub(Harness& player) {
-    player.options.settings = {"ads=off"};
+    player.options.settings = {"ads=off", "promoList="};  // no interstitial of any source
     player.Launch(app::BuildList());
     player.Wait(2.1f);
     Draw();

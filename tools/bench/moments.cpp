@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "games/army/waves.h"
+#include "games/fruit/effects/frenzy_effect.h"
+#include "games/trap/trap_game_manager.h"
 
 namespace bench {
 
@@ -55,10 +57,38 @@ void ReachArmyBattle(Harness& player) {
     player.WaitUntil([] { return FindComponent<army::Waves>()->_currentWave == 18; }, 600);
 }
 
+/// The submarine's descent, with its bombs, falling spikes and scrolling.
+void ReachDescent(Harness& player) {
+    Prefs::SetInt("savelevel1", trap::levels::descent);
+    for (const char* button : {"PlayTrap", "OnClick1LifeMode", "SetupGame:classic"}) {
+        player.Tap(button);
+        player.Wait(0.4f);
+    }
+    trap::TrapGameManager::instance->LoadNextLevel();
+    Input::Feed(KeyDown{"Down"});
+}
+
+void ReachFrenzy(Harness& player) {
+    player.Tap("PlayFruit");
+    player.Load("Scene_3_Arcade");
+    player.Wait(5);
+    fruit::FrenzyEffect::instance->StartEffect();
+    player.Wait(2);
+    Input::Feed(TouchDown{0, {}});
+}
+
+void SwipeInCircles(int frame) {
+    Input::Feed(TouchMove{0, UnitVector(static_cast<float>(frame) * 12) * Vec2{520, 220}});
+}
+
 constexpr Moment moments[] = {
-    {"hub", [](Harness&) {}},           {"quiz", [](Harness& player) { player.Tap("OnPlayButtonClick"); }},
-    {"tiles", ReachTiles, AskForHints}, {"tank", ReachTankBattle},
+    {"hub", [](Harness&) {}},
+    {"quiz", [](Harness& player) { player.Tap("OnPlayButtonClick"); }},
+    {"tiles", ReachTiles, AskForHints},
+    {"tank", ReachTankBattle},
+    {"trap", ReachDescent},
     {"army", ReachArmyBattle},
+    {"fruit", ReachFrenzy, SwipeInCircles},
 };
 
 }  // namespace
