@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/app_pause.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/drawing.h"
@@ -55,6 +56,7 @@ void App::Frame(const std::function<void()>& draw) {
     Scheduler& scheduler = RunState<Scheduler>();
 
     world.BeginFrame();
+    RunState<AppPause>().Update(world.covered);
     Time::BeginFrame(!world.covered);
     Input::BeginFrame();
     UpdatePlatform();
