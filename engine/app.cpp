@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/flight.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/app_pause.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/drawing.h"
@@ -57,6 +58,7 @@ void App::Frame(const std::function<void()>& draw) {
     Scheduler& scheduler = RunState<Scheduler>();
 
     world.BeginFrame();
+    RunState<AppPause>().Update(world.covered);
     Time::BeginFrame(!world.covered);
     Input::BeginFrame();
     UpdatePlatform();

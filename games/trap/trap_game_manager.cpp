@@ -1,5 +1,6 @@
 #include "games/trap/trap_game_manager.h"
 
+#include "engine/platform/app_pause.h"
 #include "engine/platform/device.h"
 #include "games/trap/camera_shake.h"
 #include "games/trap/levels/animation_trigger_manager.h"
@@ -39,6 +40,7 @@ void StopShaking() {
 
 void TrapGameManager::OnCreate() {
     instance = this;
+    RunState<AppPause>().changed.Add(*this, &TrapGameManager::OnAppPause);
     const std::vector<Object*> all = allLevels->Children();
     currentLevel = static_cast<int>(std::ranges::find_if(all, &Object::activeSelf) - all.begin());
     AnimationTriggerManager::instance->SetPlayer(*playerManager);
@@ -276,7 +278,12 @@ void TrapGameManager::CancelAll() {
     CancelReminders();
 }
 
+void TrapGameManager::OnAppPause(bool paused) {
+    if (usePauseOverride && paused != _isPaused) PauseOverride(paused);
+}
+
 void TrapGameManager::PauseOverride(bool pause) {
+    _isPaused = pause;
     SetListenerVolume(pause ? 0 : 1);
     Time::SetScale(pause ? 0 : 1);
 }

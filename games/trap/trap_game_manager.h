@@ -40,6 +40,8 @@ public:
     bool canPlay10LivesMode = true;
     bool editModeOn = false;  // play starts at once, on whichever level is active
     bool testModeOn = false;  // a level picker lies over the menu
+    /// Stops sound and time while the app is paused.
+    bool usePauseOverride = false;
 
     World currentWorld = World::classic;
     int currentLevel = 0;
@@ -88,7 +90,7 @@ public:
     /// Sets the reminders anew, so that they count from now.
     static void ScheduleCustom();
     static void CancelAll();
-    static void PauseOverride(bool pause);
+    void PauseOverride(bool pause);
     static void SetTimescaleToZero() { Time::SetScale(0); }
     static void ResetGame();
 
@@ -96,6 +98,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnAppPause(bool paused);
 
     Object& StartPoint(int level) const { return allLevels->Child(level).Child(0); }
     void EnterWorld(World world, int level);
@@ -106,6 +109,7 @@ private:
     static void ScheduleCustom(int seconds);
 
     std::array<bool, 4> keysHeld_{};
+    bool _isPaused = false;
 };
 
 }  // namespace trap

@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
 #include "engine/core/files.h"
+#include "engine/core/run_state.h"
+#include "engine/platform/app_pause.h"
 #include "engine/platform/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl.h"
@@ -119,6 +121,7 @@ bool Window::PollEvents() {
         if (event.type == SDL_QUIT) return false;
         Feed(event, windowSize);
     }
+    RunState<AppPause>().minimised = SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_MINIMIZED;
     return true;
 }
 

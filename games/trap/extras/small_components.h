@@ -52,4 +52,14 @@ class TestButton : public Widget {
     void OnDrag(Vec2) override { Log("Dragging {}", object().name); }
 };
 
+/// Freezes play, so that a moment can be looked at.
+class testScript : public Component {
+public:
+    static void Test() { Time::SetScale(0); }
+};
+
+// Markers for objects under study. They do nothing.
+class DebugPos : public Component {};
+class testcollission : public Component {};
+
 }  // namespace trap

@@ -32,7 +32,13 @@ void MoveStarParticle::OnCollisionEnter(const Collision&) {
     starParticle->Get<Sprite>()->color = palette::leaf.light;
 }
 
+void W2L14MovingStar::ResetPlatform() {
+    isMoving = false;
+    object().SetPosition(startPos);
+}
+
 void W2L14MovingStar::OnFrame() {
+    if (!isMoving) return;
     object().Rotate(rotateSpeed * Time::Delta());
     route.Advance(object(), moveSpeed);
     if (route.finished()) object().Destroy();

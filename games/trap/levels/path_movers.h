@@ -42,9 +42,16 @@ public:
     float moveSpeed = 4;
     float rotateSpeed = 540;  // degrees per second
 
+    /// Halts it where it set off.
+    void ResetPlatform();
+
 private:
+    void OnStart() override { startPos = object().position(); }
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
+
+    Vec2 startPos{0};
+    bool isMoving = true;
 };
 
 /// A gulp of water that runs through the places of its children.

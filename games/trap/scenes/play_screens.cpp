@@ -89,8 +89,8 @@ void AddPrompts(Object& canvas, UIManager& ui) {
 
     Object& over = AddPrompt(canvas, "GameOverScreen", "Game Over", "trap/things/boulder",
                              "The flag was the last trap. You have now fallen for them all!");
-    AddButton(over, "ReloadGame", {80, -115}, menu, {ui, &UIManager::ReloadGame});
-    Button& again = AddButton(over, "ContinueByWatchingAd", {-190, -115}, {.label = "Continue", .icon = "icons/video"},
+    ui.gameOverScreen.mainMenuBtn = AddButton(over, "ReloadGame", right, menu, {ui, &UIManager::ReloadGame}).object();
+    Button& again = AddButton(over, "ContinueByWatchingAd", left, {.label = "Continue", .icon = "icons/video"},
                               {ui, &UIManager::ContinueByWatchingAd});
     ui.gameOverScreen.continueButton = again;
     ui.gameOverScreen.remainingChancesText = AddText(again.object(), "RemainingChancesText", "", {0, 56}, InkText(20));

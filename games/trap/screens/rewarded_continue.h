@@ -14,6 +14,7 @@ public:
     static void StartShowingAd() { UIManager::_instance->HideGenericMessage(); }
     static void DelayInReward() {
         UIManager::_instance->ToggleLoadingScreen(false);
+        UIManager::_instance->timeUsedContinue = 1;
         TrapGameManager::instance->ResetLevel();
     }
 
@@ -30,6 +31,11 @@ public:
         MainAdManager::StartShowingAd();
         VideoNetwork::Show(VideoNetwork::Placement::rewardedVideo, {*this, &HeyzapTest::Answer});
     }
+    /// This hook has no network for interstitials: the game's breaks go through `AdsAll`.
+    void ShowInterstitial() {}
+    void ShowInterstitialLater() { Delay("ShowInterstitial", 0.8f, &HeyzapTest::ShowInterstitial); }
+    static void FinallyShowInterstitial() { Time::SetScale(0); }
+
     static void DelayInReward() {
         Time::SetScale(1);
         MainAdManager::DelayInReward();

@@ -32,6 +32,7 @@ void Flip(const char* key) {
 }  // namespace
 
 void UIManager::SetUpScreens() {
+    timeUsedContinue = 1;
     gameOverScreen.noOfChancesLeftToUseContinue = GameOverScreen::continues;
     HideGenericMessage();
     if (TrapGameManager::instance->editModeOn) return;
@@ -198,7 +199,12 @@ void UIManager::StartGameOver() {
     const int chances = gameOverScreen.noOfChancesLeftToUseContinue;
     gameOverScreen.remainingChancesText->text = fmt::format("[ {} Remaining ]", chances);
     gameOverScreen.continueButton->interactable = chances > 0;
-    gameOverScreen.continueButton->object().GetOrAdd<CanvasGroup>().alpha = chances > 0 ? 1 : 0.5f;
+    Object& offer = gameOverScreen.continueButton->object();
+    offer.GetOrAdd<CanvasGroup>().alpha = chances > 0 ? 1 : 0.5f;
+
+    // The menu button stands opposite the offer, or alone in the middle.
+    const Vec2 place = offer.localPosition();
+    gameOverScreen.mainMenuBtn->SetLocalPosition(Vec2{offer.activeSelf() ? -place.x : 0, place.y});
 }
 
 void UIManager::ContinueByWatchingAd() {

@@ -31,6 +31,7 @@ struct SettingsScreen : ScreenRecord {
 struct GameOverScreen : ScreenRecord {
     static constexpr int continues = 2;
 
+    Ref<Object> mainMenuBtn;
     Ref<Button> continueButton;
     Ref<Text> remainingChancesText;
     int noOfChancesLeftToUseContinue = continues;
@@ -56,6 +57,7 @@ public:
     Ref<Object> whatsNewPanel;
     Ref<Object> commercialBreakPanel;
     Ref<Text> genericMessageText;
+    int timeUsedContinue = 1;
 
     /// The main menu, and nothing else.
     void SetUpScreens();

@@ -1,4 +1,5 @@
 // The rules round the levels: progress, deaths, menus, prompts and the end room.
+#include "engine/platform/app_pause.h"
 #include "games/trap/screens/lives_manager.h"
 #include "games/trap/screens/scroll_snap_rect.h"
 #include "games/trap/screens/ui_manager.h"
@@ -135,6 +136,7 @@ TEST_F(TrapGame, TheLastFlagEndsTheGameAndEachVideoIsAnsweredOnce) {
     Wait(1.5f);
     ASSERT_TRUE(Shows("GameOverScreen"));
     EXPECT_FALSE(Shows("ContinueByWatchingAd"));
+    EXPECT_EQ(trap::UIManager::_instance->gameOverScreen.mainMenuBtn->localPosition().x, 0);
 
     trap::UIManager::_instance->ContinueByWatchingAd();
     Wait(0.5f);
@@ -152,6 +154,17 @@ TEST_F(TrapGame, TheLastFlagEndsTheGameAndEachVideoIsAnsweredOnce) {
     Wait(1.5f);
     Choose("ReloadGame");
     EXPECT_TRUE(Shows("MainMenuScreen"));
+}
+
+TEST_F(TrapGame, ThePauseOverrideStopsSoundAndTimeWhileTheAppIsPaused) {
+    OpenAt(classic, 1);
+    Game().usePauseOverride = true;
+    for (const bool minimised : {true, false}) {
+        RunState<AppPause>().minimised = minimised;
+        Wait(0.1f);
+        EXPECT_EQ(Time::Scale(), minimised ? 0 : 1);
+        EXPECT_EQ(ListenerVolume(), minimised ? 0 : 1);
+    }
 }
 
 TEST_F(TrapGame, SurvivesTheMonkey) {
