@@ -78,6 +78,7 @@ void ReachFrenzy(Harness& player) {
 }
 
 void SwipeInCircles(int frame) {
+    if (!fruit::FrenzyEffect::instance->frenzyEffectIsOn) fruit::FrenzyEffect::instance->StartEffect();
     Input::Feed(TouchMove{0, UnitVector(static_cast<float>(frame) * 12) * Vec2{520, 220}});
 }
 
