@@ -32,6 +32,7 @@ struct GameVariables {
     int FruitMissed = 0;
     int Experience = Prefs::GetCount(Tags::experience);  // the scores of all rounds, added up
     float splatterQuadSpawnDistance = firstSplatterDepth;
+    int mutedVolume = Prefs::GetInt(Tags::mutedAudio);
     int dojoBGNum = Prefs::GetInt(Tags::background);
 
     // Of the current round.

@@ -35,5 +35,11 @@ inline constexpr const char* highestArcadeScore = "highestArcadeModeScore";
 inline constexpr const char* highestClassicScore = "highestClassicModeScore";
 inline constexpr const char* highestRelaxScore = "highestRelaxModeScore";
 inline constexpr const char* background = "BGint";
+inline constexpr const char* mutedAudio = "mutedAudio";  // only read
+
+// Keys set aside for the scores of a round, which are not stored.
+inline constexpr const char* arcadeScore = "arcadeScore";
+inline constexpr const char* classicScore = "classicScore";
+inline constexpr const char* relaxScore = "relaxScore";
 
 }  // namespace fruit::Tags

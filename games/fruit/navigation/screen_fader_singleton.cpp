@@ -79,6 +79,11 @@ void ScreenFaderSingleton::FadeAndLoadMainMenu() {
     Schedule(0, "LoadMainMenu", &Fader::LoadMainMenu, 1, 3);
 }
 
+void ScreenFaderSingleton::FadeAndQuitApplication() {
+    FadeOutAt(0);
+    Delay("ExitApplication", 1.25f, &Fader::ExitApplication);
+}
+
 void ScreenFaderSingleton::Schedule(float fadeOutAt, const char* name, Step load, float loadAt, float fadeInAt) {
     FadeOutAt(fadeOutAt);
     Delay(name, loadAt, load);
@@ -86,10 +91,6 @@ void ScreenFaderSingleton::Schedule(float fadeOutAt, const char* name, Step load
 }
 
 // Their steps.
-
-void ScreenFaderSingleton::ZeroOutPlayerScoreAt(float time) {
-    Delay("ZeroOutPlayerScore", time, [] { Variables().ZeroScores(); });
-}
 
 void ScreenFaderSingleton::FadeOut() {
     CrossFade(fadeOutAlpha, fadeOutDuration);

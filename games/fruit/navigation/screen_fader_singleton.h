@@ -32,9 +32,10 @@ public:
     void FadeAndLoadPreviousLevel();
     void FadeAndGoBack();
     void FadeAndLoadMainMenu();
-    /// Only fades out: the app is not this game's to close.
-    void FadeAndQuitApplication() { FadeOutAt(0); }
+    void FadeAndQuitApplication();
     void DelayedFadeOut() { FadeOutAt(1.1f); }
+    /// Does nothing: asking for the instance to call it on is what makes the fader.
+    void DebugSpawn() {}
 
 private:
     using Step = void (ScreenFaderSingleton::*)();
@@ -46,10 +47,14 @@ private:
     void Schedule(float fadeOutAt, const char* name, Step load, float loadAt, float fadeInAt);
     void FadeOutAt(float time) { Delay("FadeOut", time, &ScreenFaderSingleton::FadeOut); }
     void FadeInAt(float time) { Delay("FadeIn", time, &ScreenFaderSingleton::FadeIn); }
-    void ZeroOutPlayerScoreAt(float time);
+    void ZeroOutPlayerScoreAt(float time) {
+        Delay("ZeroOutPlayerScore", time, &ScreenFaderSingleton::ZeroOutPlayerScore);
+    }
 
     void FadeOut();
     void FadeIn();
+    void ZeroOutPlayerScore() { Variables().ZeroScores(); }
+    void ExitApplication() {}  // the app is not this game's to close
     // A step does nothing in a scene that it does not know.
     void LoadLevel();
     void LoadMainMenu();
@@ -65,7 +70,11 @@ public:
 
 private:
     void OnCreate() override { Time::SetScale(1); }
-    void OnStart() override { ScreenFaderSingleton::Instance()->Open(screenFaderPrefab); }
+    void OnStart() override {
+        ScreenFaderSingleton& fader = *ScreenFaderSingleton::Instance();
+        fader.DebugSpawn();
+        fader.Open(screenFaderPrefab);
+    }
 };
 
 /// Sets the game going, half a second into its scene.

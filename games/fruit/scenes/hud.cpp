@@ -76,7 +76,7 @@ void AddMarksAndClock(Object& canvas, FruitGameController& game) {
     timer.flashingColor = palette::coral.mid;
 }
 
-void AddCombo(Object& scene, Object& canvas) {
+void AddCombo(Object& scene, Object& canvas, FruitGameController& game) {
     Object& display = AddFadedOut(canvas, "Combo");
     display.tag = Tags::comboCanvasTag;
     display.Add<AudioSource>("fruit/combo");
@@ -99,6 +99,7 @@ void AddCombo(Object& scene, Object& canvas) {
     combo.fruitComboNumImageReference = AddSprite(badge, "ComboNumber", {}, {0, 16});
     AddText(badge, "ComboNumberText", "", {0, 16}, TonedText(palette::sun, 76)).object().tag = Tags::comboNumTag;
     AddText(badge, "Word", "COMBO", {0, -36}, WhiteText(32));
+    game.ended.Add(badge, [&badge](int, bool) { badge.SetActive(false); });  // the end banner needs the room
 
     for (const float x : {-400, -200, 0, 200, 400}) {
         for (const float y : {-110, 0, 90})
@@ -140,7 +141,7 @@ void AddHud(Object& scene, FruitGameController& game) {
     Object& canvas = AddCanvas(scene, "Hud");
     AddScores(canvas, game);
     AddMarksAndClock(canvas, game);
-    AddCombo(scene, canvas);
+    AddCombo(scene, canvas, game);
     AddStartBanner(canvas, game.gameModes);
     AddEndBanner(canvas, game);
 

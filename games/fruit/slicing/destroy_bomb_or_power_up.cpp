@@ -18,14 +18,26 @@ constexpr float blastStrength = 3;  // the impulse for each unit of distance
 
 void DestroyBombOrPowerUp::ActivateDestructionPerObjecType() {
     switch (oType) {
-        case ObjectType::TwoTimesScoreBanana: TwoTimesScoreEffect::instance->StartEffect(); break;
-        case ObjectType::FrenzyBanana: FrenzyEffect::instance->StartEffect(); break;
-        case ObjectType::FreezeBanana: FreezeEffect::instance->StartEffect(); break;
+        case ObjectType::TwoTimesScoreBanana: TwoTimesScoreBananaDestroy(); break;
+        case ObjectType::FrenzyBanana: FenzyBananaDestroy(); break;
+        case ObjectType::FreezeBanana: FreezeBananaDestroy(); break;
         case ObjectType::MinusTenBomb: MinusTenPointsBombDestroy(); break;
         case ObjectType::GameOverBomb: GameOverBombDestroy(); break;
     }
     Spawn(particleEffect, object().position() + burstOffset);
     object().SetActive(false);
+}
+
+void DestroyBombOrPowerUp::TwoTimesScoreBananaDestroy() {
+    TwoTimesScoreEffect::instance->StartEffect();
+}
+
+void DestroyBombOrPowerUp::FenzyBananaDestroy() {
+    FrenzyEffect::instance->StartEffect();
+}
+
+void DestroyBombOrPowerUp::FreezeBananaDestroy() {
+    FreezeEffect::instance->StartEffect();
 }
 
 void DestroyBombOrPowerUp::MinusTenPointsBombDestroy() {

@@ -17,6 +17,9 @@ public:
 private:
     void OnEnable() override { PlayOwnSound(object()); }
 
+    void TwoTimesScoreBananaDestroy();
+    void FenzyBananaDestroy();
+    void FreezeBananaDestroy();
     void MinusTenPointsBombDestroy();
     void GameOverBombDestroy();
     void Explode();

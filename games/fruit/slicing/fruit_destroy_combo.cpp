@@ -40,14 +40,18 @@ void FruitDestroyCombo::ResetComboTimer() {
 void FruitDestroyCombo::CheckTimeAndRecordFruit(Vec2 fruitPosition) {
     if (comboAmountOfTime > 0 && ++fruitDestroyedInTime >= smallestCombo) {
         PlayOwnSoundIfIdle(object());
-        SetComboTextToFruitPosition(fruitPosition);
+        SetComboTextToFruitPosition(SortDistanceToComboTextAnchorLocation(fruitPosition));
     }
     ActivateAndTweenComboText();
 }
 
-void FruitDestroyCombo::SetComboTextToFruitPosition(Vec2 position) {
+Vec2 FruitDestroyCombo::SortDistanceToComboTextAnchorLocation(Vec2 position) const {
     const auto distance = [position](Vec2 anchor) { return glm::distance(anchor, position); };
-    object().Child(0).SetPosition(Camera::WorldToScreen(std::ranges::min(comboTextLocations, {}, distance)));
+    return std::ranges::min(comboTextLocations, {}, distance);
+}
+
+void FruitDestroyCombo::SetComboTextToFruitPosition(Vec2 position) {
+    object().Child(0).SetPosition(Camera::WorldToScreen(position));
 }
 
 void FruitDestroyCombo::ActivateAndTweenComboText() {

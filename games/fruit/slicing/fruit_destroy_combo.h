@@ -24,7 +24,8 @@ private:
     void OnFrame() override { CheckTheCountdownTimer(); }
 
     void CheckTheCountdownTimer();
-    /// To the nearest anchor.
+    /// Gives the nearest anchor.
+    Vec2 SortDistanceToComboTextAnchorLocation(Vec2 position) const;
     void SetComboTextToFruitPosition(Vec2 position);
     void ActivateAndTweenComboText();
     void DeactivateComboText() { FadeComboText(0); }

@@ -127,8 +127,10 @@ TEST_F(FruitTest, ClassicEndsOnTheThirdMissOrOnABomb) {
     Tap("FaderReloadLevel");
     Wait(2.5f);
     ASSERT_TRUE(Game().gameIsRunning);
+    EXPECT_TRUE(Shows("Badge"));
     DropAndCut(ObjectType::GameOverBomb);
     EXPECT_FALSE(Game().gameIsRunning);
+    EXPECT_FALSE(Shows("Badge")) << "a combo would lie under the end banner";
     EXPECT_FALSE(Shows("EmptyMark"));
 }
 
@@ -206,6 +208,80 @@ TEST_F(FruitTest, ARoundLeftDuringAFreezeKeepsItsBestScoreAndSlowsNothing) {
     Frames(1);
     EXPECT_FALSE(Game().gameIsRunning);
     EXPECT_EQ(StoredHighestScore(GameModes::Arcade), 100);
+}
+
+class SalvoTest : public FruitTest {
+protected:
+    using Salvo = std::map<std::string, int>;  // how many of each, by name; all fruit are "fruit"
+
+    static LauncherController& Launches() { return *LauncherController::LaunchControllerInstance; }
+    static void SetTimeLeft(float seconds) { Game().object().Get<CountdownTimer>()->timeLeft = seconds; }
+
+    /// Draws numbers until the next roll of three will be this one.
+    static void LoadDie(int roll) {
+        while (Rng(Random()).Int(0, 3) != roll) Random().Int(0, 3);
+    }
+
+    /// Lets the launch clock run out once, and clears the air of what that throws.
+    Salvo Roll(int roll) {
+        LauncherController& launches = Launches();
+        launches.maxWaitTime = launches.timeBetweenLaunches = 0;
+        LoadDie(roll);
+        launches.ReduceLaunchTimersAndLaunchObjects();
+        const bool isReloaded = std::exchange(launches.timeBetweenLaunches, 1000) > 0;
+        Frames(2);
+
+        Salvo salvo;
+        for (const char* tag : {Tags::fruitTag, Tags::bombOrPowerUpTag}) {
+            for (Object* thrown : FindAllTagged(tag)) {
+                ++salvo[thrown->tag == Tags::fruitTag ? "fruit" : thrown->name];
+                thrown->SetActive(false);
+            }
+        }
+        EXPECT_EQ(isReloaded, !salvo.empty());
+        return salvo;
+    }
+};
+
+TEST_F(SalvoTest, ClassicSalvosGrowAndStartAgain) {
+    OpenQuietMode("Classic");
+    for (const int size : {1, 2, 3, 4, 5, 6, 3}) EXPECT_EQ(Roll(0), (Salvo{{"fruit", size}}));
+    EXPECT_EQ(Roll(1), (Salvo{{"fruit", 3}}));
+    EXPECT_EQ(Roll(2), (Salvo{{"fruit", 4}, {"bomb", 1}}));
+    EXPECT_EQ(Roll(1), (Salvo{{"fruit", 5}, {"bomb", 2}}));
+    EXPECT_THAT(Launches().BombSalvoAmount, testing::AnyOf(1, 2));
+}
+
+TEST_F(SalvoTest, ArcadeSalvosFollowTheClock) {
+    OpenQuietMode("Arcade");
+    const std::tuple<float, int, Salvo> cases[] = {
+        // seconds left, roll
+        {45, 0, {{"fruit", 3}}}, {45, 1, {{"fruit", 3}, {"firecracker", 1}}}, {45, 2, {}}, {1.5f, 0, {}}, {1.5f, 1, {}},
+        {1.5f, 2, {}},
+    };
+    for (const auto& [seconds, roll, expected] : cases) {
+        SetTimeLeft(seconds);
+        EXPECT_EQ(Roll(roll), expected) << seconds << " s, roll " << roll;
+    }
+}
+
+TEST_F(SalvoTest, EachBananaComesTwiceARoundAndNeverWhileItActs) {
+    OpenQuietMode("Arcade");
+    SetTimeLeft(39);
+    const auto rollMany = [this] {
+        Salvo bananas;
+        for (int i = 0; i < 30; ++i) {
+            Salvo salvo = Roll(2);
+            EXPECT_EQ(salvo["fruit"] == 4, salvo.size() == 2) << "a plain salvo comes in place of a banana";
+            salvo.erase("fruit");
+            for (const auto& [name, count] : salvo) bananas[name] += count;
+        }
+        return bananas;
+    };
+    FrenzyEffect::instance->frenzyEffectIsOn = true;
+    EXPECT_EQ(rollMany(), (Salvo{{"banana-freeze", 2}, {"banana-double", 2}}));
+    FrenzyEffect::instance->frenzyEffectIsOn = false;
+    EXPECT_EQ(rollMany(), (Salvo{{"banana-frenzy", 2}}));
 }
 
 TEST_F(FruitTest, TheClockTicksOnlyInItsLastSeconds) {
