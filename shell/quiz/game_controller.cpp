@@ -66,7 +66,9 @@ void GameController::Answer(int number) {
     const Question* question = CurrentQuestionOrLeave();
     if (!question || Settings().currentLuotNgu <= 0) return;  // the dialog takes a moment to cover the answers
 
+    if (passed_) return;
     if (number == question->right_answer) {
+        passed_ = true;
         SoundSingleton::PlaySuccessSound();
         ++Settings().ruby;
         Settings().SaveRuby();

@@ -83,7 +83,8 @@ private:
     Sequence WarnOfNoVideo();
     static Sequence SaveScreenshot();
 
-    Image ranLogo;  // this screen's face
+    Image ranLogo;         // this screen's face
+    bool passed_ = false;  // the screen stays until the frame ends, and takes no more answers
 };
 
 }  // namespace shell

@@ -100,6 +100,21 @@ TEST_F(QuizTest, AClosedRatingPromptReturnsOnlyAfterARestartAndNeverOffline) {
     }
 }
 
+TEST_F(QuizTest, AWrongAnswerInTheSameFrameAfterTheRightOneCostsNoTurn) {
+    OpenGame("OnPlayButtonClick");
+    for (int i = 0; i < 4; ++i) Answer(false);
+    const int right = LoadingController::CurrentQuestionList().front().right_answer;
+    const std::array keys{std::to_string(right), std::to_string(right % 4 + 1)};
+    for (const std::string& key : keys) {
+        Input::Feed(KeyDown{key});
+        Frames(1);
+    }
+    for (const std::string& key : keys) Input::Feed(KeyUp{key});
+    Frames(2);
+    Tap("OnPlayContinueClick");
+    EXPECT_EQ(TextOf("LuotNguText"), "Số lượt ngu: 1");
+}
+
 TEST_F(QuizTest, OutOfTurnsRubiesBuyOneUntilTheyRunOut) {
     OpenGame("OnPlayButtonClick");
     for (int i = 0; i < 6; ++i) Answer(false);  // the last is too quick for the dialog
