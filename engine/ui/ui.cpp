@@ -17,6 +17,11 @@ bool CanReact(const Widget& widget) {
     return widget.running() && widget.interactable && (!world.covered || widget.object().IsWithin(world.overlay()));
 }
 
+/// A key reaches only a button that a finger could reach.
+bool KeyReaches(const Widget& button) {
+    return CanReact(button) && Ui::WidgetAt(ToScreen(button.object()).origin).get() == &button;
+}
+
 Ref<Widget> WidgetAbove(const Widget& widget) {
     return widget.object().parent()->GetAbove<Widget>();
 }
@@ -87,8 +92,10 @@ void Ui::Drag(Grip& grip, const Touch& touch) {
     for (Ref<Widget> list = WidgetAbove(*grip.widget); list; list = WidgetAbove(*list)) {
         if (!CanReact(*list) || !list->TakesOver(touch.position - grip.start)) continue;
         Widget& inner = *std::exchange(grip.widget, list);
-        list->OnPress(PointIn(*list, grip.start));
-        list->Hold();
+        list->Guard([&] {
+            list->OnPress(PointIn(*list, grip.start));
+            list->Hold();
+        });
         inner.Guard([&] { inner.LetGo(); });
         break;
     }
@@ -102,7 +109,7 @@ void Ui::Lift(const Grip& grip, const Touch& touch) {
     Widget& widget = *grip.widget;
     widget.Guard([&] {
         widget.LetGo();
-        if (CanReact(widget) && WidgetAt(touch.position) == grip.widget) widget.OnClick();
+        if (!widget.IsHeld() && CanReact(widget) && WidgetAt(touch.position) == grip.widget) widget.OnClick();
     });
 }
 
@@ -130,19 +137,17 @@ void Ui::Keys() {
         Widget& button = *grip.button;
         button.Guard([&] {
             button.LetGo();
-            if (CanReact(button)) button.OnClick();
+            if (!button.IsHeld() && KeyReaches(button)) button.OnClick();
         });
     }
 
     const Ref<Widget> focus = Selected() ? Selected()->Get<Widget>() : nullptr;
     const bool isTyping = focus && focus->TakesKeys() && !Input::BackPressed();
     if (!Input::AnyPressed() || isTyping) return;
-    // A key reaches only a button that a finger could reach.
     std::vector<KeyGrip> fresh;
     for (const Ref<Button>& button : buttons_) {
         for (const std::string& key : button->keys) {
-            if (!Input::Pressed(key) || !CanReact(*button)) continue;
-            if (WidgetAt(ToScreen(button->object()).origin).get() == button.get()) fresh.push_back({button, key});
+            if (Input::Pressed(key) && KeyReaches(*button)) fresh.push_back({button, key});
         }
     }
     for (const KeyGrip& grip : fresh) {

@@ -41,6 +41,9 @@ TEST_F(UiTest, EveryPressIsReleasedAndOnlyALiftOnTheButtonClicks) {
     Feed({TouchMove{0, {0, 0}}, TouchUp{0}});
     EXPECT_THAT(Take("log"), ElementsAre("a up"));
 
+    Feed({KeyDown{"Space"}, TouchDown{0, {200, 0}}, KeyUp{"Space"}, TouchUp{0}});
+    EXPECT_THAT(Take("log"), ElementsAre("b down", "b up", "b click"));
+
     Feed({KeyDown{"Space"}, TouchDown{0, {200, 0}}});
     FindNamed("b")->SetActive(false);
     Feed({KeyUp{"Space"}, TouchUp{0}});
@@ -63,7 +66,11 @@ TEST_F(UiTest, NothingReactsThroughADialog) {
     EXPECT_EQ(ObjectAt({0, 200})->name, "Crate");
     EXPECT_EQ(ObjectAt({0, -200})->name, "Icon");
 
+    Feed({KeyDown{"Space"}});
     FindNamed("Canvas")->Find("Dialog")->SetActive(true);
+    Feed({KeyUp{"Space"}});
+    EXPECT_THAT(Take("log"), ElementsAre("a down", "a up"));
+
     Tap("a");
     PressKey("Space");
     EXPECT_THAT(Take("log"), IsEmpty());
@@ -108,6 +115,17 @@ TEST_F(UiTest, DraggingAListCancelsThePressAndItComesToRestOnAnItem) {
 
     Tap("8");
     EXPECT_EQ(Take("log").back(), "8 click");
+}
+
+TEST_F(UiTest, AFailingHandlerOfAListIsLoggedAndTheDragGoesOn) {
+    LaunchCanvas([](Object& canvas) {
+        SnapList& list = AddSnapList(canvas, "List", {}, {400, 100});
+        list.pressed.Add(list, [] { throw std::runtime_error("broken"); });
+        for (const float x : {0, 150}) AddLoud(*list.content, "item", {x, 0});
+    });
+    Drag({0, 0}, {-150, 0});
+    ExpectError("broken");
+    EXPECT_EQ(FindComponent<SnapList>()->Nearest(), 1);
 }
 
 TEST_F(UiTest, TogglesSlidersAndTypingTakeTheirValues) {
