@@ -61,8 +61,9 @@ void ClipPlayer::OnAnimate() {
         nextEvent_ = 0;
     }
     const bool isOver = !clip->loops && Time::Reached(time_, clip->length);
+    const int play = plays_;  // a pose can switch things, and their hooks may start another clip
     if (!Guard([&] { Pose(*clip, isOver ? clip->length : time_); })) return Stop();
-    if (RaiseEventsUpTo(time_) && isOver) Stop();
+    if (plays_ == play && RaiseEventsUpTo(time_) && isOver) Stop();
 }
 
 bool ClipPlayer::RaiseEventsUpTo(float time) {

@@ -43,6 +43,20 @@ TEST_F(AnimationTest, AClipPosesItsTargetsAndMissesNoEventHoweverFast) {
     EXPECT_EQ(trap.Child(0).position().y, 0);
 }
 
+TEST_F(AnimationTest, AClipThatAHookStartsFromTheLastPoseOfAnotherPlaysOn) {
+    struct Fuse : Component {
+        void OnDisable() override { object().GetAbove<ClipPlayer>()->Play("Burst"); }
+    };
+    Object& bomb = Spawn([](Object& object) {
+        object.AddChild("Fuse").Add<Fuse>();
+        object.Add<ClipPlayer>(Clip("Burn", 0.5f).Active("Fuse", {{0, true}, {0.5f, false}}))
+            .Add(Clip("Burst", 0.5f).Scale("", {{0, Vec2{1}}, {0.5f, Vec2{3}}}))
+            .Play();
+    });
+    Wait(1.1f);
+    EXPECT_EQ(bomb.scale().x, 3);
+}
+
 TEST_F(AnimationTest, AnAnimatorFollowsItsParametersAndUndoesTheStateThatItLeaves) {
     Object& hero = Spawn([](Object& object) {
         Animator& animator = object.Add<Animator>();
