@@ -20,6 +20,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
+    if (fs::is_other(path, error)) return false;  // the rename would put a plain file in place of a device or a pipe
     fs::create_directories(path.parent_path(), error);
 
     const fs::path draft = path.string() + ".part";
