@@ -1,4 +1,6 @@
 // The drive program from outside, and the whole app under its monkey.
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -62,6 +64,18 @@ TEST_F(DriveTest, EveryCommandGetsOneAnswerAndABadOneChangesNothing) {
     ASSERT_NE(button, objects.end());
     EXPECT_EQ(json::array({(*button)["px"], (*button)["py"], (*button)["clickable"]}), json::array({393, 230, true}));
     EXPECT_EQ(engine::DecodePng(engine::ReadFile(shot).value()).value().size, engine::Int2(640, 360));
+}
+
+TEST_F(DriveTest, ATapWorksBesideAFingerThatIsHeldDown) {
+    const std::string commands = "load MainScene\ndown 640 20\nwait 0.1\ntap OnPlayButtonClick\nlook\n";
+    EXPECT_EQ(Drive("", commands).back()["scene"], "Question");
+}
+
+TEST_F(DriveTest, AShotNeverReplacesWhatIsNotAPlainFile) {
+    const std::filesystem::path pipe = profile.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Drive("", "shot " + pipe.string()).back()["ok"], false);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {

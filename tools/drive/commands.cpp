@@ -127,10 +127,14 @@ void Stats(Harness& harness, Words&, Json& answer) {
                    {"rssMb", Rounded(residentPages * getpagesize() / (1 << 20))}});
 }
 
-template <class TouchEvent>
-void FeedTouch(Harness&, Words& words, Json&) {
+void Down(Harness& harness, Words& words, Json&) {
     const Vec2 point = words.Point();
-    Input::Feed(TouchEvent{words.Finger(), point});
+    harness.PutFingerDown(words.Finger(), point);
+}
+
+void Move(Harness&, Words& words, Json&) {
+    const Vec2 point = words.Point();
+    Input::Feed(TouchMove{words.Finger(), point});
 }
 
 struct Command {
@@ -141,9 +145,9 @@ struct Command {
 constexpr Command commands[] = {
     {"wait", [](Harness& harness, Words& words, Json&) { harness.Wait(words.Seconds()); }},
     {"tap", [](Harness& harness, Words& words, Json&) { harness.Tap(words.Rest()); }},
-    {"down", FeedTouch<TouchDown>},
-    {"move", FeedTouch<TouchMove>},
-    {"up", [](Harness&, Words& words, Json&) { Input::Feed(TouchUp{words.Finger()}); }},
+    {"down", Down},
+    {"move", Move},
+    {"up", [](Harness& harness, Words& words, Json&) { harness.LiftFinger(words.Finger()); }},
     {"key", KeyCommand},
     {"type", [](Harness&, Words& words, Json&) { Input::Feed(Typing{words.Rest()}); }},
     {"load", [](Harness& harness, Words& words, Json&) { harness.Load(words.Rest()); }},

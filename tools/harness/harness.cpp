@@ -44,6 +44,7 @@ void Harness::Launch(std::vector<Scene> buildList) {
 
 void Harness::Quit() {
     app_.reset();
+    fingersDown_.clear();
 }
 
 void Harness::Frames(int count) {
@@ -66,12 +67,24 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Harness::Tap(const std::string& name) {
     const Ref<Object> target = TapTarget(name);
-    Input::Feed(TouchDown{0, TouchPoint(*target)});
+    int finger = 0;
+    while (fingersDown_.contains(finger)) ++finger;
+    Input::Feed(TouchDown{finger, TouchPoint(*target)});
     Frames(1);
     if (target && target->active() && target->Get<Widget>())
-        Input::Feed(TouchMove{0, TouchPoint(*target)});  // it may be popping in
-    Input::Feed(TouchUp{0});
+        Input::Feed(TouchMove{finger, TouchPoint(*target)});  // it may be popping in
+    Input::Feed(TouchUp{finger});
     Frames(2);
+}
+
+void Harness::PutFingerDown(int finger, Vec2 screenPoint) {
+    fingersDown_.insert(finger);
+    Input::Feed(TouchDown{finger, screenPoint});
+}
+
+void Harness::LiftFinger(int finger) {
+    fingersDown_.erase(finger);
+    Input::Feed(TouchUp{finger});
 }
 
 void Harness::TapAt(Vec2 screenPoint) {

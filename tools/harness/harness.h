@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     /// Presses and releases the topmost object of that name, after scrolling it into view. Three frames.
     void Tap(const std::string& name);
+    /// A touch for the next frame, which stays until it is lifted. Meanwhile Tap uses another finger.
+    void PutFingerDown(int finger, engine::Vec2 screenPoint);
+    void LiftFinger(int finger);
     void TapAt(engine::Vec2 screenPoint);
     /// A finger's way from one screen point to another, and one frame more.
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.2f);
@@ -58,6 +62,7 @@ public:
 private:
     std::optional<engine::App> app_;
     std::vector<float> frameMs_;
+    std::set<int> fingersDown_;
 };
 
 }  // namespace harness
