@@ -1,6 +1,5 @@
 // The cross-promotion icon, sheet and interstitial.
 #include "engine/platform/settings.h"
-#include "services/kit/rotate_around_forever.h"
 #include "services/promo/inter_my_ads.h"
 #include "services/promo/my_native_list_app.h"
 #include "services/scenes/scenes.h"
@@ -87,7 +86,7 @@ void BuildPromoInterstitial(Object& screen) {
     Object& panel = *dialog.panel;
     Sprite& rays = AddSprite(panel, "Rays", "ui/rays", {0, 120}, {320, 320});
     rays.color = palette::sun.mid;
-    rays.object().Add<RotateAroundForever>();
+    Spin(rays.object(), -5).InRealTime();  // game time stands still under an ad
     AddIcon(panel, "Placeholder", "icons/gift", {0, 120}, 110);
     ad._iConGame = AddSprite(panel, "AppIcon", {}, {0, 120}, {160, 160});
     ad._name = AddText(panel, "Name", "", {0, -4}, TonedText(palette::sun, 44, {540, 60}));
