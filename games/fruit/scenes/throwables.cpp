@@ -34,9 +34,9 @@ DestroyBombOrPowerUp& BuildOther(Object& thrown, const char* name, ObjectType ty
     return other;
 }
 
-Template Banana(const char* name, ObjectType type, Color color) {
+Template Banana(const char* name, ObjectType type, Template DestroyBombOrPowerUp::*burst, Color color) {
     return [=](Object& banana) {
-        BuildOther(banana, name, type, "fruit/shimmer").particleEffect = Sparkle(color);
+        BuildOther(banana, name, type, "fruit/shimmer").*burst = Sparkle(color);
         banana.Add<Volume>(Units(40.0f), Units(70.0f));
         AddTumble(banana);
         AddHalo(banana, color);
@@ -64,15 +64,15 @@ void AddLitFuse(Object& bomb, float radius) {
 
 void BuildMinusTenBomb(Object& bomb) {
     DestroyBombOrPowerUp& other = BuildOther(bomb, "firecracker", ObjectType::MinusTenBomb, "fruit/fuse");
-    other.bombGibs = BombGibs({palette::coral.mid, palette::sun.mid});
-    other.particleEffect = Explosion("fruit/firecracker", 1.3f, "-10");
+    other.minusTenBombGibs = BombGibs({palette::coral.mid, palette::sun.mid});
+    other.minusTenParticleEffect = Explosion("fruit/firecracker", 1.3f, "-10");
     AddLitFuse(bomb, 42);
 }
 
 void BuildGameOverBomb(Object& bomb) {
     DestroyBombOrPowerUp& other = BuildOther(bomb, "bomb", ObjectType::GameOverBomb, "fruit/fuse");
-    other.bombGibs = BombGibs({palette::slate.dark, palette::slate.mid});
-    other.particleEffect = Explosion("fruit/bomb", 2.4f, "");
+    other.gameOverBombGibs = BombGibs({palette::slate.dark, palette::slate.mid});
+    other.gameOverBombParticleEffect = Explosion("fruit/bomb", 2.4f, "");
     AddLitFuse(bomb, 44);
 }
 
@@ -108,9 +108,11 @@ void AddPools(Object& scene) {
     }
 
     const Template byObjectType[] = {
-        Banana("banana-double", ObjectType::TwoTimesScoreBanana, palette::sun.light),
-        Banana("banana-frenzy", ObjectType::FrenzyBanana, Rgb(0xffa8e0)),
-        Banana("banana-freeze", ObjectType::FreezeBanana, palette::sky.light),
+        Banana("banana-double", ObjectType::TwoTimesScoreBanana, &DestroyBombOrPowerUp::twoTimesScoreParticleEffect,
+               palette::sun.light),
+        Banana("banana-frenzy", ObjectType::FrenzyBanana, &DestroyBombOrPowerUp::frenzyParticleEffect, Rgb(0xffa8e0)),
+        Banana("banana-freeze", ObjectType::FreezeBanana, &DestroyBombOrPowerUp::freezeParticleEffect,
+               palette::sky.light),
         BuildMinusTenBomb,
         BuildGameOverBomb,
     };
