@@ -7,7 +7,6 @@
 namespace fruit {
 namespace {
 
-constexpr std::array<float, cutClassCount> cutAngles{90, 0, 45, -45};
 constexpr float fruitLeeway = 6;  // design pixels: a near miss cuts a fruit, but never a bomb
 constexpr int fruitPerPool = 8;
 constexpr int othersPerPool = 3;
@@ -83,11 +82,16 @@ void BuildFruit(Object& fruit, const FruitKind& kind) {
     fruit.Add<Sprite>(FruitImage(kind));
     fruit.Add<Volume>(Units(kind.radius + fruitLeeway));
 
+    // Each piece lies along the line of its cut, at that angle from the x axis.
     DestroyFruit& cut = fruit.Add<DestroyFruit>();
-    for (int i = 0; i < cutClassCount; ++i) {
-        cut.listOfGibsAvailable[i] = Gibs(kind, cutAngles[i]);
-        cut.listOfSlicesAvailable[i] = Halves(kind, cutAngles[i]);
-    }
+    cut.gibsForVerticalCuts = Gibs(kind, 90);
+    cut.sliceForVerticalCuts = Halves(kind, 90);
+    cut.gibsForHorizontalCuts = Gibs(kind, 0);
+    cut.sliceForHorizontalCuts = Halves(kind, 0);
+    cut.gibsFor1DiagonalCuts = Gibs(kind, 45);
+    cut.sliceFor1DiagonalCuts = Halves(kind, 45);
+    cut.gibsForDiagonalCuts = Gibs(kind, -45);
+    cut.sliceForDiagonalCuts = Halves(kind, -45);
     for (const char* shape : {"splatter1", "splatter2", "splatter3"}) {
         cut.fruitSplatterPrefabs.push_back(Splatter(Prop(shape), kind.juice));
     }
