@@ -120,8 +120,10 @@ void AddStartBanner(Object& canvas, GameModes mode) {
     fade.amtTextImage = AddSprite(banner, "Amount", {}, {0, 90});
     fade.secondsTextImage = AddSprite(banner, "Seconds", Prop("seconds"), {0, -24});
     fade.goTextImage = AddSprite(banner, "Go", Prop("go"), {0, 40});
-    fade.fadeOut = {.delay = goAt - 0.25f, .seconds = 0.3f};
-    fade.fadeOutForGoText = {.delay = goAt + 0.9f, .seconds = 0.3f};
+    fade.fadeOutDelayTime = goAt - 0.25f;
+    fade.fadeOutSpeed = 0.3f;
+    fade.fadeOutDelayTimeForGoText = goAt + 0.9f;
+    fade.fadeOutSpeedForGoText = 0.3f;
     SlideIn(fade.amtTextImage->object(), {0, 500}, 0.9f);
     SlideIn(fade.secondsTextImage->object(), {1000, 0}, 1);
     SlideIn(fade.goTextImage->object(), {-1000, 0}, goAt);
