@@ -25,7 +25,7 @@ inline constexpr const char* FruitPools = "FruitPools";
 inline constexpr const char* OtherPools = "OtherPools";
 inline constexpr const char* DojoChnager = "DojoChanger";
 
-// Animator triggers.
+// Animator triggers. The combo's is also the name of the state that it leads to.
 inline constexpr const char* cutFruitAnimationTrigger = "CutFruit";
 inline constexpr const char* comboAnimStringToHash = "PlayComboTween";
 

@@ -18,12 +18,12 @@ void SetScaleUnlessPaused(float scale) {
 void FreezeEffect::StartEffect() {
     PlayOwnSound(object());
     freezeEffectIsOn = true;
-    Start(FadeAlpha(caption, {.alpha = 1, .seconds = textFadeInSpeed}));
-    Start(FadeAlpha(border, {.alpha = 1, .seconds = borderFadeInSpeed}));
+    Start(FadeAlpha(caption(), {.alpha = 1, .seconds = textFadeInSpeed}));
+    Start(FadeAlpha(border(), {.alpha = 1, .seconds = borderFadeInSpeed}));
     Delay("StartSnowEffect", textFadeInSpeed, &FreezeEffect::StartSnowEffect);
     Delay("StartTimeSlowdownEffect", textFadeInSpeed, &FreezeEffect::StartTimeSlowdownEffect);
-    Start(FadeAlpha(caption, {.delay = textFreezeDuration, .alpha = 0, .seconds = textFadeOutSpeed}));
-    Start(FadeAlpha(border, {.delay = borderFreezeDuration, .alpha = 0, .seconds = borderFadeOutSpeed}));
+    Start(FadeAlpha(caption(), {.delay = textFreezeDuration, .alpha = 0, .seconds = textFadeOutSpeed}));
+    Start(FadeAlpha(border(), {.delay = borderFreezeDuration, .alpha = 0, .seconds = borderFadeOutSpeed}));
 }
 
 void FreezeEffect::StartSnowEffect() {

@@ -10,8 +10,7 @@ public:
     static inline Ref<FreezeEffect> instance;
 
     Ref<Object> snowParticleSystemGameObject;
-    Ref<Object> caption;
-    Ref<Object> border;
+    std::array<Ref<Object>, 2> freezeScreenSprites;  // the caption, and the frozen border
     // Seconds of game time, the "speeds" too.
     float textFadeInSpeed = 0.3f;
     float textFadeOutSpeed = 0.3f;
@@ -30,6 +29,8 @@ private:
     void EndSnowEffect() { snowParticleSystemGameObject->SetActive(false); }
     void StartTimeSlowdownEffect();
     void EndTimeSlowDownEffect();
+    const Ref<Object>& caption() const { return freezeScreenSprites[0]; }
+    const Ref<Object>& border() const { return freezeScreenSprites[1]; }
 };
 
 }  // namespace fruit

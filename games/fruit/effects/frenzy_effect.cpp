@@ -44,7 +44,7 @@ Sequence FrenzyEffect::ThrowAndFadeCaption(float delay, Fade fade) {
     co_await Seconds(delay);
     LauncherController& launchers = *LauncherController::LaunchControllerInstance;
     launchers.RequestFruitSalvoFromSide(launchers.sideLauncherSalvoAmount);
-    co_await FadeAlpha(caption, fade);
+    co_await FadeAlpha(caption(), fade);
 }
 
 }  // namespace fruit

@@ -11,8 +11,8 @@ public:
     static inline Ref<FrenzyEffect> instance;
 
     Ref<Object> frenzyParticleSystem;
-    Ref<Object> caption;
-    Ref<Sprite> changingColorSprite;  // tints the background
+    std::vector<Ref<Object>> frenzyScreenSprites;  // the first is the caption
+    Ref<Sprite> changingColorSprite;               // tints the background
     std::vector<Color> randomBgColorsForFrenzyMode;
     Color startAndEndColor = Color{}.WithAlpha(0);
     int loopThruColorAmt = 105;  // steps of colour in one frenzy
@@ -32,6 +32,7 @@ private:
     void EndFrenzyParticleEffect();
     Sequence CycleColors();
     Sequence ThrowAndFadeCaption(float delay, Fade fade);
+    const Ref<Object>& caption() const { return frenzyScreenSprites.at(0); }
 
     std::size_t backgroundColorCount = 0;  // the next colour, also from one frenzy to the next
 };

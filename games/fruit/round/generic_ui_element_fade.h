@@ -10,8 +10,10 @@ class GenericUIElementFade : public Component {
 public:
     Image sixtyImage, ninetyImage;
     Ref<Sprite> secondsTextImage, amtTextImage, goTextImage;
-    Fade fadeOut;
-    Fade fadeOutForGoText;
+    // Seconds of game time, and the alpha at the end.
+    float fadeOutDelayTime = 0, fadeOutCompletedValue = 0, fadeOutSpeed = 0.5f;
+    float fadeOutDelayTimeForGoText = 0, fadeOutCompletedValueForGoText = 0, fadeOutSpeedForGoText = 0.5f;
+    Color zeroAlphaColor = Color{0, 0, 0, 0};
 
 private:
     void OnStart() override {
@@ -20,11 +22,13 @@ private:
         for (const Ref<Sprite>& part : {secondsTextImage, amtTextImage}) {
             if (mode == GameModes::Classic) {
                 part->image = {};
+                part->color = zeroAlphaColor;
             } else {
-                Start(FadeAlpha(part->object(), fadeOut));
+                Start(FadeAlpha(part->object(), {fadeOutDelayTime, fadeOutCompletedValue, fadeOutSpeed}));
             }
         }
-        Start(FadeAlpha(goTextImage->object(), fadeOutForGoText));
+        Start(FadeAlpha(goTextImage->object(),
+                        {fadeOutDelayTimeForGoText, fadeOutCompletedValueForGoText, fadeOutSpeedForGoText}));
     }
 };
 

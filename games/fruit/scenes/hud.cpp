@@ -86,15 +86,19 @@ void AddCombo(Object& scene, Object& canvas, FruitGameController& game) {
         combo.comboNumberSpritesFromAtlas.push_back(Prop(fmt::format("combo{}", n)));
     }
 
-    // It lingers for seconds, so it shrinks out of the fruit's way.
+    // It lingers for seconds, so it shrinks out of the fruit's way, and stays small until the next pop.
+    constexpr Vec2 aside{0.7f};
     Object& badge = display.AddChild("Place").AddChild("Badge");
     badge.SetRotation(7);
-    PopOnTrigger(badge, Tags::comboAnimStringToHash,
-                 Clip("Show", 1.6f)
-                     .Scale("", {{0, Vec2{1.7f}},
-                                 {0.3f, Vec2{1.15f}, ease::OutBack},
-                                 {1.2f, Vec2{1.15f}},
-                                 {1.6f, Vec2{0.7f}, ease::InOut}}));
+    Animator& animator = badge.Add<Animator>();
+    animator.transitions = {{.to = Tags::comboAnimStringToHash, .when = Tags::comboAnimStringToHash},
+                            {.from = Tags::comboAnimStringToHash, .to = "Aside", .atEnd = true}};
+    animator.Add(Clip("Aside", 1).Scale("", {{0, aside}}))
+        .Add(Clip(Tags::comboAnimStringToHash, 1.6f)
+                 .Scale("", {{0, Vec2{1.7f}},
+                             {0.3f, Vec2{1.15f}, ease::OutBack},
+                             {1.2f, Vec2{1.15f}},
+                             {1.6f, aside, ease::InOut}}));
     Spin(AddSprite(badge, "Rays", "ui/rays", {}, Vec2{280}).object(), 6);
     combo.fruitComboNumImageReference = AddSprite(badge, "ComboNumber", {}, {0, 16});
     AddText(badge, "ComboNumberText", "", {0, 16}, TonedText(palette::sun, 76)).object().tag = Tags::comboNumTag;
@@ -116,8 +120,10 @@ void AddStartBanner(Object& canvas, GameModes mode) {
     fade.amtTextImage = AddSprite(banner, "Amount", {}, {0, 90});
     fade.secondsTextImage = AddSprite(banner, "Seconds", Prop("seconds"), {0, -24});
     fade.goTextImage = AddSprite(banner, "Go", Prop("go"), {0, 40});
-    fade.fadeOut = {.delay = goAt - 0.25f, .seconds = 0.3f};
-    fade.fadeOutForGoText = {.delay = goAt + 0.9f, .seconds = 0.3f};
+    fade.fadeOutDelayTime = goAt - 0.25f;
+    fade.fadeOutSpeed = 0.3f;
+    fade.fadeOutDelayTimeForGoText = goAt + 0.9f;
+    fade.fadeOutSpeedForGoText = 0.3f;
     SlideIn(fade.amtTextImage->object(), {0, 500}, 0.9f);
     SlideIn(fade.secondsTextImage->object(), {1000, 0}, 1);
     SlideIn(fade.goTextImage->object(), {-1000, 0}, goAt);

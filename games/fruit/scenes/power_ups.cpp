@@ -37,9 +37,9 @@ Effect& AddEffect(Object& scene, const char* tag, std::string sound) {
 
 void AddFreeze(Object& scene, Object& canvas) {
     FreezeEffect& freeze = AddEffect<FreezeEffect>(scene, Tags::freezeEffectGameObjectTag, "fruit/freeze");
-    freeze.border = AddFadedOut(canvas, "Frost");
-    freeze.border->Add<Sprite>(Prop("frost"));
-    freeze.caption = AddCaption(canvas, "Cold snap!", -236, palette::sky);
+    Object& frost = AddFadedOut(canvas, "Frost");
+    frost.Add<Sprite>(Prop("frost"));
+    freeze.freezeScreenSprites = {AddCaption(canvas, "Cold snap!", -236, palette::sky), frost};
     freeze.snowParticleSystemGameObject = AddWeather(freeze.object(), "Snow",
                                                      {.image = Prop("flake"),
                                                       .rate = 70,
@@ -64,7 +64,7 @@ std::vector<Color> Rainbow() {
 
 void AddFrenzy(Object& scene, Object& canvas) {
     FrenzyEffect& frenzy = AddEffect<FrenzyEffect>(scene, Tags::frenzyEffectGameObjectTag, "fruit/frenzy");
-    frenzy.caption = AddCaption(canvas, "Harvest rush!", 212, palette::coral);
+    frenzy.frenzyScreenSprites = {AddCaption(canvas, "Harvest rush!", 212, palette::coral)};
     frenzy.randomBgColorsForFrenzyMode = Rainbow();
 
     Sprite& tint = AddSprite(frenzy.object(), "Tint", Image::White(), {}, Units(Screen::landscapeSize) * 2.0f);

@@ -7,7 +7,6 @@
 namespace fruit {
 namespace {
 
-constexpr std::array<float, cutClassCount> cutAngles{90, 0, 45, -45};
 constexpr float fruitLeeway = 6;  // design pixels: a near miss cuts a fruit, but never a bomb
 constexpr int fruitPerPool = 8;
 constexpr int othersPerPool = 3;
@@ -34,9 +33,9 @@ DestroyBombOrPowerUp& BuildOther(Object& thrown, const char* name, ObjectType ty
     return other;
 }
 
-Template Banana(const char* name, ObjectType type, Color color) {
+Template Banana(const char* name, ObjectType type, Template DestroyBombOrPowerUp::*burst, Color color) {
     return [=](Object& banana) {
-        BuildOther(banana, name, type, "fruit/shimmer").particleEffect = Sparkle(color);
+        BuildOther(banana, name, type, "fruit/shimmer").*burst = Sparkle(color);
         banana.Add<Volume>(Units(40.0f), Units(70.0f));
         AddTumble(banana);
         AddHalo(banana, color);
@@ -64,15 +63,15 @@ void AddLitFuse(Object& bomb, float radius) {
 
 void BuildMinusTenBomb(Object& bomb) {
     DestroyBombOrPowerUp& other = BuildOther(bomb, "firecracker", ObjectType::MinusTenBomb, "fruit/fuse");
-    other.bombGibs = BombGibs({palette::coral.mid, palette::sun.mid});
-    other.particleEffect = Explosion("fruit/firecracker", 1.3f, "-10");
+    other.minusTenBombGibs = BombGibs({palette::coral.mid, palette::sun.mid});
+    other.minusTenParticleEffect = Explosion("fruit/firecracker", 1.3f, "-10");
     AddLitFuse(bomb, 42);
 }
 
 void BuildGameOverBomb(Object& bomb) {
     DestroyBombOrPowerUp& other = BuildOther(bomb, "bomb", ObjectType::GameOverBomb, "fruit/fuse");
-    other.bombGibs = BombGibs({palette::slate.dark, palette::slate.mid});
-    other.particleEffect = Explosion("fruit/bomb", 2.4f, "");
+    other.gameOverBombGibs = BombGibs({palette::slate.dark, palette::slate.mid});
+    other.gameOverBombParticleEffect = Explosion("fruit/bomb", 2.4f, "");
     AddLitFuse(bomb, 44);
 }
 
@@ -83,11 +82,16 @@ void BuildFruit(Object& fruit, const FruitKind& kind) {
     fruit.Add<Sprite>(FruitImage(kind));
     fruit.Add<Volume>(Units(kind.radius + fruitLeeway));
 
+    // Each piece lies along the line of its cut, at that angle from the x axis.
     DestroyFruit& cut = fruit.Add<DestroyFruit>();
-    for (int i = 0; i < cutClassCount; ++i) {
-        cut.listOfGibsAvailable[i] = Gibs(kind, cutAngles[i]);
-        cut.listOfSlicesAvailable[i] = Halves(kind, cutAngles[i]);
-    }
+    cut.gibsForVerticalCuts = Gibs(kind, 90);
+    cut.sliceForVerticalCuts = Halves(kind, 90);
+    cut.gibsForHorizontalCuts = Gibs(kind, 0);
+    cut.sliceForHorizontalCuts = Halves(kind, 0);
+    cut.gibsFor1DiagonalCuts = Gibs(kind, 45);
+    cut.sliceFor1DiagonalCuts = Halves(kind, 45);
+    cut.gibsForDiagonalCuts = Gibs(kind, -45);
+    cut.sliceForDiagonalCuts = Halves(kind, -45);
     for (const char* shape : {"splatter1", "splatter2", "splatter3"}) {
         cut.fruitSplatterPrefabs.push_back(Splatter(Prop(shape), kind.juice));
     }
@@ -108,9 +112,11 @@ void AddPools(Object& scene) {
     }
 
     const Template byObjectType[] = {
-        Banana("banana-double", ObjectType::TwoTimesScoreBanana, palette::sun.light),
-        Banana("banana-frenzy", ObjectType::FrenzyBanana, Rgb(0xffa8e0)),
-        Banana("banana-freeze", ObjectType::FreezeBanana, palette::sky.light),
+        Banana("banana-double", ObjectType::TwoTimesScoreBanana, &DestroyBombOrPowerUp::twoTimesScoreParticleEffect,
+               palette::sun.light),
+        Banana("banana-frenzy", ObjectType::FrenzyBanana, &DestroyBombOrPowerUp::frenzyParticleEffect, Rgb(0xffa8e0)),
+        Banana("banana-freeze", ObjectType::FreezeBanana, &DestroyBombOrPowerUp::freezeParticleEffect,
+               palette::sky.light),
         BuildMinusTenBomb,
         BuildGameOverBomb,
     };

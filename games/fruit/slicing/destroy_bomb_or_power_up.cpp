@@ -24,35 +24,42 @@ void DestroyBombOrPowerUp::ActivateDestructionPerObjecType() {
         case ObjectType::MinusTenBomb: MinusTenPointsBombDestroy(); break;
         case ObjectType::GameOverBomb: GameOverBombDestroy(); break;
     }
-    Spawn(particleEffect, object().position() + burstOffset);
     object().SetActive(false);
 }
 
 void DestroyBombOrPowerUp::TwoTimesScoreBananaDestroy() {
     TwoTimesScoreEffect::instance->StartEffect();
+    Burst(twoTimesScoreParticleEffect);
 }
 
 void DestroyBombOrPowerUp::FenzyBananaDestroy() {
     FrenzyEffect::instance->StartEffect();
+    Burst(frenzyParticleEffect);
 }
 
 void DestroyBombOrPowerUp::FreezeBananaDestroy() {
     FreezeEffect::instance->StartEffect();
+    Burst(freezeParticleEffect);
 }
 
 void DestroyBombOrPowerUp::MinusTenPointsBombDestroy() {
     int& score = Variables().ArcadeModeScore;
     score = std::max(score - bombPenalty, 0);
-    Explode();
+    Explode(minusTenBombGibs, minusTenParticleEffect);
 }
 
 void DestroyBombOrPowerUp::GameOverBombDestroy() {
     FruitGameController::GameControllerInstance->TakeFruitAndEndGame();
-    Explode();
+    Explode(gameOverBombGibs, gameOverBombParticleEffect);
 }
 
-void DestroyBombOrPowerUp::Explode() {
-    Spawn(bombGibs, object().position());
+void DestroyBombOrPowerUp::Burst(const Template& burst) {
+    Spawn(burst, object().position() + burstOffset);
+}
+
+void DestroyBombOrPowerUp::Explode(const Template& gibs, const Template& burst) {
+    Spawn(gibs, object().position());
+    Burst(burst);
     const Object& camera = Camera::Main()->object();
     camera.Get<SimpleCameraShake>()->StartShake();
     camera.Get<ChromaticAberration>()->StartAberration();

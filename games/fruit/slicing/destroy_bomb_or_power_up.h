@@ -9,8 +9,11 @@ namespace fruit {
 class DestroyBombOrPowerUp : public Component {
 public:
     ObjectType oType = ObjectType::TwoTimesScoreBanana;
-    Template particleEffect;
-    Template bombGibs;  // only for a bomb
+    // The burst of each type. An object needs only its own.
+    Template twoTimesScoreParticleEffect, frenzyParticleEffect, freezeParticleEffect;
+    Template minusTenParticleEffect, gameOverBombParticleEffect;
+    // And the debris of a bomb.
+    Template minusTenBombGibs, gameOverBombGibs;
 
     void ActivateDestructionPerObjecType();
 
@@ -22,7 +25,8 @@ private:
     void FreezeBananaDestroy();
     void MinusTenPointsBombDestroy();
     void GameOverBombDestroy();
-    void Explode();
+    void Burst(const Template& burst);
+    void Explode(const Template& gibs, const Template& burst);
     void ExplosionBlastForce();
 };
 

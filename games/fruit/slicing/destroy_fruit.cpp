@@ -24,10 +24,16 @@ Vec2 BladeHeading() {
 }  // namespace
 
 void DestroyFruit::OnStart() {
+    SetupFruitDebirsArray();
     gameSfxAudioSource = FindTagged(Tags::GameSfxAudio)->Get<AudioSource>();
     if (!inGameScene) return;
     comboCounter = FindTagged(Tags::comboCanvasTag)->Get<FruitDestroyCombo>();
     pineappleTweenIconAnim = FindTagged(Tags::PineappleTweenIcon)->Get<Animator>();
+}
+
+void DestroyFruit::SetupFruitDebirsArray() {
+    listOfGibsAvailable = {gibsForVerticalCuts, gibsForHorizontalCuts, gibsFor1DiagonalCuts, gibsForDiagonalCuts};
+    listOfSlicesAvailable = {sliceForVerticalCuts, sliceForHorizontalCuts, sliceFor1DiagonalCuts, sliceForDiagonalCuts};
 }
 
 void DestroyFruit::CutFruit(CutClass fruitDebrisNum) {

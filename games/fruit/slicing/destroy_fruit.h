@@ -14,9 +14,9 @@ public:
     bool inGameScene = true;
     FruitScene sceneToLoadIfNot = FruitScene::classic;
 
-    // By the class of the cut.
-    std::array<Template, cutClassCount> listOfGibsAvailable;    // debris
-    std::array<Template, cutClassCount> listOfSlicesAvailable;  // the two halves
+    // Debris, and the two halves, by the class of the cut. The first diagonal rises to the right.
+    Template gibsForVerticalCuts, gibsForHorizontalCuts, gibsFor1DiagonalCuts, gibsForDiagonalCuts;
+    Template sliceForVerticalCuts, sliceForHorizontalCuts, sliceFor1DiagonalCuts, sliceForDiagonalCuts;
     std::vector<Template> fruitSplatterPrefabs;
     Template fruitExplosionParticleSystem;
 
@@ -28,11 +28,14 @@ public:
 
 private:
     void OnStart() override;
+    void SetupFruitDebirsArray();
     void PlayFruitDestroyParticle(Vec2 heading);
     void PlayRandomFruitSplatSound();
     void ChooseMode();
     void ScoreAndReturnToPool();
 
+    std::array<Template, cutClassCount> listOfGibsAvailable;    // in the order of the classes
+    std::array<Template, cutClassCount> listOfSlicesAvailable;  // the same
     Ref<AudioSource> gameSfxAudioSource;
     // Only in a round.
     Ref<FruitDestroyCombo> comboCounter;

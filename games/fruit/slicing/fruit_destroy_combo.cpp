@@ -56,7 +56,8 @@ void FruitDestroyCombo::SetComboTextToFruitPosition(Vec2 position) {
 
 void FruitDestroyCombo::ActivateAndTweenComboText() {
     if (fruitDestroyedInTime < smallestCombo || fruitDestroyedInTime > largestCombo) return;
-    object().GetBelow<Animator>()->SetTrigger(Tags::comboAnimStringToHash);
+    Animator& comboAnim = *object().GetBelow<Animator>();
+    if (comboAnim.current() != Tags::comboAnimStringToHash) comboAnim.SetTrigger(Tags::comboAnimStringToHash);
     Variables().Score(FruitGameController::Mode()) += fruitDestroyedInTime;
     FadeComboText(1);
     if (useImagesForComboNum) {

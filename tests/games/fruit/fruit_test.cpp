@@ -152,6 +152,18 @@ TEST_F(FruitTest, ASwipeCutsAllThatItCrossesAndNothingBetweenStrokesOrInAPause) 
     EXPECT_TRUE(whereItEnded.active());
 }
 
+TEST_F(FruitTest, TheComboBadgePopsOnceWhileMoreCutsCome) {
+    OpenQuietMode("Relax");
+    FindComponent<FruitDestroyCombo>()->ResetComboTimer();
+    for (const float x : {-200, 0, 200}) Drop({x, 0});
+    SwipeOver({}, 300);
+    Frames(12);
+    DropAndCut();
+    Wait(1.2f);
+    EXPECT_LT(FindNamed("Badge")->localScale().x, 1) << "it would have swollen again, and not yet be aside";
+    EXPECT_EQ(FindNamed("ComboNumber")->Get<Sprite>()->image.name(), "fruit/props/combo4");
+}
+
 TEST_F(FruitTest, AFirecrackerCostsTenAndBlowsNearFruitAway) {
     OpenQuietMode("Arcade");
     for (const auto& [before, after] : {std::pair{25, 15}, {7, 0}}) {
