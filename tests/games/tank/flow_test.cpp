@@ -1,5 +1,6 @@
 // Whole games: from the menu through stages and tallies to game over, and every way out.
 #include "games/tank/editor/tank_level_manager.h"
+#include "games/tank/gui/main_menu_controller.h"
 #include "tests/games/tank/tank_test.h"
 #include "tests/games/tank/test_player.h"
 
@@ -119,6 +120,33 @@ TEST_F(FlowTest, TheGridOpensTheStagesReachedAndTheLastOneWrapsRound) {
     EXPECT_EQ(TextOf("StageNumber"), "37");
     EXPECT_EQ(Field().Name, "Level 1");
     EXPECT_EQ(FindNamed("Enemy1")->Get<EnemyController>()->Type, StockLevel(36).OrderSpawnEnemies->front());
+}
+
+TEST_F(FlowTest, TheNetworkPanelsConnectToNothingAndLeadBackToTheMenu) {
+    using enum MainMenuController::InputNameRoomMode;
+    OpenMenu();
+    Wait(1);
+    MainMenuController& menu = *MainMenuController::Instance;
+    for (const char* panel : {"NetworkMenu", "PanelInputNameRoom", "WaitConnectedPanel"}) EXPECT_FALSE(Shows(panel));
+    menu.OnClickGameNetwork();
+    EXPECT_FALSE(Shows("WaitConnectedPanel"));
+    menu.OnPointerEnter(menu.MainMenu->Child(2));
+    EXPECT_EQ(Ui::Selected().get(), &menu.MainMenu->Child(2));  // the menu is not left locked
+
+    menu.MainMenu->SetActive(false);
+    menu.NetworkMenu->SetActive(true);
+    menu.NameRoom->SetText("old");
+    menu.OnClickRoom(Join);
+    EXPECT_TRUE(Shows("PanelInputNameRoom"));
+    EXPECT_EQ(menu.CaptionButtonOk->text, "Join");
+    EXPECT_EQ(menu.NameRoom->text(), "");
+    menu.OnClickRoomCancel();
+    EXPECT_FALSE(Shows("PanelInputNameRoom"));
+    EXPECT_EQ(Ui::Selected().get(), &menu.NetworkMenu->Child(0));
+    menu.OnClickNetworkBack();
+    EXPECT_TRUE(Shows("OnClickPlayer1"));
+    EXPECT_FALSE(Shows("NetworkMenu"));
+    EXPECT_EQ(Ui::Selected().get(), &menu.MainMenu->Child(0));
 }
 
 TEST_F(FlowTest, TheMonkeyFindsNoFaultInBattle) {
