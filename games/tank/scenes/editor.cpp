@@ -109,14 +109,17 @@ ConfigController& AddOrderDialog(Object& canvas) {
 }
 
 SaveLevelController& AddSaveDialog(Object& canvas) {
-    Dialog& dialog = AddDialog(canvas, "SaveManager", "SAVE LEVEL", {620, 360});
+    Dialog& dialog = AddDialog(canvas, "SaveManager", "SAVE LEVEL", {620, 420});
     Object& panel = *dialog.panel;
     SaveLevelController& save = AddController<SaveLevelController>(dialog);
     const Action confirm(save, &SaveLevelController::OnClickSave);
-    AddText(panel, "Prompt", "Name of the level", {0, 84}, InkText(28));
-    save.FileName = AddTextInput(panel, "FileName", {0, 16}, 500);
+    AddText(panel, "Prompt", "Name of the level", {0, 112}, InkText(28));
+    save.FileName = AddTextInput(panel, "FileName", {0, 44}, 500);
     save.FileName->submitted.Add(confirm);
-    AddButton(panel, "OnClickSave", {0, -94}, {.label = "SAVE", .icon = "icons/check"}, confirm);
+    // Only the stock levels' names are stages.
+    AddText(panel, "Hint", "Call it \"Level 1\" to \"Level 36\" to play it as that stage.", {0, -24},
+            InkText(21, {540, 30}));
+    AddButton(panel, "OnClickSave", {0, -112}, {.label = "SAVE", .icon = "icons/check"}, confirm);
     return save;
 }
 
