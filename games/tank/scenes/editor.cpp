@@ -59,7 +59,11 @@ void AddToolbar(Object& canvas, EditorGUIController& gui) {
         return AddButton(bar, name, {0, y},
                          {.tone = tone, .size = {244, 72}, .label = label, .icon = icon, .textSize = 28}, {gui, click});
     };
-    add("OnClickConfigSpawn", 0, palette::sun, "ENEMIES", EnemyPicture(EnemyType::Enemy1), &Gui::OnClickConfigSpawn);
+    Button& enemies = add("OnClickConfigSpawn", 0, palette::sun, "ENEMIES", EnemyPicture(EnemyType::Enemy1),
+                          &Gui::OnClickConfigSpawn);
+    // A level without enemies is never cleared, so the count is in sight.
+    Object& badge = AddPlate(enemies.face->object(), "EnemyCountPlate", {100, 36}, {56, 38});
+    gui.enemyCount = AddText(badge, "EnemyCount", "", {}, WhiteText(24, {48, 34}));
     add("OnClickSave", -98, palette::leaf, "SAVE", "icons/download", &Gui::OnClickSave);
     add("OnClickLoad", -196, palette::sky, "LOAD", GuiArt("flag"), &Gui::OnClickLoad);
     add("OnClickClearField", -294, palette::coral, "CLEAR", "icons/replay", &Gui::OnClickClearField);
