@@ -14,6 +14,12 @@ constexpr const char* AudioShot = "tank/shot";
 
 }  // namespace
 
+std::optional<Direction> TankMoveButton::Way() const {
+    if (std::abs(LR) > std::abs(UD)) return LR > 0 ? Direction::Right : Direction::Left;
+    if (UD != 0) return UD > 0 ? Direction::Top : Direction::Bottom;
+    return std::nullopt;
+}
+
 void MovementPlayer::OnEnable() {
     wasMoving_ = false;
     slideLeft_ = 0;
@@ -23,7 +29,7 @@ void MovementPlayer::OnEnable() {
 void MovementPlayer::OnStep() {
     using enum AudioManager::PlayerAudioType;
     if (tank->EditorMode() || LockMove) return;
-    const std::optional<Direction> way = TankMoveButton::current->way;
+    const std::optional<Direction> way = TankMoveButton::_current->Way();
     animator->SetEnabled(way.has_value());
     AudioManager::PlaySoundPlayer(way ? AudioMove : AudioIdle, true, tank->TypeItem, way ? Move : Idle);
     if (way) {
@@ -61,7 +67,7 @@ void ShootingPlayer::SetParameters(int level) {
 
 void ShootingPlayer::OnStep() {
     if (tank->EditorMode()) return;
-    const bool wantsToFire = TankMoveButton::current->Fire || Input::Held(fireInput[tank->TypeItem]);
+    const bool wantsToFire = TankMoveButton::_current->Fire || Input::Held(fireInput[tank->TypeItem]);
     if (wantsToFire && RunBullet()) AudioManager::PlaySecondarySound(AudioShot);
 }
 

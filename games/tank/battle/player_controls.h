@@ -9,21 +9,25 @@ namespace tank {
 
 class TankMoveButton : public Component {
 public:
-    static inline Ref<TankMoveButton> current;
+    static inline Ref<TankMoveButton> _current;  // the last one created
 
-    std::optional<Direction> way;  // that is held
+    float UD = 0;  // 1 up, -1 down
+    float LR = 0;  // 1 right, -1 left
     bool Fire = false;
 
-    void MoveUp() { way = Direction::Top; }
-    void MoveDown() { way = Direction::Bottom; }
-    void MoveLeft() { way = Direction::Left; }
-    void MoveRight() { way = Direction::Right; }
-    void MoveStay() { way.reset(); }
+    void MoveUp() { UD = 1, LR = 0; }
+    void MoveDown() { UD = -1, LR = 0; }
+    void MoveLeft() { UD = 0, LR = -1; }
+    void MoveRight() { UD = 0, LR = 1; }
+    void MoveStay() { UD = 0, LR = 0; }
     void FireNow() { Fire = true; }
     void notFire() { Fire = false; }
 
+    /// The way that is held, along the axis that is held more.
+    std::optional<Direction> Way() const;
+
 private:
-    void OnCreate() override { current = this; }
+    void OnCreate() override { _current = this; }
 };
 
 class MovementPlayer : public Movement {

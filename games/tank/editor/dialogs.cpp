@@ -85,6 +85,16 @@ void LoadLevelController::OnClickLoad() {
     SetOpen(false);
 }
 
+void EditorGUIController::OnFrame() {
+    const std::size_t enemies = FieldEditorController::Instance->OrderSpawnEnemies.size();
+    const std::string count = std::to_string(enemies);
+    if (enemyCount->text == count) return;
+    enemyCount->text = count;
+    // None is a warning.
+    enemyCount->object().parent()->Get<Sprite>()->color =
+        enemies == 0 ? palette::coral.mid : palette::ink.WithAlpha(0.8f);
+}
+
 void EditorGUIController::OnClickClearField() {
     FieldEditorController::Instance->ClearField();
 }

@@ -66,12 +66,16 @@ public:
     Ref<SaveLevelController> SaveManager;
     Ref<LoadLevelController> LoadManager;
     Ref<ConfigController> ConfigSpawn;
+    Ref<Text> enemyCount;  // in the spawn order
 
     void OnClickBack() { Scenes::Load("Standard"); }
     void OnClickSave() { SaveManager->Show(); }
     void OnClickLoad() { LoadManager->Show(); }
     void OnClickConfigSpawn() { ConfigSpawn->Show(); }
     void OnClickClearField();
+
+private:
+    void OnFrame() override;
 };
 
 }  // namespace tank

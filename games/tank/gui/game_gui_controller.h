@@ -1,6 +1,7 @@
 // What is shown beside and over the battle: the enemies to come, the lives, the stage, pause and game over.
 #pragma once
 
+#include "games/tank/battle/effects.h"
 #include "games/tank/gui/emerge.h"
 
 namespace tank {
@@ -34,6 +35,12 @@ public:
 private:
     int highestShown_;
     int value_ = 1;
+};
+
+/// The pause caption. It fades out and in, each in a second of its own clock, while game time stands still.
+class Pause : public FlashSprite {
+public:
+    Pause() { SpeedFlash = 1; }
 };
 
 /// Turns clockwise in steps, whether or not game time runs.

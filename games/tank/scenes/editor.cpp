@@ -59,7 +59,11 @@ void AddToolbar(Object& canvas, EditorGUIController& gui) {
         return AddButton(bar, name, {0, y},
                          {.tone = tone, .size = {244, 72}, .label = label, .icon = icon, .textSize = 28}, {gui, click});
     };
-    add("OnClickConfigSpawn", 0, palette::sun, "ENEMIES", EnemyPicture(EnemyType::Enemy1), &Gui::OnClickConfigSpawn);
+    Button& enemies = add("OnClickConfigSpawn", 0, palette::sun, "ENEMIES", EnemyPicture(EnemyType::Enemy1),
+                          &Gui::OnClickConfigSpawn);
+    // A level without enemies is never cleared, so the count is in sight.
+    Object& badge = AddPlate(enemies.face->object(), "EnemyCountPlate", {100, 36}, {56, 38});
+    gui.enemyCount = AddText(badge, "EnemyCount", "", {}, WhiteText(24, {48, 34}));
     add("OnClickSave", -98, palette::leaf, "SAVE", "icons/download", &Gui::OnClickSave);
     add("OnClickLoad", -196, palette::sky, "LOAD", GuiArt("flag"), &Gui::OnClickLoad);
     add("OnClickClearField", -294, palette::coral, "CLEAR", "icons/replay", &Gui::OnClickClearField);
@@ -109,14 +113,17 @@ ConfigController& AddOrderDialog(Object& canvas) {
 }
 
 SaveLevelController& AddSaveDialog(Object& canvas) {
-    Dialog& dialog = AddDialog(canvas, "SaveManager", "SAVE LEVEL", {620, 360});
+    Dialog& dialog = AddDialog(canvas, "SaveManager", "SAVE LEVEL", {620, 420});
     Object& panel = *dialog.panel;
     SaveLevelController& save = AddController<SaveLevelController>(dialog);
     const Action confirm(save, &SaveLevelController::OnClickSave);
-    AddText(panel, "Prompt", "Name of the level", {0, 84}, InkText(28));
-    save.FileName = AddTextInput(panel, "FileName", {0, 16}, 500);
+    AddText(panel, "Prompt", "Name of the level", {0, 112}, InkText(28));
+    save.FileName = AddTextInput(panel, "FileName", {0, 44}, 500);
     save.FileName->submitted.Add(confirm);
-    AddButton(panel, "OnClickSave", {0, -94}, {.label = "SAVE", .icon = "icons/check"}, confirm);
+    // Only the stock levels' names are stages.
+    AddText(panel, "Hint", "Call it \"Level 1\" to \"Level 36\" to play it as that stage.", {0, -24},
+            InkText(21, {540, 30}));
+    AddButton(panel, "OnClickSave", {0, -112}, {.label = "SAVE", .icon = "icons/check"}, confirm);
     return save;
 }
 

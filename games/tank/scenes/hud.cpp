@@ -97,8 +97,7 @@ Object& AddPausePanel(Object& canvas) {
     Dialog& dialog = AddDialog(canvas, "PausePanel", "", {440, 330});
     Object& panel = *dialog.panel;
     Object& caption = AddText(*panel.Find("Ribbon"), "Caption", "PAUSE", {0, 7}, WhiteText(38)).object();
-    caption.Add<FlashSprite>().Target = caption.Add<CanvasGroup>();
-    caption.Get<FlashSprite>()->SpeedFlash = 1;
+    caption.Add<Pause>().Target = caption.Add<CanvasGroup>();
 
     const Vec2 size{320, 76};
     AddButton(panel, "Resume", {0, 42}, {.size = size, .label = "RESUME", .icon = "icons/play"},

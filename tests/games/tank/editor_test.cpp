@@ -46,6 +46,7 @@ TEST_F(EditorTest, ALevelDrawnAndSavedLoadsAgainAfterARestart) {
     Input::Feed(TouchMove{0, Camera::WorldToScreen({6, 1})});
     PressKey(Input::secondaryButton);
 
+    EXPECT_EQ(TextOf("EnemyCount"), "0");
     OpenDialog("OnClickConfigSpawn");
     for (const char* button : {"OnClickAddItem:0", "OnClickAddItem:3", "OnClickAddItem:1", "Item:1"}) Tap(button);
     EXPECT_EQ(TextOf("ListTanksCount"), "COUNT: 2");
@@ -53,6 +54,7 @@ TEST_F(EditorTest, ALevelDrawnAndSavedLoadsAgainAfterARestart) {
     OpenDialog("OnClickConfigSpawn");
     Tap("OnClickAddItem:2");
     Tap("OnClickCancel");
+    EXPECT_EQ(TextOf("EnemyCount"), "2");
     SaveAs("Hồ sen");
 
     OpenEditor();

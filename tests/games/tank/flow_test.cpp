@@ -1,5 +1,7 @@
 // Whole games: from the menu through stages and tallies to game over, and every way out.
 #include "games/tank/editor/tank_level_manager.h"
+#include "games/tank/gui/game_gui_controller.h"
+#include "games/tank/gui/main_menu_controller.h"
 #include "tests/games/tank/tank_test.h"
 #include "tests/games/tank/test_player.h"
 
@@ -119,6 +121,78 @@ TEST_F(FlowTest, TheGridOpensTheStagesReachedAndTheLastOneWrapsRound) {
     EXPECT_EQ(TextOf("StageNumber"), "37");
     EXPECT_EQ(Field().Name, "Level 1");
     EXPECT_EQ(FindNamed("Enemy1")->Get<EnemyController>()->Type, StockLevel(36).OrderSpawnEnemies->front());
+}
+
+TEST_F(FlowTest, ATouchFinishesTheKindInCountAndTheTallyGoesOn) {
+    OpenMenu();
+    StartStage();
+    Player().Enemy = {3, 5, 2, 0};
+    Game().NextLevel();
+    Wait(1.3f);  // kind 1 is counted, and kind 2 has reached its second tank
+    EXPECT_EQ(TextOf("Player1Tanks1"), "3");
+    PressKey("X");
+    Wait(0.1f);
+    EXPECT_EQ(TextOf("Player1Tanks2"), "5");
+    EXPECT_EQ(TextOf("Player1Points2"), "1000");
+    EXPECT_EQ(TextOf("Player1Tanks3"), "0");
+    WaitFor(Phase::opening);
+    EXPECT_EQ(TextOf("Player1Points3"), "600");
+    EXPECT_EQ(TextOf("Player1Total"), "10");
+}
+
+TEST_F(FlowTest, TheSidePanelKeepsItsIconsAndNumbersInBounds) {
+    OpenMenu();
+    StartStage();
+    GameGUIController& gui = *GameGUIController::Instance;
+    const auto iconNames = [] {
+        std::vector<std::string> names;
+        for (const Object* icon : FindNamed("EnemyIcons")->Children()) names.push_back(icon->name);
+        return names;
+    };
+    gui.UIEnemies->SetCount(17);
+    gui.UIEnemies->SetCount(19);
+    EXPECT_EQ(iconNames().size(), 19);
+    EXPECT_EQ(iconNames()[16], "17");
+    EXPECT_EQ(iconNames()[18], "19");
+    gui.UIEnemies->SetCount(-3);
+    EXPECT_THAT(iconNames(), IsEmpty());
+    EXPECT_EQ(TextOf("EnemiesCount"), "0");
+
+    gui.UILevelNumber->Set(150);
+    gui.UILevelNumber->Set(-1);
+    EXPECT_EQ(TextOf("StageNumber"), "99");
+    EXPECT_EQ(gui.UILevelNumber->value(), 150);
+    gui.SetLifeCount(Block::Player1, 12);
+    gui.SetLifeCount(Block::Player1, -1);
+    EXPECT_EQ(TextOf("Player1Life"), "9");
+    EXPECT_EQ(gui.GetPlayerCount(), 1);
+}
+
+TEST_F(FlowTest, TheNetworkPanelsConnectToNothingAndLeadBackToTheMenu) {
+    using enum MainMenuController::InputNameRoomMode;
+    OpenMenu();
+    Wait(1);
+    MainMenuController& menu = *MainMenuController::Instance;
+    for (const char* panel : {"NetworkMenu", "PanelInputNameRoom", "WaitConnectedPanel"}) EXPECT_FALSE(Shows(panel));
+    menu.OnClickGameNetwork();
+    EXPECT_FALSE(Shows("WaitConnectedPanel"));
+    menu.OnPointerEnter(menu.MainMenu->Child(2));
+    EXPECT_EQ(Ui::Selected().get(), &menu.MainMenu->Child(2));  // the menu is not left locked
+
+    menu.MainMenu->SetActive(false);
+    menu.NetworkMenu->SetActive(true);
+    menu.NameRoom->SetText("old");
+    menu.OnClickRoom(Join);
+    EXPECT_TRUE(Shows("PanelInputNameRoom"));
+    EXPECT_EQ(menu.CaptionButtonOk->text, "Join");
+    EXPECT_EQ(menu.NameRoom->text(), "");
+    menu.OnClickRoomCancel();
+    EXPECT_FALSE(Shows("PanelInputNameRoom"));
+    EXPECT_EQ(Ui::Selected().get(), &menu.NetworkMenu->Child(0));
+    menu.OnClickNetworkBack();
+    EXPECT_TRUE(Shows("OnClickPlayer1"));
+    EXPECT_FALSE(Shows("NetworkMenu"));
+    EXPECT_EQ(Ui::Selected().get(), &menu.MainMenu->Child(0));
 }
 
 TEST_F(FlowTest, TheMonkeyFindsNoFaultInBattle) {
