@@ -11,6 +11,8 @@ enum Field { DBNAME = 1, NAME, LINK, PACK, BONUS, LINKIMAGE, DES, fieldCount };
 // What a list from outside can make the app hold, fetch and lay out.
 constexpr std::size_t mostRecords = 32;
 constexpr std::size_t longestRecord = 4096;
+// A list from outside names the keys of its apps' states; they are kept apart from every other saved value.
+constexpr std::string_view downloadedKeyPrefix = "MyAds.";
 
 std::string WebAddressOrEmpty(std::string_view address) {
     if (IsWebAddress(address)) return std::string(address);
@@ -26,7 +28,8 @@ std::optional<ClassMyAds> ParseRecord(std::string_view record, ListOrigin origin
 
     const std::string_view image = Trim(fields[LINKIMAGE]);
     return ClassMyAds{
-        ._dbName = std::string(fields[DBNAME]),
+        ._dbName = origin == ListOrigin::packaged ? std::string(fields[DBNAME])
+                                                  : fmt::format("{}{}", downloadedKeyPrefix, fields[DBNAME]),
         ._link = WebAddressOrEmpty(fields[LINK]),
         .Name = std::string(fields[NAME]),
         .PackName = std::string(fields[PACK]),

@@ -21,7 +21,8 @@ struct ClassMyAds {
 enum class ListOrigin { packaged, downloaded };
 
 /// Each record follows a "*", and is ",key,name,link,package,bonus,image link,description". The first malformed one
-/// ends the list. A link that is not a web address is left empty; only a packaged list may name packaged images.
+/// ends the list. A link that is not a web address is left empty; only a packaged list may name packaged images, and
+/// the keys that a downloaded list names get a prefix of their own, so that it can change no other saved value.
 std::vector<ClassMyAds> ParsePromoList(std::string_view text, ListOrigin origin);
 
 }  // namespace services

@@ -48,8 +48,8 @@ void AddEntry(MyAds& ads, const ClassMyAds& app) {
     AddButton(entry, fmt::format("PromoInstall:{}", index), {272, 4},
               {.size = {124, 60}, .label = "Mở", .textSize = 26}, touched);
     AddSprite(entry, "Icon", {}, {-296, 0}, {80, 80});
-    AddText(entry, "Name", app.Name, {-240, 25}, InkText(28, {430, 36}, Align::left));
-    AddText(entry, "Description", app._des, {-240, -17}, InkText(20, {430, 52}, Align::left));
+    AddText(entry, "Name", app.Name, {-240, 28}, InkText(28, {430, 36}, Align::left));
+    AddText(entry, "Description", app._des, {-240, -14}, InkText(20, {430, 46}, Align::left));
 }
 
 void AddSheet(MyAds& ads) {

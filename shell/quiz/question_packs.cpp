@@ -10,11 +10,11 @@ void QuestionPacks::setNormalPack() {
 
 void QuestionPacks::setUserPack() {
     Open(USER_TYPE);
-    ReSetQuestionAgain();
+    ShuffleUser();
 }
 
 void QuestionPacks::ReSetQuestionAgain() {
-    Random().Shuffle(currentQuestionList());
+    packType == NORMAL_TYPE ? ShuffleNormal() : ShuffleUser();
 }
 
 // A list whose file could not be read gives way to the other one.
@@ -25,10 +25,22 @@ void QuestionPacks::Open(Type type) {
 }
 
 void QuestionPacks::AddBasicQuestionFirstList() {
-    Random().Shuffle(listQuestion_basic);
+    ShuffleBasic();
     const auto first = listQuestion_basic.begin();
     const auto count = std::min<std::ptrdiff_t>(openers, std::ssize(listQuestion_basic));
     currentQuestionList().insert(currentQuestionList().begin(), first, first + count);
+}
+
+void QuestionPacks::ShuffleBasic() {
+    Random().Shuffle(listQuestion_basic);
+}
+
+void QuestionPacks::ShuffleNormal() {
+    Random().Shuffle(listQuestion_normal);
+}
+
+void QuestionPacks::ShuffleUser() {
+    Random().Shuffle(listQuestion_user);
 }
 
 }  // namespace shell

@@ -33,6 +33,9 @@ struct QuestionPacks {
 private:
     void Open(Type type);
     void AddBasicQuestionFirstList();
+    void ShuffleBasic();
+    void ShuffleNormal();
+    void ShuffleUser();
 };
 
 }  // namespace shell

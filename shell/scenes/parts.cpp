@@ -62,21 +62,6 @@ Object& AddDuskCanvas(Object& scene, bool portrait) {
     return canvas;
 }
 
-void AddLantern(Object& canvas, Vec2 knot, float scale, Image image) {
-    constexpr float top = 364;
-    Object& cord = canvas.AddChild("Lantern", {knot.x, top});
-    Line& string = cord.Add<Line>();
-    string.points = {{0, 0}, {0, knot.y - top}};
-    string.width = 4.5f * scale;
-    string.color = palette::ink;
-    Sway(cord, 3, 4);
-
-    Object& lantern = cord.AddChild("Body", string.points.back());
-    lantern.SetLocalScale(scale);
-    AddSprite(lantern, "Glow", "ui/glow", {0, -62}, {200, 200}).color = palette::sun.light.WithAlpha(0.6f);
-    AddSprite(lantern, "Paper", std::move(image));
-}
-
 Sprite& AddFace(Object& parent, Vec2 position, float glow) {
     Object& holder = parent.AddChild("FaceHolder", position);
     if (glow > 0) AddSprite(holder, "Glow", "ui/glow", {}, Vec2{glow}).color = palette::sun.light.WithAlpha(0.55f);

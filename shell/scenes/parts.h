@@ -1,6 +1,7 @@
 // The pieces that the shell's scenes share.
 #pragma once
 
+#include "services/kit/lantern.h"
 #include "services/scenes/scenes.h"
 #include "shell/dialogs.h"
 
@@ -8,8 +9,6 @@ namespace shell {
 
 /// The scene's main canvas, with the evening landscape on it.
 Object& AddDuskCanvas(Object& scene, bool portrait = false);
-/// A lantern that hangs from the top of the screen down to that point.
-void AddLantern(Object& canvas, Vec2 knot, float scale, Image image = "dusk/lantern");
 /// A face that floats in a glow.
 Sprite& AddFace(Object& parent, Vec2 position, float glow);
 void AddTitle(Object& canvas, Vec2 position, float size);

@@ -55,12 +55,18 @@ TEST_F(PromoTest, TheIconsTakeTurnsOnceAFailedOneHasBeenFetchedAgain) {
     EXPECT_EQ(ShownIcon(), "promo/pack.a");
 }
 
-TEST_F(PromoTest, AHostileListReachesNoLocalFileAndEndsAtItsFirstMalformedRecord) {
-    OpenHubWith(Record("a", "file:///etc/passwd", "asset:pictures/promo/kite.png") + Record("b") +
+TEST_F(PromoTest, AHostileListReachesNoLocalFileNorAnotherSavedValueAndEndsAtItsFirstMalformedRecord) {
+    constexpr const char* rubyKey = "adsfjal.adsfasdf.adsf.ruby";
+    Boot();
+    Prefs::SetInt(rubyKey, 7);
+    OpenHubWith(Record("a", "file:///etc/passwd", "asset:pictures/promo/kite.png") +
+                fmt::format("*,{},b,https://store.invalid/b,pack.b,5,{},About b.", rubyKey, server.Address("/b.png")) +
                 "*,k,c,l,p,many,i,d" + Record("d"));
     ASSERT_TRUE(Eventually([] { return MyAds::GetInstance()->_numberAds() > 0; }));
     Wait(10);
     EXPECT_EQ(MyAds::GetInstance()->_numberAds(), 2);
+    EXPECT_EQ(MyAds::GetInstance()->App(1).StateSave, 0);
+    EXPECT_NE(MyAds::GetInstance()->App(1)._dbName, rubyKey);
     EXPECT_EQ(ShownIcon(), "");
     Tap("ClickMyads");
     EXPECT_THAT(Take("url"), ElementsAre(""));

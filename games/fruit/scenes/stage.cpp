@@ -4,6 +4,7 @@
 #include "games/fruit/navigation/screen_fader_singleton.h"
 #include "games/fruit/scenes/parts.h"
 #include "games/fruit/slicing/zqb_touch_slicer.h"
+#include "services/kit/lantern.h"
 #include "services/scenes/scenes.h"
 
 namespace fruit {
@@ -40,15 +41,6 @@ void AddShakingCamera(Object& scene) {
     fringe.speedMulti = 36;
 }
 
-void AddLantern(Object& decor, float x, float scale, Image image) {
-    Object& lantern = AddSprite(decor, "Lantern", std::move(image), Units(Vec2{x, 364})).object();
-    lantern.SetLocalScale(scale);
-    Sprite& glow = AddSprite(lantern, "Glow", "ui/glow", Units(Vec2{0, -62}), Units(Vec2{220}));
-    glow.color = palette::sun.light.WithAlpha(0.5f);
-    glow.object().SetDepth(depth::decor + 1);
-    Sway(lantern, 5, 4);
-}
-
 ParticleStyle Fireflies() {
     return {.image = "ui/glow",
             .colors = {palette::sun.light, palette::leaf.light},
@@ -69,8 +61,10 @@ void AddBackground(Object& scene) {
 
     Object& decor = scene.AddChild("Decor");
     decor.SetDepth(depth::decor);
-    AddLantern(decor, -350, 0.8f, "dusk/lantern");
-    AddLantern(decor, 330, 0.65f, "dusk/lantern-gold");
+    Object& lanterns = decor.AddChild("Lanterns");
+    lanterns.SetLocalScale(Units(1.0f));
+    AddLantern(lanterns, {-350, 364}, 0.8f);
+    AddLantern(lanterns, {330, 364}, 0.65f, "dusk/lantern-gold");
     decor.AddChild("Fireflies", Units(Vec2{0, -170})).Add<Particles>(Fireflies()).Prewarm(4);
 }
 

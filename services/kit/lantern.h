@@ -1,0 +1,12 @@
+// The paper lantern that hangs over the evening scenes of the hub and of the games.
+#pragma once
+
+#include "services/common.h"
+
+namespace services {
+
+/// A lantern on a swaying cord from the top of the screen down to `knot`, with a warm glow about it. Positions and
+/// sizes are design pixels of the parent's space: in the world, hang it from an object scaled to pixels.
+void AddLantern(Object& parent, Vec2 knot, float scale, Image image = "dusk/lantern");
+
+}  // namespace services
