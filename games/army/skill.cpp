@@ -63,7 +63,7 @@ void Skill::Hit(cActor& target) {
     const bool isSpecial = RollsSpecial(shot_.element, level);
     int damage = isSpecial ? HitSpecially(target, level) : shot_.damage;
     if (shot_.element == ice) target.Slow();
-    Effect::Show(shot_.element, isSpecial, target);
+    if (Define::PlayerSkill[shot_.element][Lv].effect != noEffect) Effect::Show(shot_.element, isSpecial, target);
 
     if (shot_.side == cActor::player) damage = WithAdvantage(damage, shot_.element, Lv, target.element());
     target.DamgeBlood(std::max(damage, 1));
