@@ -68,7 +68,7 @@ void HeroGame::SetWinLose(bool isWin) {
 void HeroGame::OpenPanel(Object& panel, GameState state) {
     MainGame::instance->_state = state;
     panel.SetActive(true);
-    Time::SetScale(1);
+    SetTemplateNormalSpeedGame();
 }
 
 void HeroGame::ChangeStateToGamePlayFromSubState() {

@@ -42,6 +42,8 @@ public:
     void UpdateSpeedGame();
     void SetCurrentSpeedGame();
     void SetNormalSpeedGame();
+    /// The normal pace, which a panel over the battle keeps, whatever the setting.
+    static void SetTemplateNormalSpeedGame() { Time::SetScale(1); }
     /// For the ad hub, which may call after the game has been left.
     static void RestoreSpeed();
 
