@@ -32,7 +32,6 @@ public:
     void InitGame(int level);
     void UpdateGame();
     void SetWinLose(bool isWin);
-    const SkillRow& SkillOf(Element element) const { return Define::PlayerSkill[element][_levelSkill[element]]; }
 
     /// Shows a panel over the battle, which stands still under it.
     void OpenPanel(Object& panel, GameState state);
