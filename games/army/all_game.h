@@ -3,6 +3,7 @@
 
 #include "engine/platform/device.h"
 #include "games/army/c_actor.h"
+#include "games/army/worker.h"
 
 namespace army {
 
@@ -12,6 +13,7 @@ public:
 
     std::vector<Ref<cActor>> _listEnemy;
     std::vector<Ref<cActor>> _listPlayer;
+    std::vector<Ref<Worker>> _listWorker;
 
 private:
     void OnCreate() override {

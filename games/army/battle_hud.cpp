@@ -1,5 +1,6 @@
 #include "games/army/battle_hud.h"
 
+#include "games/army/all_game.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
 #include "games/army/iap_coin1.h"
@@ -32,7 +33,9 @@ void BattleHud::PickUnit(Element element) {
 void BattleHud::BuyWorker() {
     if (!Reacts(Tutorial::buyWorker) || !CanPay(Define::CostWorker)) return;
     HeroGame::instance->Coin.Add(-Define::CostWorker);
-    HeroPoolPlayer::Take<Worker>(Pooled::worker).object().SetActive(true);
+    Worker& worker = HeroPoolPlayer::Take<Worker>(Pooled::worker);
+    worker.object().SetActive(true);
+    AllGame::current->_listWorker.emplace_back(worker);
     Start(CD(workerButton, Define::TimeCD));
     HeroSound::Play(Fx::workerBought);
     Tutorial::instance->Pass(Tutorial::buyWorker);

@@ -41,11 +41,11 @@ void cActor::Enter(Vec2 position) {
 }
 
 void cActor::SetUpEnemy(int row) {
-    SetUpFromRow(Define::DataEnemy[row], false);
+    SetUpFromRow(GetInforEnemy(row), false);
 }
 
 void cActor::SetUpBoss(int row) {
-    SetUpFromRow(BossOf(Define::DataEnemy[row]), true);
+    SetUpFromRow(BossOf(GetInforEnemy(row)), true);
 }
 
 void cActor::SetUpFromRow(const EnemyRow& row, bool isBoss) {
@@ -58,7 +58,7 @@ void cActor::SetUpFromRow(const EnemyRow& row, bool isBoss) {
 }
 
 void cActor::SetUpPlayer(Element element) {
-    const SkillRow& row = HeroGame::instance->SkillOf(element);
+    const SkillRow& row = GetInforPlayer(element, HeroGame::instance->_levelSkill[element]);
     const int reach = row.range * row.range;
     SetUp(element, {row.damage, row.health, Tenths(row.interval), 0, reach, reach}, HeroCostume(element));
     figure->Sparkle();
@@ -106,7 +106,7 @@ void cActor::OnFrame() {
     const float pace = EndureEffects();
     figure->SetPace(pace);
     if (pace == 0) return;
-    if (_state == Pose::run) return Run(stats_.speedMax * pace);
+    if (_state == Pose::run) return Run(stats_._speedMax * pace);
     if (_state == Pose::attack) return Attack();
     Idle();
 }
@@ -131,7 +131,7 @@ void cActor::Run(float speed) {
     const float stride = speed * Time::Delta();
     if (_target) {
         if (stride > 0) PlaceAt(MoveToward(position(), _target->position(), stride));
-        if (SquaredDistanceTo(*_target) <= static_cast<float>(stats_.rangeAtt)) return SetState(Pose::attack);
+        if (SquaredDistanceTo(*_target) <= static_cast<float>(stats_._rangeAtt)) return SetState(Pose::attack);
         if (_isPlayer == player) _target = nullptr;  // it cannot follow what has just stepped out of its reach
         return;
     }
@@ -148,8 +148,8 @@ void cActor::Attack() {
 }
 
 void cActor::Strike() {
-    if (stats_.rangeAtt < leastRangedReach) return _target->DamgeBlood(stats_.dame);
-    Skill::Launch({_type, _isPlayer, stats_.dame, position(), _target->position()});
+    if (stats_._rangeAtt < leastRangedReach) return _target->DamgeBlood(stats_._dame);
+    Skill::Launch({_type, _isPlayer, stats_._dame, position(), _target->position()});
 }
 
 void cActor::Idle() {
@@ -158,7 +158,7 @@ void cActor::Idle() {
         return SetState(Pose::run);
     }
     _timeCountUpdateIdle += Time::Delta();
-    if (_timeCountUpdateIdle < stats_.timeUpdateIdle) return;
+    if (_timeCountUpdateIdle < stats_._timeUpdateIdle) return;
     _timeCountUpdateIdle = 0;
     SetState(Pose::attack);
 }
@@ -172,7 +172,7 @@ void cActor::Die() {
     HeroSound::Play(ManyFx::dying);
     figure->SetPace(1);
     if (!_endDie) return;
-    if (_isPlayer == enemy) Missile::Drop(position(), stats_.enegy);
+    if (_isPlayer == enemy) Missile::Drop(position(), stats_._enegy);
     Destroy();
 }
 
@@ -191,7 +191,7 @@ void cActor::Destroy() {
 
 Ref<cActor> cActor::NearestOpponent() const {
     Ref<cActor> nearest;
-    auto least = static_cast<float>(stats_.rangeSee);
+    auto least = static_cast<float>(stats_._rangeSee);
     for (const Ref<cActor>& opponent : Opponents()) {
         const float distance = SquaredDistanceTo(*opponent);
         if (distance >= least) continue;

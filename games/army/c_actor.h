@@ -25,6 +25,9 @@ public:
     /// Also for a unit on the field whose element has been upgraded.
     void SetUpPlayer(Element element);
 
+    static const EnemyRow& GetInforEnemy(int row) { return Define::DataEnemy[row]; }
+    static const SkillRow& GetInforPlayer(Element element, int level) { return Define::PlayerSkill[element][level]; }
+
     void DamgeBlood(int damage);
     void Stun();
     void Slow();
@@ -36,13 +39,13 @@ public:
 private:
     /// What a set-up takes from the tables.
     struct Stats {
-        int dame = 0;
+        int _dame = 0;
         int Maxblood = 1;
-        float timeUpdateIdle = 0;  // seconds between attacks
-        float speedMax = 0;        // units per second
-        int rangeAtt = 0;          // squared
-        int rangeSee = 0;          // squared
-        int enegy = 0;             // that its orb carries
+        float _timeUpdateIdle = 0;  // seconds between attacks
+        float _speedMax = 0;        // units per second
+        int _rangeAtt = 0;          // squared
+        int _rangeSee = 0;          // squared
+        int _enegy = 0;             // that its orb carries
     };
 
     void OnCreate() override;

@@ -25,7 +25,10 @@ struct SkillRow {
     int health;
     SkillMovement movement;
     int animation;
+    int effect;  // the look of its hits; noEffect shows none
 };
+
+inline constexpr int noEffect = -1;
 
 /// The step from one upgrade level to the next, for any element.
 struct UpgradeRow {

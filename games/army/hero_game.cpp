@@ -13,20 +13,24 @@ namespace army {
 namespace {
 
 constexpr int levelsPerMap = 5;
-constexpr float fastTimeScale = 1.5f;
+/// The time scale of each speed setting, from 1. The toggle never goes as far as the last.
+constexpr std::array timeScales{1.0f, 1.5f, 2.0f};
+constexpr int normalSpeed = 1;
+constexpr int fastSpeed = 2;
 
 /// The setting outlasts a visit.
-struct SpeedGame {
-    bool fast = false;
+struct GameSpeed {
+    int SpeedGame = normalSpeed;
 
-    const char* label() const { return fast ? "X2" : "X1"; }
+    std::string label() const { return fmt::format("X{}", SpeedGame); }
+    float timeScale() const { return timeScales.at(SpeedGame - 1); }
 };
 
 }  // namespace
 
 void HeroGame::OnCreate() {
     instance = this;
-    _textMeshSpeedGame->text = RunState<SpeedGame>().label();
+    _textMeshSpeedGame->text = RunState<GameSpeed>().label();
     MyEvent::instance->ChangeState.Add(*this, [this](GameState state) {
         for (const Ref<Object>& controls : hud) controls->SetActive(state == STATE_GAMEPLAY);
     });
@@ -64,7 +68,7 @@ void HeroGame::SetWinLose(bool isWin) {
 void HeroGame::OpenPanel(Object& panel, GameState state) {
     MainGame::instance->_state = state;
     panel.SetActive(true);
-    Time::SetScale(1);
+    SetTemplateNormalSpeedGame();
 }
 
 void HeroGame::ChangeStateToGamePlayFromSubState() {
@@ -73,18 +77,19 @@ void HeroGame::ChangeStateToGamePlayFromSubState() {
 }
 
 void HeroGame::UpdateSpeedGame() {
-    RunState<SpeedGame>().fast = !RunState<SpeedGame>().fast;
+    int& setting = RunState<GameSpeed>().SpeedGame;
+    setting = setting == normalSpeed ? fastSpeed : normalSpeed;
     SetCurrentSpeedGame();
 }
 
 void HeroGame::SetCurrentSpeedGame() {
-    const SpeedGame speed = RunState<SpeedGame>();
-    Time::SetScale(speed.fast ? fastTimeScale : 1);
+    const GameSpeed speed = RunState<GameSpeed>();
+    Time::SetScale(speed.timeScale());
     _textMeshSpeedGame->text = speed.label();
 }
 
 void HeroGame::SetNormalSpeedGame() {
-    RunState<SpeedGame>().fast = false;
+    RunState<GameSpeed>().SpeedGame = normalSpeed;
     SetCurrentSpeedGame();
 }
 

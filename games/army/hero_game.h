@@ -32,7 +32,6 @@ public:
     void InitGame(int level);
     void UpdateGame();
     void SetWinLose(bool isWin);
-    const SkillRow& SkillOf(Element element) const { return Define::PlayerSkill[element][_levelSkill[element]]; }
 
     /// Shows a panel over the battle, which stands still under it.
     void OpenPanel(Object& panel, GameState state);
@@ -42,6 +41,8 @@ public:
     void UpdateSpeedGame();
     void SetCurrentSpeedGame();
     void SetNormalSpeedGame();
+    /// The normal pace, which a panel over the battle keeps, whatever the setting.
+    static void SetTemplateNormalSpeedGame() { Time::SetScale(1); }
     /// For the ad hub, which may call after the game has been left.
     static void RestoreSpeed();
 

@@ -42,11 +42,18 @@ void HeroSaveGame::LoadGameAtLogoLoading() {
 }
 
 void HeroSaveGame::SaveAll() const {
-    const HeroGame& game = *HeroGame::instance;
-    for (const Element element : elements) Write(_dbSkill[element], game._levelSkill[element]);
+    SaveLevelSkill();
     SaveE();
-    Write(_dbD, game.Diamond.value());
+    SaveD();
     SaveMaxLevel();
+}
+
+void HeroSaveGame::SaveLevelSkill() const {
+    for (const Element element : elements) Write(_dbSkill[element], HeroGame::instance->_levelSkill[element]);
+}
+
+void HeroSaveGame::SaveD() const {
+    Write(_dbD, HeroGame::instance->Diamond.value());
 }
 
 void HeroSaveGame::SaveMaxLevel() const {

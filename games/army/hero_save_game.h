@@ -15,6 +15,8 @@ public:
     void SaveAll() const;
     void SaveMaxLevel() const;
     void SaveE() const;
+    void SaveD() const;
+    void SaveLevelSkill() const;
     /// Notes that the tutorial has been finished.
     void SaveCount() const;
 

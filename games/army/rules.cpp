@@ -66,11 +66,11 @@ bool IsInField(engine::Vec2 point) {
 }
 
 int StepsOnIcon(int icon, int level) {
-    return std::clamp(level + 1 - icon * levelsPerIcon, 0, levelsPerIcon);
+    return std::clamp(level + 1 - icon * NumberLevelSKillEachStyle, 0, NumberLevelSKillEachStyle);
 }
 
 int NextIcon(int level) {
-    return std::min((level + 1) / levelsPerIcon, iconsPerElement - 1);
+    return std::min((level + 1) / NumberLevelSKillEachStyle, NumberSKillEachStyle - 1);
 }
 
 std::string SpeedText(int interval) {

@@ -47,14 +47,18 @@ int AfterArmor(int damage, Element unit, const SkillLevels& levels);
 
 EnemyRow BossOf(EnemyRow row);
 int UnitPrice(int unitsPlaced);
-inline constexpr engine::Rect field{{-2.3f, -2.5f}, {6, 1.7f}};
+inline constexpr float MIN_MAPX = -2.3f;
+inline constexpr float MAX_MAPX = 6;
+inline constexpr float MIN_MAPY = -2.5f;
+inline constexpr float MAX_MAPY = 1.7f;
+inline constexpr engine::Rect field{{MIN_MAPX, MIN_MAPY}, {MAX_MAPX, MAX_MAPY}};
 /// Whether a unit may stand there. The right edge is not part of the field.
 bool IsInField(engine::Vec2 point);
 
 // The upgrade panel, which shows an element's levels as a row of icons.
 
-inline constexpr int iconsPerElement = 5;
-inline constexpr int levelsPerIcon = Define::skillLevels / iconsPerElement;
+inline constexpr int NumberSKillEachStyle = 5;                                                // icons of an element
+inline constexpr int NumberLevelSKillEachStyle = Define::skillLevels / NumberSKillEachStyle;  // levels an icon shows
 
 int StepsOnIcon(int icon, int level);
 /// The icon that the next upgrade adds a step to.

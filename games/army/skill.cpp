@@ -30,9 +30,9 @@ void Skill::Launch(const Shot& shot) {
 }
 
 void Skill::InitSkill(const Shot& shot) {
-    const SkillRow& row = HeroGame::instance->SkillOf(shot.element);
     shot_ = shot;
     Lv = HeroGame::instance->_levelSkill[shot.element];
+    const SkillRow& row = cActor::GetInforPlayer(shot.element, Lv);
     _moveSkill = shot.side == cActor::player ? row.movement : MOVE_AND_MOVE;
     art->image = SkillImage(shot.element, row.animation);
 
@@ -63,7 +63,7 @@ void Skill::Hit(cActor& target) {
     const bool isSpecial = RollsSpecial(shot_.element, level);
     int damage = isSpecial ? HitSpecially(target, level) : shot_.damage;
     if (shot_.element == ice) target.Slow();
-    Effect::Show(shot_.element, isSpecial, target);
+    if (cActor::GetInforPlayer(shot_.element, Lv).effect != noEffect) Effect::Show(shot_.element, isSpecial, target);
 
     if (shot_.side == cActor::player) damage = WithAdvantage(damage, shot_.element, Lv, target.element());
     target.DamgeBlood(std::max(damage, 1));

@@ -24,11 +24,11 @@ void SkillSheet::Show(Element element, const SkillLevels& levels, int price) con
 }
 
 void SkillSheet::ShowSteps(Element element, int level, int price) const {
-    for (int i = 0; i < iconsPerElement; ++i) {
+    for (int i = 0; i < NumberSKillEachStyle; ++i) {
         const int steps = StepsOnIcon(i, level);
         IconSkill[i].picture->image = fmt::format("army/skills/{}-icon{}", elementNames[element], i);
         IconSkill[i].picture->color = steps > 0 ? palette::white : greyed;
-        IconSkill[i].caption->text = fmt::format("{}/{}", steps, levelsPerIcon);
+        IconSkill[i].caption->text = fmt::format("{}/{}", steps, NumberLevelSKillEachStyle);
     }
     Object& button = BGCoin->object();
     const float x = IconSkill[NextIcon(level)].picture->object().localPosition().x;

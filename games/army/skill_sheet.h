@@ -14,7 +14,7 @@ struct SkillSheet {
     };
 
     std::array<Ref<CanvasGroup>, elementCount> tabs;
-    std::array<Captioned, iconsPerElement> IconSkill;
+    std::array<Captioned, NumberSKillEachStyle> IconSkill;
     Ref<Button> BGCoin;  // the price
     Ref<Text> damage;
     Ref<Text> speed;

@@ -27,14 +27,14 @@ void StateSelectLevel::Choose(int icon) {
 }
 
 int StateSelectLevel::LastPage() const {
-    return (DataGame::MAXLEVEL - 1) / static_cast<int>(icons.size());
+    return (DataGame::MAXLEVEL - 1) / MAX_ICON_SELECT_LEVEL();
 }
 
 void StateSelectLevel::DrawPage() {
     PrePage->SetActive(_currentPageSelectLevel > 0);
     NextPage->SetActive(_currentPageSelectLevel < LastPage());
     pageLabel->text = fmt::format("{} / {}", _currentPageSelectLevel + 1, LastPage() + 1);
-    for (int i = 0; i < std::ssize(icons); ++i) {
+    for (int i = 0; i < MAX_ICON_SELECT_LEVEL(); ++i) {
         const bool exists = LevelOf(i) < DataGame::MAXLEVEL;
         icons[i].button->object().SetActive(exists);
         if (exists) DrawIcon(icons[i], LevelOf(i));

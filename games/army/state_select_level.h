@@ -33,7 +33,8 @@ private:
     void InitState() override;
     void DrawPage();
     static void DrawIcon(const Icon& icon, int level);
-    int LevelOf(int icon) const { return icon + _currentPageSelectLevel * static_cast<int>(icons.size()); }
+    int MAX_ICON_SELECT_LEVEL() const { return static_cast<int>(icons.size()); }  // icons on a page
+    int LevelOf(int icon) const { return icon + _currentPageSelectLevel * MAX_ICON_SELECT_LEVEL(); }
     int LastPage() const;
 
     int _currentPageSelectLevel = 0;

@@ -1,12 +1,12 @@
 #include "games/army/videos.h"
 
+#include "games/army/hero_effect_object.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_save_game.h"
 #include "games/army/hero_sound.h"
 #include "games/army/texts.h"
 #include "services/ads/ads_all.h"
 #include "services/ads/orvex_ads.h"
-#include "services/kit/zoom_pulse.h"
 #include "services/promo/my_ads.h"
 
 namespace army {
@@ -15,7 +15,6 @@ namespace {
 constexpr float TimeMaxToUpdate = 5;  // seconds between two looks for a video
 constexpr float faintAlpha = 100.0f / 255;
 constexpr float messageSeconds = 4;
-constexpr float zoomPeak = 1.125f;
 
 void ShowVideoFor(AdsAll::ArmyReward reward) {
     AdsAll::Instance->_typeBonusVideoreWard = reward;
@@ -66,7 +65,7 @@ void VideoGold::LoadVideoAds() {
 
 void VideoGold::CheckAppear() {
     object().SetActive(AdsAll::Instance->CheckVideoAvailable());
-    ZoomPulse(object(), zoomPeak);
+    HeroEffectObject::EffectZoom(object());
 }
 
 void VideoGold::ShowVideo() {

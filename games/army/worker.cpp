@@ -1,5 +1,6 @@
 #include "games/army/worker.h"
 
+#include "games/army/all_game.h"
 #include "games/army/hero_game.h"
 
 namespace army {
@@ -23,7 +24,10 @@ void Worker::OnEnable() {
 }
 
 void Worker::OnFrame() {
-    if (MainGame::StateReset()) return object().SetActive(false);
+    if (MainGame::StateReset()) {
+        std::erase(AllGame::current->_listWorker, Ref(*this));
+        return object().SetActive(false);
+    }
     figure->SetPace(MainGame::InBattle() ? 1 : 0);
     if (!MainGame::InBattle()) return;
 

@@ -30,7 +30,7 @@ Object& AddCounters(const Stage& stage, BattleHud& hud) {
     HeroGame& game = stage.game;
     const Action exchange = hud.AfterTutorial([] { IAP_COIN1::instance->ShowIAP(); });
     const Action promo = hud.AfterTutorial([] {
-        Time::SetScale(1);
+        HeroGame::SetTemplateNormalSpeedGame();
         AdsVideo::ShowPromo();
     });
     game.hud.emplace_back(AddCounter(canvas, "COIN", "TextCoin", -538, "army/props/coin", game.Coin, exchange));

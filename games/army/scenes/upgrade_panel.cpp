@@ -23,7 +23,7 @@ void AddTabs(Object& panel, StateUpdateSkill& upgrades) {
 
 void AddSteps(Object& panel, StateUpdateSkill& upgrades) {
     Object& row = panel.AddChild("IconSkill", {-440, -132});
-    for (int i = 0; i < iconsPerElement; ++i) {
+    for (int i = 0; i < NumberSKillEachStyle; ++i) {
         Sprite& icon = AddSprite(row, fmt::format("Step{}", i), {}, {116 * i, 0});
         Object& plate = AddPlate(icon.object(), "Counter", {0, -52}, {68, 34});
         upgrades.sheet.IconSkill[i] = {icon, AddText(plate, "Text", "", {}, WhiteText(22))};

@@ -138,6 +138,25 @@ TEST_F(ArmyTest, AnUndefendedLevelIsLostAndOpensNothing) {
     EXPECT_EQ(Prefs::GetInt("M1"), 0);
 }
 
+TEST_F(ArmyTest, AReplayedLevelOpensNothingAndTheRatingIsAskedOnceAVisit) {
+    OpenSelect({{"K0", 19}, {"K1", 19}, {"K2", 19}, {"K3", 19}, {"M1", 2}});
+    for (const bool isFirst : {true, false}) {
+        Tap("0");
+        Defend();
+        ASSERT_TRUE(Shows("Win"));
+        LeaveResult();
+        EXPECT_EQ(Shows("RateDialog"), isFirst);
+        if (isFirst) {
+            for (const char* name : {"OnRateDialogStar2Click", "OKConfirm"}) Tap(name);
+            Wait(2.5f);
+        }
+        EXPECT_EQ(State(), STATE_SELECTLEVEL);
+    }
+    EXPECT_EQ(Game().MaxLevel, 2);
+    EXPECT_EQ(Prefs::GetInt("M1"), 2);
+    EXPECT_THAT(Take("score"), testing::ElementsAre("army|3", "army|3"));
+}
+
 TEST_F(ArmyTest, ALateLevelFallsToUpgradedElementsFromAnOutlandishSave) {
     OpenSelect({{"K0", 99}, {"K1", 19}, {"K2", 19}, {"K3", 1 << 30}, {"M1", 999}, {"C1", -5}, {"D1", 2'147'483'647}});
     EXPECT_EQ(Game().MaxLevel, 54);

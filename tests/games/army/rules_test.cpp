@@ -38,11 +38,11 @@ TEST(ArmyRules, SpecialHitsAndBosses) {
 TEST(ArmyRules, UpgradesFillTheIconsInTurn) {
     constexpr struct {
         int level;
-        std::array<int, iconsPerElement> steps;
+        std::array<int, NumberSKillEachStyle> steps;
         int next;
     } cases[] = {{0, {1, 0, 0, 0, 0}, 0}, {3, {4, 0, 0, 0, 0}, 1}, {9, {4, 4, 2, 0, 0}, 2}, {19, {4, 4, 4, 4, 4}, 4}};
     for (const auto& c : cases) {
-        for (int i = 0; i < iconsPerElement; ++i) EXPECT_EQ(StepsOnIcon(i, c.level), c.steps[i]);
+        for (int i = 0; i < NumberSKillEachStyle; ++i) EXPECT_EQ(StepsOnIcon(i, c.level), c.steps[i]);
         EXPECT_EQ(NextIcon(c.level), c.next);
     }
 }

@@ -1,0 +1,16 @@
+// The pop-zoom that presents a popup or an offer: it swells past its size and settles back.
+#pragma once
+
+#include "games/army/common.h"
+#include "services/kit/zoom_pulse.h"
+
+namespace army {
+
+struct HeroEffectObject {
+    static void EffectZoom(Object& object) {
+        constexpr float peak = 1.125f;  // of its own size
+        ZoomPulse(object, peak);
+    }
+};
+
+}  // namespace army
