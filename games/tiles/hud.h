@@ -15,7 +15,7 @@ public:
     Ref<Text> HeartText;
     Ref<Text> BonusText;  // the multiplier
     Ref<Text> CDText;     // the seconds in which it can still be raised
-    Ref<Slider> TimeEnd;
+    Ref<Slider> TimeEnd;  // fills up as the level's time is used
     Ref<TimeBonus> dial;
 
     void ShowAll(const Progress& progress);

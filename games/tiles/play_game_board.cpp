@@ -77,7 +77,7 @@ bool PlayGame::CheckHit(Point first, Point second) {
     Delay("UpdateMap", shiftShownAfter, [this] { view->UpdateMap(progress_.board); });
 
     if (!CanGoOn(board)) Messerger->ShowMessenger("Not availabe Path");
-    Delay("UpdateNewMapAfterEndPath", reshuffleAfter, &PlayGame::CreateNewPathAvailable);
+    Delay("UpdateNewMapAfterEndPath", reshuffleAfter, &PlayGame::UpdateNewMapAfterEndPath);
     return true;
 }
 
