@@ -19,6 +19,8 @@ public:
     Ref<TimeBonus> dial;
 
     void ShowAll(const Progress& progress);
+    /// Draws the eye to the level, whose rule for shifting the board has changed.
+    void ShowNewLevel() { Pulse(LevelText->object(), 1.25f, 0.6f); }
     void ShowScore(int score);
     void ShowHearts(int hearts);
     void ShowTime(float secondsUsed);

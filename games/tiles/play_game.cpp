@@ -156,6 +156,7 @@ void PlayGame::StartNewLevel() {
     progress_.board.SetupFirstLevel();
     progress_.board.ChangeRandomMap(Random());
     TakeUpBoard();
+    hud->ShowNewLevel();
     Messerger->ShowMessenger(LevelLabel(progress_.Level));
     PostScore(progress_.HighScore + 1);
     SoundKimbaro::Play(Effect::levelStart);
