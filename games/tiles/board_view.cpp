@@ -22,6 +22,11 @@ Point CheckXYOfObject(const Object& block) {
             static_cast<int>(std::lround((block.position().x - StartX) / BlockW))};
 }
 
+// Of the arrows that show a shift.
+constexpr float arrowSeconds = 1;
+constexpr float arrowInset = 0.15f;    // of the way from a ring cell to the board's edge
+constexpr float arrowSpacing = 0.24f;  // world units between the arrows of a shift by two
+
 /// A tile that has gone round the edge of the board does not slide back across it.
 void ShowArrival(Block& block, Point from, Point to) {
     constexpr int longestShift = 2;  // cells
@@ -86,6 +91,44 @@ void BoardView::ShowMatch(const Path& path, int multiplier) {
 void BoardView::ShowHint(const Path& path) {
     DrawLine(path, hintRed, hintLineSeconds);
     for (const Point cell : {path.front(), path.back()}) GetObjectXY(cell).SetState(Block::hinted);
+}
+
+void BoardView::NoteShift(const ShiftRule& rule, Point first, Point second) {
+    rule.Apply(shownAt_, first, second);
+
+    // Two turns of one line add up, or cancel each other out.
+    std::vector<LineShift> lines;
+    for (const auto& [shift, tile] : {std::pair(rule.atFirst, first), std::pair(rule.atSecond, second)}) {
+        if (shift.times == 0) continue;
+        const LineShift line{shift.TurnsRow(), shift.TurnsRow() ? tile.x : tile.y, shift.Steps()};
+        const auto same = std::ranges::find_if(
+            lines, [&line](const LineShift& other) { return other.isRow == line.isRow && other.line == line.line; });
+        if (same == lines.end()) {
+            lines.push_back(line);
+        } else {
+            same->steps += line.steps;
+        }
+    }
+    for (const LineShift& line : lines) ShowShift(line);
+}
+
+/// An arrow for each step, at both ends of the line, in the ring.
+void BoardView::ShowShift(const LineShift& shift) {
+    const int sign = shift.steps > 0 ? 1 : -1;
+    const float degrees = shift.isRow ? (sign > 0 ? 0 : 180) : (sign > 0 ? -90 : 90);
+    const auto cell = [&shift](int along) { return shift.isRow ? Point{shift.line, along} : Point{along, shift.line}; };
+    const int last = shift.isRow ? Cot + 1 : Hang + 1;
+
+    // The first arrow of each end is the furthest out: the ring is at the edge of the screen.
+    for (const auto& [ring, edge] : {std::pair(cell(0), cell(1)), std::pair(cell(last), cell(last - 1))}) {
+        const Vec2 end = glm::mix(GetPositionWorldXY(ring), GetPositionWorldXY(edge), arrowInset);
+        const Vec2 inward = glm::normalize(GetPositionWorldXY(edge) - end);
+        for (int i = 0; i < std::abs(shift.steps); ++i) {
+            Object& shown = Spawn(arrow, end + inward * (static_cast<float>(i) * arrowSpacing));
+            shown.SetLocalRotation(degrees);
+            shown.Destroy(arrowSeconds);
+        }
+    }
 }
 
 void BoardView::DrawLine(const Path& path, Color color, float seconds) {

@@ -22,6 +22,7 @@ public:
     Ref<ObjectPool> PoolPlayer;
     Template segment;  // of a path: one or more lines, the first of which takes the colour
     Template burst;    // where a tile goes
+    Template arrow;    // that points the way a line of tiles is about to turn
 
     /// Gives every inner cell its object.
     void InitMap();
@@ -37,11 +38,21 @@ public:
 
     void ShowMatch(const Path& path, int multiplier);
     void ShowHint(const Path& path);
-    /// The board has been shifted, which the next UpdateMap will show.
-    void NoteShift(const ShiftRule& rule, Point first, Point second) { rule.Apply(shownAt_, first, second); }
+    /// The board has been shifted, which the next UpdateMap will show. Till then, arrows say how.
+    void NoteShift(const ShiftRule& rule, Point first, Point second);
+    /// Whether the tile seen in that cell is the cell's own, and not one that a shift has taken away.
+    bool ShowsItsOwn(Point cell) const { return shownAt_[cell] == cell; }
 
 private:
+    /// A row or a column that a match turns, and by how many cells, toward higher numbers.
+    struct LineShift {
+        bool isRow;
+        int line;
+        int steps;
+    };
+
     void DrawLine(const Path& path, Color color, float seconds);
+    void ShowShift(const LineShift& shift);
     void ForgetShifts();
 
     Grid<Ref<Block>> ObjectAnimal;

@@ -37,8 +37,9 @@ private:
     float _currentTime = 0;  // seconds
 };
 
-inline void EffectZoom(Object& object) {
-    ZoomPulse(object, 1.5f);
-}
+/// A pulse that draws the eye to a figure that has changed, or to a panel that has come up.
+struct EffectObject {
+    static void EffectZoom(Object& object) { ZoomPulse(object, 1.5f); }
+};
 
 }  // namespace tiles

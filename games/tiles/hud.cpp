@@ -9,8 +9,8 @@ namespace {
 constexpr int blinkPeriod = 40;
 constexpr int blinkOn = 26;
 
-const char* BarImage(float shareLeft) {
-    return shareLeft > 0.4f ? "ui/bar-leaf" : shareLeft > 0.15f ? "ui/bar-sun" : "ui/bar-coral";
+const char* BarImage(float shareUsed) {
+    return shareUsed < 0.6f ? "ui/bar-leaf" : shareUsed < 0.85f ? "ui/bar-sun" : "ui/bar-coral";
 }
 
 }  // namespace
@@ -33,11 +33,11 @@ void Hud::ShowScore(int score) {
 
 void Hud::ShowHearts(int hearts) {
     HeartText->text = std::to_string(hearts);
-    EffectZoom(HeartText->object());
+    EffectObject::EffectZoom(HeartText->object());
 }
 
 void Hud::ShowTime(float secondsUsed) {
-    TimeEnd->SetValue(1 - secondsUsed / MaxTime);
+    TimeEnd->SetValue(secondsUsed / MaxTime);
     TimeEnd->bar->image = BarImage(TimeEnd->value());
 }
 

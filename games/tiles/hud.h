@@ -15,10 +15,12 @@ public:
     Ref<Text> HeartText;
     Ref<Text> BonusText;  // the multiplier
     Ref<Text> CDText;     // the seconds in which it can still be raised
-    Ref<Slider> TimeEnd;
+    Ref<Slider> TimeEnd;  // fills up as the level's time is used
     Ref<TimeBonus> dial;
 
     void ShowAll(const Progress& progress);
+    /// Draws the eye to the level, whose rule for shifting the board has changed.
+    void ShowNewLevel() { Pulse(LevelText->object(), 1.25f, 0.6f); }
     void ShowScore(int score);
     void ShowHearts(int hearts);
     void ShowTime(float secondsUsed);

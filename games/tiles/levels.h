@@ -24,6 +24,10 @@ struct Shift {
     Way way = left;
     int times = 0;
 
+    bool TurnsRow() const { return way == left || way == right; }
+    /// The cells that the tiles move by, toward higher column or row numbers.
+    int Steps() const { return way == right || way == down ? times : -times; }
+
     template <class T>
     void Apply(Grid<T>& grid, Point tile) const {
         for (int i = 0; i < times; ++i) {

@@ -9,15 +9,25 @@ struct Search {
     Point p;
     Point q;
 
-    /// Whether the run between two cells of a row or a column, both included, is passable.
-    bool checkLine(Point from, Point to) const {
-        for (int row = std::min(from.x, to.x); row <= std::max(from.x, to.x); ++row) {
-            for (int column = std::min(from.y, to.y); column <= std::max(from.y, to.y); ++column) {
-                const Point cell{row, column};
-                if (board[cell] != Board::empty && cell != p && cell != q) return false;
-            }
+    bool IsPassable(Point cell) const { return board[cell] == Board::empty || cell == p || cell == q; }
+
+    // Whether the run between two columns of a row, or two rows of a column, both ends included, is passable.
+    bool checkLineX(int a, int b, int row) const {
+        for (int column = std::min(a, b); column <= std::max(a, b); ++column) {
+            if (!IsPassable({row, column})) return false;
         }
         return true;
+    }
+    bool checkLineY(int a, int b, int column) const {
+        for (int row = std::min(a, b); row <= std::max(a, b); ++row) {
+            if (!IsPassable({row, column})) return false;
+        }
+        return true;
+    }
+
+    /// The same for two cells that share a row or a column.
+    bool checkLine(Point from, Point to) const {
+        return from.x == to.x ? checkLineX(from.y, to.y, from.x) : checkLineY(from.x, to.x, from.y);
     }
 
     /// Moves the middle segment away from P along one axis: up to `last`, and then the other way down to 0.

@@ -64,7 +64,7 @@ void PlayGame::ShowMainMenu() {
 
 void PlayGame::ButtonPlay() {
     if (SaveGame::IsFirstRun()) {
-        Start(RunTutorial());
+        RunTutorial();
         return;
     }
     if (_stateGamePlay == State::menu && !save_.HasGame()) StartNewLevel();
@@ -78,16 +78,20 @@ void PlayGame::BackMMAllGame() {
     BackToHub();
 }
 
-Sequence PlayGame::RunTutorial() {
+void PlayGame::RunTutorial() {
     AdsAdmob::Instance->HideBaner();
     SoundKimbaro::Play(Effect::tick);
     _stateGamePlay = State::tutorial;
     menu->Hide();
     BGPopUpTuto->SetActive(true);
     Messerger->ShowMessenger("Find two icon same tiles and connect with up to 3 straight lines.", ruleShownFor);
-    co_await Seconds(tutorialLength);
-    Messerger->ShowMessenger("Touch screen to Play Game", std::nullopt);
-    _isFinishtuto = true;
+    Start(ShowMessengerDelay("Touch screen to Play Game", tutorialLength));
+}
+
+Sequence PlayGame::ShowMessengerDelay(std::string text, float seconds) {
+    co_await Seconds(seconds);
+    Messerger->ShowMessenger(std::move(text), std::nullopt);
+    if (_stateGamePlay == State::tutorial) _isFinishtuto = true;
 }
 
 void PlayGame::EndTutorial() {
@@ -152,6 +156,7 @@ void PlayGame::StartNewLevel() {
     progress_.board.SetupFirstLevel();
     progress_.board.ChangeRandomMap(Random());
     TakeUpBoard();
+    hud->ShowNewLevel();
     Messerger->ShowMessenger(LevelLabel(progress_.Level));
     PostScore(progress_.HighScore + 1);
     SoundKimbaro::Play(Effect::levelStart);

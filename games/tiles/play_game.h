@@ -52,7 +52,9 @@ private:
 
     // From screen to screen.
     void ShowMainMenu();
-    Sequence RunTutorial();
+    void RunTutorial();
+    /// Shows a message that stays, after a while. Then a touch may end the tutorial.
+    Sequence ShowMessengerDelay(std::string text, float seconds);
     void EndTutorial();
     void ShowBoard();
     void StartNewLevel();
@@ -70,6 +72,8 @@ private:
     void RaiseHighScore();
     /// Shuffles until a pair can be removed.
     void CreateNewPathAvailable();
+    /// The same after a match, once the board has been seen to be stuck.
+    void UpdateNewMapAfterEndPath() { CreateNewPathAvailable(); }
     /// Shows a board that has just been laid out or loaded.
     void TakeUpBoard();
 

@@ -40,8 +40,8 @@ void PlayGame::Play() {
 }
 
 void PlayGame::Touch(Point cell) {
-    // Just after a match, a tile may still be seen in a cell that is empty.
-    if (progress_.board[cell] == Board::empty || cell == First) return;
+    // Just after a match, the tiles of a shifted line are still to be seen in their old cells.
+    if (progress_.board[cell] == Board::empty || !view->ShowsItsOwn(cell) || cell == First) return;
 
     if (!First || !CheckHit(*First, cell)) {
         SoundKimbaro::Play(First ? Effect::mismatch : Effect::choose);
@@ -77,7 +77,7 @@ bool PlayGame::CheckHit(Point first, Point second) {
     Delay("UpdateMap", shiftShownAfter, [this] { view->UpdateMap(progress_.board); });
 
     if (!CanGoOn(board)) Messerger->ShowMessenger("Not availabe Path");
-    Delay("UpdateNewMapAfterEndPath", reshuffleAfter, &PlayGame::CreateNewPathAvailable);
+    Delay("UpdateNewMapAfterEndPath", reshuffleAfter, &PlayGame::UpdateNewMapAfterEndPath);
     return true;
 }
 

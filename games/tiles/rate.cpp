@@ -15,7 +15,7 @@ constexpr float leaveSeconds = 0.5f;
 void Rate::Show() {
     isLeaving_ = false;
     object().SetActive(true);
-    EffectZoom(object());
+    EffectObject::EffectZoom(object());
 }
 
 void Rate::Close() {

@@ -15,6 +15,15 @@ constexpr const char* _dbLevel = "dbLevel";
 constexpr const char* _dbTime = "dbTime";
 constexpr const char* _dbHeart = "dbHeart";
 
+void SaveItemInt(int value, const char* key) {
+    Prefs::SetInt(key, value);
+}
+
+/// Never below 0, however wild the stored value.
+int LoadItemInt(const char* key) {
+    return Prefs::GetCount(key);
+}
+
 }  // namespace
 
 std::string BoardText(const Board& board) {
@@ -44,7 +53,7 @@ bool SaveGame::IsFirstRun() {
 }
 
 SaveGame::Found SaveGame::LoadAll(Progress& progress) {
-    progress.HighScore = Prefs::GetCount(_dbHighScore);
+    progress.HighScore = LoadItemInt(_dbHighScore);
     if (LoadCount() == 0) return Found::nothing;
 
     const std::optional<Board> board = ParseBoard(Prefs::GetString(_dbMap));
@@ -56,22 +65,22 @@ SaveGame::Found SaveGame::LoadAll(Progress& progress) {
     }
     progress.board = *board;
     progress.Level = level;
-    progress._currentTime = std::min(static_cast<float>(Prefs::GetCount(_dbTime)), MaxTime - 1);
-    progress._currentScore = Prefs::GetCount(_dbScore);
-    progress._currentHeart = Prefs::GetCount(_dbHeart);
+    progress._currentTime = std::min(static_cast<float>(LoadItemInt(_dbTime)), MaxTime - 1);
+    progress._currentScore = LoadItemInt(_dbScore);
+    progress._currentHeart = LoadItemInt(_dbHeart);
     return Found::game;
 }
 
 int SaveGame::LoadCount() {
-    _count = Prefs::GetCount(_dbCount);
+    _count = LoadItemInt(_dbCount);
     return _count;
 }
 
 void SaveGame::SaveMap(const Progress& progress) {
     Prefs::SetString(_dbMap, BoardText(progress.board));
-    Prefs::SetInt(_dbScore, progress._currentScore);
-    Prefs::SetInt(_dbLevel, progress.Level);
-    Prefs::SetInt(_dbTime, static_cast<int>(progress._currentTime));
+    SaveItemInt(progress._currentScore, _dbScore);
+    SaveItemInt(progress.Level, _dbLevel);
+    SaveItemInt(static_cast<int>(progress._currentTime), _dbTime);
     ++_count;
     SaveCount();
     SaveHeart(progress);
@@ -79,15 +88,15 @@ void SaveGame::SaveMap(const Progress& progress) {
 }
 
 void SaveGame::SaveCount() const {
-    Prefs::SetInt(_dbCount, _count);
+    SaveItemInt(_count, _dbCount);
 }
 
 void SaveGame::SaveHeart(const Progress& progress) {
-    Prefs::SetInt(_dbHeart, progress._currentHeart);
+    SaveItemInt(progress._currentHeart, _dbHeart);
 }
 
 void SaveGame::SaveHighScore(const Progress& progress) {
-    Prefs::SetInt(_dbHighScore, progress.HighScore);
+    SaveItemInt(progress.HighScore, _dbHighScore);
 }
 
 void SaveGame::Forget() {

@@ -17,8 +17,10 @@ public:
 
     void ToggleSfx() {
         SoundSfx = RunState<Switch>().on = !SoundSfx;
-        if (!SoundSfx) SoundSFXALLStop();
+        if (!SoundSfx) SoundStopSfx();
     }
+
+    void SoundStopSfx() { SoundSFXALLStop(); }
 
 private:
     struct Switch {

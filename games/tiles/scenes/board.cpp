@@ -94,6 +94,20 @@ void BuildBurst(Object& burst) {
                         .drag = 4});
 }
 
+/// Comes up at a match, and nudges forward as the line turns.
+void BuildArrow(Object& arrow) {
+    constexpr float size = 0.5f;  // world units
+    arrow.name = "ShiftArrow";
+    Sprite& sprite = AddSprite(arrow, "Arrow", "icons/arrow", {}, Vec2{size});
+    sprite.color = palette::sun.light;
+    sprite.order = order::effects;
+    const Clip show = Clip("Show", 1)
+                          .Scale("Arrow", {{0, Vec2{0}}, {0.15f, Vec2{1}, ease::OutBack}})
+                          .Position("Arrow", {{0.45f, Vec2{0}}, {0.7f, Vec2{0.12f, 0}, ease::InOut}})
+                          .Tint("Arrow", {{0.7f, palette::sun.light}, {1, palette::sun.light.WithAlpha(0)}});
+    arrow.Add<ClipPlayer>(show).playOnEnable = true;
+}
+
 }  // namespace
 
 BoardView& AddBoard(Object& scene) {
@@ -106,6 +120,7 @@ BoardView& AddBoard(Object& scene) {
     view.PoolPlayer->Pool = {BuildTile, BuildScoreText};
     view.segment = BuildSegment;
     view.burst = BuildBurst;
+    view.arrow = BuildArrow;
     return view;
 }
 

@@ -1,4 +1,6 @@
 // Playing the tile game's levels.
+#include <set>
+
 #include "tests/games/tiles/tiles_test.h"
 
 namespace tiles {
@@ -71,6 +73,33 @@ TEST_P(TileLevelTest, IsClearedByTapsAndShiftsByItsRule) {
 INSTANTIATE_TEST_SUITE_P(Rules, TileLevelTest, testing::ValuesIn(levels),
                          [](const auto& info) { return std::to_string(info.param.number); });
 
+TEST_F(TilesTest, ArrowsAtTheEndsOfEachTurningLinePointTheWayItGoesOnceForEachCell) {
+    struct Case {
+        int level;
+        Point first, second;
+        std::multiset<float> rotations;  // of the arrows, in degrees: 0 points right
+    };
+    const Case cases[] = {
+        {8, {1, 1}, {2, 3}, {180, 180, -90, -90}},  // the first tile's row left, the second's column down
+        {2, {1, 1}, {1, 2}, {180, 180, 180, 180}},  // both in one row, which moves two cells
+        {6, {1, 1}, {1, 2}, {}},                    // left and back right
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level);
+        Board board = Drawn({"", "", "BB"});
+        board[test.first] = board[test.second] = 1;
+        Resume(board, {{"dbLevel", test.level}});
+        Match(test.first, test.second);
+        std::multiset<float> rotations;
+        for (const Object* arrow : FindObjects([](const Object& object) { return object.name == "ShiftArrow"; })) {
+            rotations.insert(arrow->localRotation());
+        }
+        EXPECT_EQ(rotations, test.rotations);
+        Wait(1.1f);
+        EXPECT_FALSE(Shows("ShiftArrow"));
+    }
+}
+
 TEST_F(TilesTest, QuickMatchesRaiseTheMultiplierToFiveAndAPauseOfFiveSecondsEndsIt) {
     Resume(Drawn({"AABBCCDDEEFFGGHH"}), {{"dbHighScore", 25}});
     int column = 1;
@@ -102,6 +131,20 @@ TEST_F(TilesTest, AMismatchChoosesTheSecondTileAndCellsThatHaveJustBeenEmptiedDo
     EXPECT_THAT(Take("sound"), IsEmpty());
     Settle();
     EXPECT_EQ(Seen(), Drawn({"BCBC"}));
+}
+
+TEST_F(TilesTest, UntilAShiftIsSeenATouchChoosesNoTileThatTheShiftHasTakenAway) {
+    Resume(Drawn({"AACDEF", "E", "", "CDF"}), {{"dbLevel", 2}});
+    Match({1, 1}, {1, 2});
+    Take("sound");
+    Match({1, 3}, {2, 1});  // a C is still to be seen where an E has come
+    EXPECT_THAT(Take("sound"), ElementsAre("tiles/choose"));
+    EXPECT_EQ(TextOf("ScoreText"), "SCORE: 2");
+
+    Settle();
+    ASSERT_EQ(Seen(), Drawn({"CDEF", "E", "", "CDF"}));
+    TapCell({1, 3});
+    EXPECT_EQ(TextOf("ScoreText"), "SCORE: 6");
 }
 
 TEST_F(TilesTest, ATileThatIsShiftedIntoAVanishingOnesCellIsWholeAndCanBeTouched) {

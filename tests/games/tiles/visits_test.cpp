@@ -44,7 +44,7 @@ TEST_F(TilesTest, ASavedGameResumesExactlyAfterARestart) {
     EXPECT_EQ(Seen(), board);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"LEVEL:8", "SCORE: 302"}));
     EXPECT_EQ(TextOf("HeartText"), "2");
-    EXPECT_NEAR(FindNamed("TimeEnd")->Get<Slider>()->value(), 1 - 123 / 420.0, 0.001);
+    EXPECT_NEAR(FindNamed("TimeEnd")->Get<Slider>()->value(), 123 / 420.0, 0.001);
 }
 
 TEST_F(TilesTest, WithNoSoundSavedGameANewOneStartsAndTheHighScoreStays) {
