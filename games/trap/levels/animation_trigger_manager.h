@@ -64,6 +64,8 @@ public:
     void W2L13FireBallStopAndBreak() { w2Level13Objects.FireBallAddForceScript->StopRotatingAndAddForce(); }
     void W2L14BreakPipe(std::string_view name);
     void W2L14WaterPipeSet(std::string_view name, bool state);
+    /// Only waits: the bricks after the first fall by their own clips.
+    Sequence W2L17StartFallingOtherBricks();
 
 private:
     using Self = AnimationTriggerManager;
@@ -135,6 +137,8 @@ private:
     Ref<PlayerManager> player;
     bool makeSpikeFollowPlayer = false;
     bool level8MakeSpikeFollowPlayer = false;
+    SequenceId w2L17BricksFall = SequenceId::none;
+    float timeToWait = 0.15f;  // seconds
 };
 
 }  // namespace trap

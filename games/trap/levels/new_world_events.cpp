@@ -266,6 +266,8 @@ void AnimationTriggerManager::HandleW2L17Animations(Name type) {
     if (Contains(type, "BrickFallStart")) {
         level.brickFallStartTrigger->SetActive(false);
         level.brickFallAnims.front()->Play();
+        timeToWait = 0.15f;
+        w2L17BricksFall = Start(W2L17StartFallingOtherBricks());
         for (const Trap& spike : level.spikesAbove) spike.trigger->SetActive(true);
     }
     for (std::size_t i = 0; i < level.spikesAbove.size(); ++i) {
@@ -273,8 +275,13 @@ void AnimationTriggerManager::HandleW2L17Animations(Name type) {
     }
 }
 
+Sequence AnimationTriggerManager::W2L17StartFallingOtherBricks() {
+    co_await Seconds(timeToWait);
+}
+
 void AnimationTriggerManager::ResetW2L17() {
     const W2Level17Objects& level = w2Level17Objects;
+    Stop(std::exchange(w2L17BricksFall, SequenceId::none));
     for (const Ref<ClipPlayer>& brick : level.brickFallAnims) Rewind(*brick);
     level.brickFallStartTrigger->SetActive(true);
     for (const Trap& spike : level.spikesAbove) spike.Reset(false);

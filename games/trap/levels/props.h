@@ -64,11 +64,17 @@ public:
         bool broken = false;
     };
     std::array<Pipe, 3> pipes;
+    float timeTo = 0.5f;  // seconds
 
     void DestroyAllWater();
 
 private:
+    void OnStart() override;
     void OnFrame() override;
+    // Each only waits: the water is shown by the pipes' own objects.
+    Sequence InstantiatleWaterElement();
+    Sequence InstantiatleWaterElement2() { return InstantiatleWaterElement(); }
+    Sequence InstantiatleWaterElement3() { return InstantiatleWaterElement(); }
 };
 
 /// The zone under a pipe.
