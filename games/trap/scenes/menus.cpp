@@ -43,8 +43,9 @@ void AddMainMenu(Object& canvas, UIManager& ui, TrapGameManager& game) {
               {.tone = palette::sky, .size = {300, 72}, .label = "Characters", .icon = Portrait(0)},
               {ui, &UIManager::ClickToTurnOnCharacterSelectionScreen});
     // It serves once a run, and then looks spent.
-    Button& tenLives = AddButton(screen, "OnClick10LivesMode", {160, -105},
-                                 {.tone = palette::coral, .size = {300, 72}, .label = "10 Lives", .icon = "icons/heart"});
+    Button& tenLives =
+        AddButton(screen, "OnClick10LivesMode", {160, -105},
+                  {.tone = palette::coral, .size = {300, 72}, .label = "10 Lives", .icon = "icons/heart"});
     tenLives.clicked.Add(game, [&game, &tenLives] {
         game.OnClick10LivesMode();
         tenLives.interactable = game.canPlay10LivesMode;
