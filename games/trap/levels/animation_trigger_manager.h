@@ -123,7 +123,7 @@ private:
     void ResetW2L7();
     void ResetW2L8();
     void ResetW2L9();
-    void ResetW2L10() { w2Level10Objects.brickBounce.Reset(); }
+    void ResetW2L10() { Rearm(w2Level10Objects.brickBounceAnim, w2Level10Objects.brickBounceTrigger); }
     void ResetW2L12();
     void ResetW2L13();
     void ResetW2L14();

@@ -63,7 +63,8 @@ public:
         bool on = false;
         bool broken = false;
     };
-    std::array<Pipe, 3> pipes;
+    std::array<Pipe, 3>
+        pipes;            // their flags are waterPipe1On and waterPipe1Broken to waterPipe3On and waterPipe3Broken
     float timeTo = 0.5f;  // seconds
 
     void DestroyAllWater();
