@@ -49,11 +49,11 @@ Sequence EndSequence::HideEndText() {
         endText->text.pop_back();
         co_await Seconds(0.01f);
     }
-    Start(Spell(errorStr, 0.1f));
+    Start(ShowEndTextError());
 }
 
 void EndSequence::ShowFinalTextLater() {
-    Start(Spell(finalText, 0.15f));
+    Start(ShowFinalText());
 }
 
 Sequence EndSequence::Spell(std::string text, float secondsPerLetter) {

@@ -25,6 +25,8 @@ public:
 private:
     Sequence StartFallingBricks();
     Sequence HideEndText();
+    Sequence ShowEndTextError() { return Spell(errorStr, 0.1f); }
+    Sequence ShowFinalText() { return Spell(finalText, 0.15f); }
     Sequence Spell(std::string text, float secondsPerLetter);
     void ShowFinalTextLater();
 

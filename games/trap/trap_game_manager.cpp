@@ -211,6 +211,7 @@ void TrapGameManager::RestartAtSameLevel() {
         playerManager->SwitchControls(CurrentControls::underWater);
         allLevels->Child(levels::submarineDock).SetActive(true);
         allLevels->Child(levels::descent).SetActive(false);
+        SetX(StartPoint(levels::descent), player().position().x);
         events.ResetAll(levels::descent, World::classic);
     }
     dontResetCamera = false;
@@ -285,7 +286,9 @@ void TrapGameManager::OnAppPause(bool paused) {
 void TrapGameManager::PauseOverride(bool pause) {
     _isPaused = pause;
     SetListenerVolume(pause ? 0 : 1);
-    Time::SetScale(pause ? 0 : 1);
+    // A game that was held already (the pause screen, the rate prompt) stays held on resuming.
+    if (pause) scaleBeforePause_ = Time::Scale();
+    Time::SetScale(pause ? 0 : scaleBeforePause_);
 }
 
 void TrapGameManager::ResetGame() {

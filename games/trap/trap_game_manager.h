@@ -110,6 +110,7 @@ private:
 
     std::array<bool, 4> keysHeld_{};
     bool _isPaused = false;
+    float scaleBeforePause_ = 1;
 };
 
 }  // namespace trap

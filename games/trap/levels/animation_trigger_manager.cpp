@@ -65,7 +65,7 @@ void AnimationTriggerManager::ResetAll(int level, World world) {
 void AnimationTriggerManager::SetPlayer(PlayerManager& character) {
     player = character;
     level7NewObjects.cannon->player = character.object();
-    w1Level8Objects.spikeBallMove.anim->object().Get<SpikeBallMoveTowardsPlayer>()->playerManager = character;
+    w1Level8Objects.spikeBallMoveAnim->object().Get<SpikeBallMoveTowardsPlayer>()->playerManager = character;
     level8Objects.platformThatRotates->player = character;
     w2Level8Objects.UIArrow->Get<UIAnchor>()->objectToFollow = character.object();
 }

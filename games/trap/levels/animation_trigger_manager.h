@@ -64,6 +64,8 @@ public:
     void W2L13FireBallStopAndBreak() { w2Level13Objects.FireBallAddForceScript->StopRotatingAndAddForce(); }
     void W2L14BreakPipe(std::string_view name);
     void W2L14WaterPipeSet(std::string_view name, bool state);
+    /// Only waits: the bricks after the first fall by their own clips.
+    Sequence W2L17StartFallingOtherBricks();
 
 private:
     using Self = AnimationTriggerManager;
@@ -121,7 +123,7 @@ private:
     void ResetW2L7();
     void ResetW2L8();
     void ResetW2L9();
-    void ResetW2L10() { w2Level10Objects.brickBounce.Reset(); }
+    void ResetW2L10() { Rearm(w2Level10Objects.brickBounceAnim, w2Level10Objects.brickBounceTrigger); }
     void ResetW2L12();
     void ResetW2L13();
     void ResetW2L14();
@@ -135,6 +137,8 @@ private:
     Ref<PlayerManager> player;
     bool makeSpikeFollowPlayer = false;
     bool level8MakeSpikeFollowPlayer = false;
+    SequenceId w2L17BricksFall = SequenceId::none;
+    float timeToWait = 0.15f;  // seconds
 };
 
 }  // namespace trap

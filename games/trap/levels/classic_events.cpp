@@ -12,12 +12,12 @@ namespace trap {
 void AnimationTriggerManager::HandleLevel2Animations(Name type) {
     const Level2Objects& level = level2Objects;
     if (Contains(type, "TakeOutTheSpikes")) {
-        level.spikeBrick3.Spring();
-        level.bricksStartFalling.trigger->SetActive(true);
+        Spring(level.spikeBrick3Anim, level.spikeBrick3Trigger);
+        level.bricksStartFallingTrigger->SetActive(true);
     }
-    if (Contains(type, "StartFallingDown")) level.bricksStartFalling.Spring();
+    if (Contains(type, "StartFallingDown")) Spring(level.bricksStartFallingAnim, level.bricksStartFallingTrigger);
     if (Contains(type, "TakeOutSpikeFromGround")) {
-        level.spikeFromGround.Spring();
+        Spring(level.spikeFromGroundAnim, level.spikeFromGroundTrigger);
         Delay("W1L2ChangeBaseTileToSlant", 1, [this] { SlantBaseTile(true); });
     }
     if (Contains(type, "MakeSpikeFollowPlayer")) {
@@ -41,10 +41,10 @@ void AnimationTriggerManager::ResetLevel2() {
     level.ceilingBoxCollider->SetEnabled(false);
     makeSpikeFollowPlayer = false;
     Rewind(*level.ceilingFallAnim);
-    level.spikeBrick3.Reset();
-    level.bricksStartFalling.Reset(false);
+    Rearm(level.spikeBrick3Anim, level.spikeBrick3Trigger);
+    Rearm(level.bricksStartFallingAnim, level.bricksStartFallingTrigger, false);
     level.spikeThatFollowsPlayer->SetLocalPosition(level.spikeHome);
-    level.spikeFromGround.Reset();
+    Rearm(level.spikeFromGroundAnim, level.spikeFromGroundTrigger);
     level.makeSpikeFollowPlayerTrigger->SetActive(true);
     SlantBaseTile(false);
     Cancel("W1L2ChangeBaseTileToSlant");
@@ -157,7 +157,7 @@ void AnimationTriggerManager::ResetW1L11() {
 
 void AnimationTriggerManager::HandleW1L12Animations(Name type) {
     const W1Level12Objects& level = w1Level12Objects;
-    if (Contains(type, "BrickGroupMove")) level.brickGroupMove.Spring();
+    if (Contains(type, "BrickGroupMove")) Spring(level.brickGroupMoveAnim, level.brickGroupMoveTrigger);
     if (Contains(type, "SetOnIce")) {
         player->onIce = true;
         player->SetW1L12IceValues();
@@ -170,7 +170,7 @@ void AnimationTriggerManager::HandleW1L12Animations(Name type) {
 }
 
 void AnimationTriggerManager::ResetW1L12() {
-    w1Level12Objects.brickGroupMove.Reset();
+    Rearm(w1Level12Objects.brickGroupMoveAnim, w1Level12Objects.brickGroupMoveTrigger);
     w1Level12Objects.setOnIceTrigger->SetActive(true);
     w1Level12Objects.setNotOnIceTrigger->SetActive(true);
 }
@@ -182,18 +182,18 @@ void AnimationTriggerManager::HandleW1LEndAnimations(Name type) {
     if (Contains(type, "TeleportEndRate")) player->PlaceAt(level.teleportPosRate->position());
     if (Contains(type, "TeleportMainMenu")) player->PlaceAt(level.teleportPosMainMeu->position());
     if (Contains(type, "EndRate")) {
-        level.spikeRate.Spring();
+        Spring(level.spikeRateAnim, level.rateOpenTrigger);
         Delay("Rate", 1, OpenStorePage);
     }
     if (Contains(type, "MainMenu")) {
-        level.spikeMainMenu.Spring();
+        Spring(level.spikeMainMenuAnim, level.mainMenuOpenTrigger);
         Delay("MainMenu", 1, [] { UIManager::_instance->ReloadGame(); });
     }
 }
 
 void AnimationTriggerManager::ResetW1LEnd() {
-    w1LevelEndObjects.spikeRate.Reset();
-    w1LevelEndObjects.spikeMainMenu.Reset();
+    Rearm(w1LevelEndObjects.spikeRateAnim, w1LevelEndObjects.rateOpenTrigger);
+    Rearm(w1LevelEndObjects.spikeMainMenuAnim, w1LevelEndObjects.mainMenuOpenTrigger);
     TrapGameManager::instance->endSequence->Restore();
 }
 

@@ -27,14 +27,29 @@ void ScrollCameraAndCollider::OnTriggerEnter(Collider& other) {
 
 void ScrollCameraAndCollider::ResetAll() {
     scrollCamera = false;
-    for (const Ref<ClipPlayer>& group : spikeGroupFallAnims) group->object().Get<SpikeGroupFallManager>()->ResetAll();
+    for (const Ref<ClipPlayer>& group : spikeGroupFallAnims) {
+        group->object().SetActive(false);
+        group->Stop();
+        group->object().Get<SpikeGroupFallManager>()->ResetAll();
+    }
     object().SetPosition(home);
 }
 
+/// Each group has its own pose at rest. Their clips hang the spikes on the pivot they swing from first.
 void SpikeGroupFallManager::ResetAll() {
-    ResetGroupSpike();
-    Rewind(*object().Get<ClipPlayer>());
-    SwitchParent2();
+    const std::string& name = object().name;
+    if (name == "FirstObstacles (4)") {
+        rightPivot->SetLocalRotation(0);
+        SwitchParent2();
+        object().SetLocalPosition({0, -13.69f});
+    } else if (name == "FirstObstacles (5)") {
+        leftPivot->SetLocalRotation(0);
+        SwitchParent();
+        object().SetLocalPosition({0.651f, -23.72f});
+    } else if (name == "FirstObstacles (6)") {
+        leftPivot->SetLocalPosition({-0.35f, -21.5f});
+        leftPivot->SetLocalRotation(0);
+    }
 }
 
 void SpikeGroupFallManager::HangOn(Object& pivot) {

@@ -15,7 +15,7 @@ public:
 
     Ref<Object> gameCamera;
     float scrollSpeed = 1.2f;
-    std::array<Ref<ClipPlayer>, 3> spikeGroupFallAnims;
+    std::array<Ref<ClipPlayer>, 3> spikeGroupFallAnims;  // spikeGroupFall1Anim to spikeGroupFall3Anim
 
     void StartScrollingCamera();
     void ResetAll();

@@ -29,10 +29,10 @@ void AnimationTriggerManager::ResetLevel6() {
 void AnimationTriggerManager::HandleLevel8Animations(Name type) {
     const Level8Objects& level = level8Objects;
     if (Contains(type, "SpikeFromGround")) {
-        level.spikeFromGround.Spring();
+        Spring(level.spikeFromGround, level.spikeFromGroundTrigger);
         level.makeSpikeFollowPlayerTrigger->SetActive(true);
     }
-    if (Contains(type, "BrickSpikeFall")) level.brickSpikeFall.Spring();
+    if (Contains(type, "BrickSpikeFall")) Spring(level.brickSpikeFall, level.brickSpikeFallTrigger);
     if (Contains(type, "MakeSpikeFollowPlayer")) {
         level8MakeSpikeFollowPlayer = true;
         level.makeSpikeFollowPlayerTrigger->SetActive(false);
@@ -42,9 +42,9 @@ void AnimationTriggerManager::HandleLevel8Animations(Name type) {
 void AnimationTriggerManager::ResetLevel8() {
     const Level8Objects& level = level8Objects;
     level8MakeSpikeFollowPlayer = false;
-    level.spikeFromGround.Reset();
+    Rearm(level.spikeFromGround, level.spikeFromGroundTrigger);
     level.makeSpikeFollowPlayerTrigger->SetActive(false);
-    level.brickSpikeFall.Reset();
+    Rearm(level.brickSpikeFall, level.brickSpikeFallTrigger);
     level.spikeThatFollowsPlayer->SetLocalPosition(Vec2{0});
     level.platformThatRotates->ResetRotation();
 }
@@ -52,7 +52,7 @@ void AnimationTriggerManager::ResetLevel8() {
 // Level 4: the hidden bricks.
 
 void AnimationTriggerManager::HandleLevel10Animations(Name type) {
-    if (Contains(type, "TopSpike")) level10Objects.topSpike.Spring();
+    if (Contains(type, "TopSpike")) Spring(level10Objects.topSpike, level10Objects.topSpikeTrigger);
     if (Contains(type, "GroundSpikes")) {
         for (const Ref<ClipPlayer>& spike : level10Objects.groundSpikes) spike->Play();
         level10Objects.groundSpikesTrigger->SetActive(false);
@@ -66,7 +66,7 @@ void AnimationTriggerManager::SetLevel10Obstacles(bool shown) {
 }
 
 void AnimationTriggerManager::ResetLevel10() {
-    level10Objects.topSpike.Reset();
+    Rearm(level10Objects.topSpike, level10Objects.topSpikeTrigger);
     for (const Ref<ClipPlayer>& spike : level10Objects.groundSpikes) Rewind(*spike);
     level10Objects.groundSpikesTrigger->SetActive(true);
     HideLevel10Obstacles();
@@ -77,10 +77,10 @@ void AnimationTriggerManager::ResetLevel10() {
 void AnimationTriggerManager::HandleLevel9Animations(Name type) {
     const Level9Objects& level = level9Objects;
     if (Contains(type, "ShowExtraLongSpike")) level.extraLongSpike->Triggered();
-    if (Contains(type, "SpikeFromGround")) level.spikeFromGround.Spring();
+    if (Contains(type, "SpikeFromGround")) Spring(level.spikeFromGround, level.spikeFromGroundTrigger);
     if (Contains(type, "SpikeLeftToRight")) {
-        Delay("L9SpikeLeftToRight", 1.2f, [&level] { level.spikeLeftToRight.anim->Play(); });
-        level.spikeLeftToRight.trigger->SetActive(false);
+        Delay("L9SpikeLeftToRight", 1.2f, [&level] { level.spikeLeftToRight->Play(); });
+        level.spikeLeftToRightTrigger->SetActive(false);
     }
 }
 
@@ -88,9 +88,9 @@ void AnimationTriggerManager::ResetLevel9() {
     const Level9Objects& level = level9Objects;
     level.extraLongSpike->object().SetPosition(AnimateExtraLongSpike::home);
     level.extraLongSpike->ResetState();
-    level.spikeFromGround.Reset();
+    Rearm(level.spikeFromGround, level.spikeFromGroundTrigger);
     Cancel("L9SpikeLeftToRight");
-    level.spikeLeftToRight.Reset();
+    Rearm(level.spikeLeftToRight, level.spikeLeftToRightTrigger);
 }
 
 // Level 6: the pipe platform.
@@ -102,16 +102,16 @@ void AnimationTriggerManager::HandleW2L7Animations(Name type) {
         level.centerPipePlatformRightAnim->Play();
         level.centerPipePlatformMoveTrigger->SetActive(false);
     }
-    if (Contains(type, "SpikeFromLeft")) level.spikeFromLeft.Spring();
+    if (Contains(type, "SpikeFromLeft")) Spring(level.spikeFromLeft, level.spikeFromLeftTrigger);
     if (Contains(type, "OnThePlatform")) {
         level.onThePlatformTrigger->SetActive(false);
         level.checkForJumpTrigger->SetActive(true);
     }
     if (Contains(type, "CheckForJump")) {
         level.checkForJumpTrigger->SetActive(false);
-        level.spikeFromBottom.trigger->SetActive(true);
+        level.checkForGroundTrigger->SetActive(true);
     }
-    if (Contains(type, "CheckForGround")) level.spikeFromBottom.Spring();
+    if (Contains(type, "CheckForGround")) Spring(level.spikeFromBottom, level.checkForGroundTrigger);
 }
 
 void AnimationTriggerManager::ResetW2L7() {
@@ -119,16 +119,17 @@ void AnimationTriggerManager::ResetW2L7() {
     Rewind(*level.centerPipePlatformLeftAnim);
     Rewind(*level.centerPipePlatformRightAnim);
     level.centerPipePlatformMoveTrigger->SetActive(true);
-    level.spikeFromLeft.Reset();
+    Rearm(level.spikeFromLeft, level.spikeFromLeftTrigger);
     level.onThePlatformTrigger->SetActive(true);
     level.checkForJumpTrigger->SetActive(false);
-    level.spikeFromBottom.Reset(false);
+    Rearm(level.spikeFromBottom, level.checkForGroundTrigger, false);
 }
 
 // Level 7: the wall and its button.
 
 void AnimationTriggerManager::HandleW2L8Animations(Name type) {
-    if (Contains(type, "SpikeFromRightSide")) w2Level8Objects.spikeFromRightSide.Spring();
+    if (Contains(type, "SpikeFromRightSide"))
+        Spring(w2Level8Objects.spikeFromRightSide, w2Level8Objects.spikeFromRightSideTrigger);
     if (Contains(type, "ShowArrow")) w2Level8Objects.UIArrow->SetActive(true);
     if (Contains(type, "HideArrow")) HideArrow();
 }
@@ -150,24 +151,25 @@ void AnimationTriggerManager::ResetW2L8() {
         Rewind(*anim);
     level.brickWithButtonAnim->object().Child(0).Get<PressingButtonScript>()->ResetButton();
     level.brickWithButtonTriggerBoxCollider->SetEnabled(false);
-    level.spikeFromRightSide.Reset();
+    Rearm(level.spikeFromRightSide, level.spikeFromRightSideTrigger);
     HideArrow();
 }
 
 // Levels 8 and 9: the pillars, and the bouncing brick.
 
 void AnimationTriggerManager::HandleW2L9Animations(Name type) {
-    if (Contains(type, "SpikeLeft")) w2Level9Objects.spikeLeft.Spring();
-    if (Contains(type, "SpikeTop")) w2Level9Objects.spikeTop.Spring();
+    if (Contains(type, "SpikeLeft")) Spring(w2Level9Objects.spikeLeftAnim, w2Level9Objects.spikeLeftTrigger);
+    if (Contains(type, "SpikeTop")) Spring(w2Level9Objects.spikeTopAnim, w2Level9Objects.spikeTopTrigger);
 }
 
 void AnimationTriggerManager::ResetW2L9() {
-    w2Level9Objects.spikeLeft.Reset();
-    w2Level9Objects.spikeTop.Reset();
+    Rearm(w2Level9Objects.spikeLeftAnim, w2Level9Objects.spikeLeftTrigger);
+    Rearm(w2Level9Objects.spikeTopAnim, w2Level9Objects.spikeTopTrigger);
 }
 
 void AnimationTriggerManager::HandleW2L10Animations(Name type) {
-    if (Contains(type, "BrickBounceStart")) w2Level10Objects.brickBounce.Spring();
+    if (Contains(type, "BrickBounceStart"))
+        Spring(w2Level10Objects.brickBounceAnim, w2Level10Objects.brickBounceTrigger);
 }
 
 // Level 11: the cracking bricks.
@@ -180,7 +182,7 @@ void AnimationTriggerManager::HandleW2L12Animations(Name type) {
         level.bricks[i]->image = level.tileSet15WithCracks;
         SoundManager::_instance->PlayEffect("trap/crack");
     }
-    if (Contains(type, "bricksFall")) level.bricksFall.Spring();
+    if (Contains(type, "bricksFall")) Spring(level.bricksFallAnim, level.bricksFallTrigger);
     for (std::size_t i = 0; i < level.spikes.size(); ++i) {
         if (Contains(type, Numbered("Spike{}", i))) level.spikes[i].Spring();
     }
@@ -189,20 +191,21 @@ void AnimationTriggerManager::HandleW2L12Animations(Name type) {
 void AnimationTriggerManager::ResetW2L12() {
     const W2Level12Objects& level = w2Level12Objects;
     for (const Ref<Sprite>& brick : level.bricks) brick->image = level.normalTileset15;
-    level.bricksFall.Reset();
-    level.bricksFall.anim->object().Get<BricksFallAnimHandler>()->DisableKillCollider();
+    Rearm(level.bricksFallAnim, level.bricksFallTrigger);
+    level.bricksFallAnim->object().Get<BricksFallAnimHandler>()->DisableKillCollider();
     for (const Trap& spike : level.spikes) spike.Reset();
 }
 
 // Level 12: the fire stick.
 
 void AnimationTriggerManager::HandleW2L13Animations(Name type) {
-    if (Contains(type, "BrickFallToFireBall")) w2Level13Objects.brickFallToFireBall.Spring();
+    if (Contains(type, "BrickFallToFireBall"))
+        Spring(w2Level13Objects.brickFallToFireBallAnim, w2Level13Objects.brickFallOnFireTrigger);
 }
 
 void AnimationTriggerManager::ResetW2L13() {
     w2Level13Objects.FireBallAddForceScript->ResetFireStick();
-    w2Level13Objects.brickFallToFireBall.Reset();
+    Rearm(w2Level13Objects.brickFallToFireBallAnim, w2Level13Objects.brickFallOnFireTrigger);
 }
 
 // Level 13: the stars and the pipes.
@@ -251,12 +254,13 @@ void AnimationTriggerManager::ResetW2L14() {
 // Level 14: the first ride.
 
 void AnimationTriggerManager::HandleW2L15Animations(Name type) {
-    if (Contains(type, "SpikeFromRight")) w2Level15Objects.spikeFromRight.Spring();
+    if (Contains(type, "SpikeFromRight"))
+        Spring(w2Level15Objects.spikeFromRightAnim, w2Level15Objects.spikeFromRightTrigger);
 }
 
 void AnimationTriggerManager::ResetW2L15() {
     w2Level15Objects.w2L15PlatMoveHandler->ResetPlatform();
-    w2Level15Objects.spikeFromRight.Reset();
+    Rearm(w2Level15Objects.spikeFromRightAnim, w2Level15Objects.spikeFromRightTrigger);
 }
 
 // Level 16: the falling bridge.
@@ -266,6 +270,8 @@ void AnimationTriggerManager::HandleW2L17Animations(Name type) {
     if (Contains(type, "BrickFallStart")) {
         level.brickFallStartTrigger->SetActive(false);
         level.brickFallAnims.front()->Play();
+        timeToWait = 0.15f;
+        w2L17BricksFall = Start(W2L17StartFallingOtherBricks());
         for (const Trap& spike : level.spikesAbove) spike.trigger->SetActive(true);
     }
     for (std::size_t i = 0; i < level.spikesAbove.size(); ++i) {
@@ -273,8 +279,13 @@ void AnimationTriggerManager::HandleW2L17Animations(Name type) {
     }
 }
 
+Sequence AnimationTriggerManager::W2L17StartFallingOtherBricks() {
+    co_await Seconds(timeToWait);
+}
+
 void AnimationTriggerManager::ResetW2L17() {
     const W2Level17Objects& level = w2Level17Objects;
+    Stop(std::exchange(w2L17BricksFall, SequenceId::none));
     for (const Ref<ClipPlayer>& brick : level.brickFallAnims) Rewind(*brick);
     level.brickFallStartTrigger->SetActive(true);
     for (const Trap& spike : level.spikesAbove) spike.Reset(false);

@@ -73,6 +73,16 @@ void ShowSpriteOnPlayer::OnCollisionEnter(const Collision& collision) {
     SoundManager::_instance->PlayEffect("trap/bounce");
 }
 
+void TestPipeWater::OnStart() {
+    Start(InstantiatleWaterElement());
+    Start(InstantiatleWaterElement2());
+    Start(InstantiatleWaterElement3());
+}
+
+Sequence TestPipeWater::InstantiatleWaterElement() {
+    co_await Seconds(timeTo);
+}
+
 void TestPipeWater::OnFrame() {
     for (const Pipe& pipe : pipes) {
         const bool pours = pipe.on && !pipe.broken;

@@ -63,12 +63,19 @@ public:
         bool on = false;
         bool broken = false;
     };
-    std::array<Pipe, 3> pipes;
+    std::array<Pipe, 3>
+        pipes;            // their flags are waterPipe1On and waterPipe1Broken to waterPipe3On and waterPipe3Broken
+    float timeTo = 0.5f;  // seconds
 
     void DestroyAllWater();
 
 private:
+    void OnStart() override;
     void OnFrame() override;
+    // Each only waits: the water is shown by the pipes' own objects.
+    Sequence InstantiatleWaterElement();
+    Sequence InstantiatleWaterElement2() { return InstantiatleWaterElement(); }
+    Sequence InstantiatleWaterElement3() { return InstantiatleWaterElement(); }
 };
 
 /// The zone under a pipe.

@@ -15,27 +15,31 @@
 namespace trap {
 
 /// The commonest surprise: a clip, and the zone that sets it off once.
+inline void Spring(const Ref<ClipPlayer>& anim, const Ref<Object>& trigger) {
+    anim->Play();
+    trigger->SetActive(false);
+}
+inline void Rearm(const Ref<ClipPlayer>& anim, const Ref<Object>& trigger, bool armed = true) {
+    Rewind(*anim);
+    trigger->SetActive(armed);
+}
+
+/// One of a numbered row of such surprises.
 struct Trap {
     Ref<ClipPlayer> anim;
     Ref<Object> trigger;
 
-    void Spring() const {
-        anim->Play();
-        trigger->SetActive(false);
-    }
-    void Reset(bool armed = true) const {
-        Rewind(*anim);
-        trigger->SetActive(armed);
-    }
+    void Spring() const { trap::Spring(anim, trigger); }
+    void Reset(bool armed = true) const { Rearm(anim, trigger, armed); }
 };
 
 // The classic world.
 
 struct Level2Objects {  // 1
-    Trap spikeBrick3, bricksStartFalling, spikeFromGround;
-    Ref<ClipPlayer> ceilingFallAnim;
+    Ref<ClipPlayer> spikeBrick3Anim, bricksStartFallingAnim, ceilingFallAnim, spikeFromGroundAnim;
+    Ref<Object> spikeBrick3Trigger, bricksStartFallingTrigger, spikeFromGroundTrigger, makeSpikeFollowPlayerTrigger;
     Ref<Collider> ceilingBoxCollider;
-    Ref<Object> spikeThatFollowsPlayer, makeSpikeFollowPlayerTrigger, slantTileParent;
+    Ref<Object> spikeThatFollowsPlayer, slantTileParent;
     static constexpr Vec2 spikeHome{2.424f, 0.436f};
 };
 
@@ -66,21 +70,25 @@ struct Level6NewObjects {  // 5
     static constexpr std::array spikeKeywords{"FirstSpikeVerticalFollow", "SecondSpikeVerticalFollow",
                                               "ThirdSpikeVerticalFollow", "FourthSpikeVerticalFollow",
                                               "FifthSpikeVerticalFollow", "SixthSpikeVerticalFollow"};
+    // firstSpikeVerticalFollowSpike to SixthSpikeVerticalFollow, and firstSpikeVerticalFollowTrigger to
+    // SixthSpikeVerticalFollowTrigger
     std::array<Trap, spikeKeywords.size()> spikeVerticalFollow;
-    Trap blockBelowPath;
+    Ref<ClipPlayer> blockBelowPathAnim;
+    Ref<Object> blockBelowPathTrigger;
     Ref<WaterVerticalFollow> waterVerticalFollow;
     Ref<Object> waterVerticalFollowTrigger, hiddenPathParent, showHiddenPathTrigger;
 };
 
 struct Level7NewObjects {  // 6
-    Trap sideWallFall, spikeTopLast;
+    Ref<ClipPlayer> sideWallFallAnim, spikeTopLast;
+    Ref<Object> sideWallFallTrigger, spikeTopLastTrigger;
     Ref<CannonScript> cannon;
     Ref<Object> startShootingCannonTrigger;
 };
 
 struct W1Level8Objects {  // 7
-    Trap spikeBallMove;
-    Ref<Object> spikeBallsParent, submarineEmpty, showNextLevelTrigger;
+    Ref<ClipPlayer> spikeBallMoveAnim;
+    Ref<Object> spikeBallMoveTrigger, spikeBallsParent, submarineEmpty, showNextLevelTrigger;
 };
 
 struct W1Level9Objects {  // 8
@@ -90,8 +98,9 @@ struct W1Level9Objects {  // 8
 };
 
 struct W1Level10Objects {  // 9
-    Trap spikeDown, spikeWallFall;
-    Ref<Object> getOutOfSubmarineTrigger, startDroppingBombsTrigger, subMarineEmpty, posToSet;
+    Ref<ClipPlayer> spikeDown, spikeWallFall;
+    Ref<Object> spikeDownTrigger, spikeWallFallTrigger, getOutOfSubmarineTrigger, startDroppingBombsTrigger,
+        subMarineEmpty, posToSet;
     Ref<Object> bricksThatBreakParent, bricksThatBreakParent1;
 };
 
@@ -102,13 +111,13 @@ struct W1Level11Objects {  // 10
 };
 
 struct W1Level12Objects {  // 11
-    Trap brickGroupMove;
-    Ref<Object> setOnIceTrigger, setNotOnIceTrigger;
+    Ref<ClipPlayer> brickGroupMoveAnim;
+    Ref<Object> brickGroupMoveTrigger, setOnIceTrigger, setNotOnIceTrigger;
 };
 
 struct W1LevelEndObjects {  // 12
-    Trap spikeRate, spikeMainMenu;
-    Ref<Object> teleportPosRate, teleportPosMainMeu;
+    Ref<ClipPlayer> spikeRateAnim, spikeMainMenuAnim;
+    Ref<Object> teleportPosRate, teleportPosMainMeu, rateOpenTrigger, mainMenuOpenTrigger;
 };
 
 // The new world.
@@ -117,71 +126,80 @@ struct Level6Objects {  // 1
     static constexpr std::array spikeKeywords{"SpikeTopLeft1", "SpikeTopLeft2", "SpikeBottomLeft1",  "SpikeBottomLeft2",
                                               "SpikeBottom1",  "SpikeBottom2",  "SpikeBottomRight1", "SpikeTopRight1",
                                               "SpikeAfterTop", "SpikeBottom3",  "SpikeBottom4"};
+    // spikeAnimTopLeft1 to spikeAnimAfterTop, and spikeTriggerTopLeft1 to spikeTriggerAfterTop
     std::array<Trap, spikeKeywords.size()> spikes;
 };
 
 struct Level8Objects {  // 3
-    Trap brickSpikeFall, spikeFromGround;
-    Ref<Object> makeSpikeFollowPlayerTrigger, spikeThatFollowsPlayer;
+    Ref<ClipPlayer> brickSpikeFall, spikeFromGround;
+    Ref<Object> brickSpikeFallTrigger, spikeFromGroundTrigger, makeSpikeFollowPlayerTrigger, spikeThatFollowsPlayer;
     Ref<RotateWhenNotGrounded> platformThatRotates;
 };
 
 struct Level10Objects {  // 4
     Ref<RotateBlockAroundBrick> rotatingBrick;
     Ref<Object> stillBrick, groundSpikesTrigger;
-    std::array<Ref<ClipPlayer>, 7> groundSpikes;
-    Trap topSpike;
+    std::array<Ref<ClipPlayer>, 7> groundSpikes;  // groundSpike1 to groundSpike7
+    Ref<ClipPlayer> topSpike;
+    Ref<Object> topSpikeTrigger;
 };
 
 struct Level9Objects {  // 5
     Ref<AnimateExtraLongSpike> extraLongSpike;
-    Trap spikeFromGround, spikeLeftToRight;
+    Ref<ClipPlayer> spikeFromGround, spikeLeftToRight;
+    Ref<Object> spikeFromGroundTrigger, spikeLeftToRightTrigger;
 };
 
 struct W2Level7Objects {  // 6
     Ref<ClipPlayer> centerPipePlatformLeftAnim, centerPipePlatformRightAnim;
-    Ref<Object> centerPipePlatformMoveTrigger, onThePlatformTrigger, checkForJumpTrigger;
-    Trap spikeFromLeft, spikeFromBottom;
+    Ref<Object> centerPipePlatformMoveTrigger, onThePlatformTrigger, checkForJumpTrigger, checkForGroundTrigger;
+    Ref<ClipPlayer> spikeFromLeft, spikeFromBottom;
+    Ref<Object> spikeFromLeftTrigger;
 };
 
 struct W2Level8Objects {  // 7
     Ref<ClipPlayer> wallFallAnim, ballWithSpikeAnim, brickWithButtonAnim, bricksToLeftAnim;
     Ref<Collider> brickWithButtonTriggerBoxCollider;
-    Trap spikeFromRightSide;
-    Ref<Object> UIArrow;
+    Ref<ClipPlayer> spikeFromRightSide;
+    Ref<Object> spikeFromRightSideTrigger, UIArrow;
 };
 
 struct W2Level9Objects {  // 8
-    Trap spikeLeft, spikeTop;
+    Ref<ClipPlayer> spikeLeftAnim, spikeTopAnim;
+    Ref<Object> spikeLeftTrigger, spikeTopTrigger;
 };
 
 struct W2Level10Objects {  // 9
-    Trap brickBounce;
+    Ref<ClipPlayer> brickBounceAnim;
+    Ref<Object> brickBounceTrigger;
 };
 
 struct W2Level12Objects {  // 11
-    Trap bricksFall;
-    std::array<Ref<Sprite>, 5> bricks;
+    Ref<ClipPlayer> bricksFallAnim;
+    Ref<Object> bricksFallTrigger;
+    std::array<Ref<Sprite>, 5> bricks;  // brick1 to brick5
     Image normalTileset15, tileSet15WithCracks;
-    std::array<Trap, 3> spikes;
+    std::array<Trap, 3> spikes;  // spike1Anim and spike1Trigger to spike3Anim and spike3Trigger
 };
 
 struct W2Level13Objects {  // 12
     Ref<W1L13FireBallAddForce> FireBallAddForceScript;
-    Trap brickFallToFireBall;
+    Ref<ClipPlayer> brickFallToFireBallAnim;
+    Ref<Object> brickFallOnFireTrigger;
 };
 
 struct W2Level14Objects {  // 13
     Ref<TestPipeWater> testPipeWater;
     Template movingStarPrefab;
     Ref<Object> instantiateMovingStarTrigger, activateMovingStarTrigger;
-    std::array<Ref<Object>, 3> pipesNormal;
+    std::array<Ref<Object>, 3> pipesNormal;  // pipeNormal1 to pipeNormal3
     static constexpr Vec2 starBirthplace{2.617f, 1.889f};
 };
 
 struct W2Level15Objects {  // 14
     Ref<W2L15PlatMoveHandler> w2L15PlatMoveHandler;
-    Trap spikeFromRight;
+    Ref<ClipPlayer> spikeFromRightAnim;
+    Ref<Object> spikeFromRightTrigger;
 };
 
 struct W2Level16Objects {  // 15
@@ -191,7 +209,8 @@ struct W2Level16Objects {  // 15
 struct W2Level17Objects {  // 16
     Ref<Object> brickFallStartTrigger;
     std::vector<Ref<ClipPlayer>> brickFallAnims;  // each sets off the next
-    std::array<Trap, 4> spikesAbove;
+    std::array<Trap, 4>
+        spikesAbove;  // spikeAbove1Anim and spikeAbove1Trigger to spikeAbove4Anim and spikeAbove4Trigger
 };
 
 struct Level5Objects {  // 17
@@ -201,6 +220,7 @@ struct Level5Objects {  // 17
         Ref<Animator> anim;
         Ref<Object> trigger;
     };
+    // mainMenuButtonAnim and mainMenuTrigger, rateButtonAnim and rateTrigger, cautionButtonAnim and cautionTrigger
     std::array<FakeButton, 3> buttons{{{"MainMenuButton", "ButtonCoolPress"},
                                        {"RateButton", "ButtonCoolPress 1"},
                                        {"CautionButton", "ButtonCoolPress 2"}}};

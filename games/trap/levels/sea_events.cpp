@@ -12,7 +12,7 @@ void AnimationTriggerManager::HandleLevel6NewAnimations(Name type) {
     for (std::size_t i = 0; i < level.spikeKeywords.size(); ++i) {
         if (Contains(type, level.spikeKeywords[i])) level.spikeVerticalFollow[i].Spring();
     }
-    if (Contains(type, "BlockBelowPath")) level.blockBelowPath.Spring();
+    if (Contains(type, "BlockBelowPath")) Spring(level.blockBelowPathAnim, level.blockBelowPathTrigger);
     if (Contains(type, "WaterVerticalFollow")) {
         level.waterVerticalFollow->StartFollowingPlayer(player->object());
         level.waterVerticalFollowTrigger->SetActive(false);
@@ -27,7 +27,7 @@ void AnimationTriggerManager::HandleLevel6NewAnimations(Name type) {
 void AnimationTriggerManager::ResetLevel6New() {
     const Level6NewObjects& level = level6NewObjects;
     for (const Trap& spike : level.spikeVerticalFollow) spike.Reset();
-    level.blockBelowPath.Reset();
+    Rearm(level.blockBelowPathAnim, level.blockBelowPathTrigger);
     level.waterVerticalFollow->ResetWater();
     level.waterVerticalFollowTrigger->SetActive(true);
     level.hiddenPathParent->SetActive(true);
@@ -38,8 +38,8 @@ void AnimationTriggerManager::ResetLevel6New() {
 
 void AnimationTriggerManager::HandleLevel7NewAnimations(Name type) {
     const Level7NewObjects& level = level7NewObjects;
-    if (Contains(type, "SideWallFall")) level.sideWallFall.Spring();
-    if (Contains(type, "SpikeTopLast")) level.spikeTopLast.Spring();
+    if (Contains(type, "SideWallFall")) Spring(level.sideWallFallAnim, level.sideWallFallTrigger);
+    if (Contains(type, "SpikeTopLast")) Spring(level.spikeTopLast, level.spikeTopLastTrigger);
     if (Contains(type, "StartShootingCannon")) {
         level.cannon->StartShootingCannon();
         level.startShootingCannonTrigger->SetActive(false);
@@ -48,8 +48,8 @@ void AnimationTriggerManager::HandleLevel7NewAnimations(Name type) {
 
 void AnimationTriggerManager::ResetLevel7New() {
     const Level7NewObjects& level = level7NewObjects;
-    level.sideWallFall.Reset();
-    level.spikeTopLast.Reset();
+    Rearm(level.sideWallFallAnim, level.sideWallFallTrigger);
+    Rearm(level.spikeTopLast, level.spikeTopLastTrigger);
     level.cannon->StopShootingCannon();
     if (!TrapGameManager::instance->isGameOver)
         level.cannon->DestroyBullets();  // they fly on after a death, but must not wait for the next game
@@ -59,7 +59,7 @@ void AnimationTriggerManager::ResetLevel7New() {
 // Level 7: the submarine's dock.
 
 void AnimationTriggerManager::HandleLevel8NewAnimations(Name type) {
-    if (Contains(type, "SpikeMove")) w1Level8Objects.spikeBallMove.Spring();
+    if (Contains(type, "SpikeMove")) Spring(w1Level8Objects.spikeBallMoveAnim, w1Level8Objects.spikeBallMoveTrigger);
     if (Contains(type, "ShowNextLevel")) {
         TrapGameManager::instance->W1L78ShowNextLevel();
         w1Level8Objects.showNextLevelTrigger->SetActive(false);
@@ -68,8 +68,8 @@ void AnimationTriggerManager::HandleLevel8NewAnimations(Name type) {
 
 void AnimationTriggerManager::ResetLevel8New() {
     const W1Level8Objects& level = w1Level8Objects;
-    level.spikeBallMove.Reset();
-    level.spikeBallMove.anim->object().Get<SpikeBallMoveTowardsPlayer>()->StopFollowing();
+    Rearm(level.spikeBallMoveAnim, level.spikeBallMoveTrigger);
+    level.spikeBallMoveAnim->object().Get<SpikeBallMoveTowardsPlayer>()->StopFollowing();
     ActivateChildren(*level.spikeBallsParent);
     level.submarineEmpty->SetActive(true);
     level.showNextLevelTrigger->SetActive(true);
@@ -99,8 +99,8 @@ void AnimationTriggerManager::ResetLevel9New() {
 
 void AnimationTriggerManager::HandleW1L10Animations(Name type) {
     const W1Level10Objects& level = w1Level10Objects;
-    if (Contains(type, "SpikeDown")) level.spikeDown.Spring();
-    if (Contains(type, "SpikeWallFall")) level.spikeWallFall.Spring();
+    if (Contains(type, "SpikeDown")) Spring(level.spikeDown, level.spikeDownTrigger);
+    if (Contains(type, "SpikeWallFall")) Spring(level.spikeWallFall, level.spikeWallFallTrigger);
     if (Contains(type, "GetOutOfSubmarine")) GetOutOfSubmarine();
     if (Contains(type, "StartDroppingBombs")) {
         level.startDroppingBombsTrigger->SetActive(false);
@@ -126,8 +126,8 @@ void AnimationTriggerManager::GetOutOfSubmarine() {
 void AnimationTriggerManager::ResetW1L10() {
     const W1Level10Objects& level = w1Level10Objects;
     player->bombs().DestroyBombsAndExplosions();
-    level.spikeDown.Reset();
-    level.spikeWallFall.Reset();
+    Rearm(level.spikeDown, level.spikeDownTrigger);
+    Rearm(level.spikeWallFall, level.spikeWallFallTrigger);
     level.subMarineEmpty->SetActive(false);
     level.getOutOfSubmarineTrigger->SetActive(true);
     Cancel("TestAddForce");

@@ -39,9 +39,18 @@ void AddMainMenu(Object& canvas, UIManager& ui, TrapGameManager& game) {
                              {.size = {380, 96}, .label = "PLAY", .icon = "icons/play", .textSize = 46},
                              {game, &TrapGameManager::OnClick1LifeMode});
     play.keys = {"Return"};
-    AddButton(screen, "ClickToTurnOnCharacterSelectionScreen", {0, -105},
+    AddButton(screen, "ClickToTurnOnCharacterSelectionScreen", {-160, -98},
               {.tone = palette::sky, .size = {300, 72}, .label = "Characters", .icon = Portrait(0)},
               {ui, &UIManager::ClickToTurnOnCharacterSelectionScreen});
+    // It serves once a run, and then looks spent.
+    Button& tenLives =
+        AddButton(screen, "OnClick10LivesMode", {160, -98},
+                  {.tone = palette::coral, .size = {300, 72}, .label = "10 Lives", .icon = "icons/heart"});
+    tenLives.clicked.Add(game, [&game, &tenLives] {
+        game.OnClick10LivesMode();
+        tenLives.interactable = game.canPlay10LivesMode;
+    });
+    tenLives.interactable = game.canPlay10LivesMode;
 
     AddIconButton(screen, "BackMM", {-590, 316}, "icons/home", {ui, &UIManager::BackMM}, palette::coral);
     AddIconButton(screen, "ClickToTurnOnSettingsScreen", {590, 316}, "icons/gear",

@@ -37,9 +37,15 @@ void AddLives(Object& screen, TrapGameManager& game) {
     auto& lives = game.object().Add<LivesManager>();
     Object& plate = AddPlate(screen, "LivesPlate", {-456, 328}, {344, 48});
     plate.Get<Sprite>()->color = palette::cream.mid.WithAlpha(0.85f);
-    lives.livesBarParent = plate.AddChild("Lives");
-    for (int i = 0; i < LivesManager::maxLives; ++i)
-        AddIcon(*lives.livesBarParent, "Life", Portrait(0), {-144 + 32 * static_cast<float>(i), 2}, 40);
+    const auto addBar = [&plate](const char* name, int icons, float spacing, float size) -> Object& {
+        Object& bar = plate.AddChild(name);
+        const float first = -spacing * static_cast<float>(icons - 1) / 2;
+        for (int i = 0; i < icons; ++i)
+            AddIcon(bar, "Life", Portrait(0), {first + spacing * static_cast<float>(i), 2}, size);
+        return bar;
+    };
+    lives.liveBarParent10 = addBar("Lives", 10, 32, 40);
+    lives.livesBarParent20 = addBar("Lives20", 20, 16, 22);
     for (int i = 0; i < TrapGameManager::characterCount; ++i) lives.characterSprites.push_back(Portrait(i));
 }
 

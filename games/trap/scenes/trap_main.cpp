@@ -51,6 +51,7 @@ void BuildTrapScene(Object& scene) {
     managers.Add<MainAdManager>();
     AddSounds(managers);
     auto& game = managers.Add<TrapGameManager>();
+    game.usePauseOverride = true;
     game.endSequence = managers.Add<EndSequence>();
     scene.AddChild("HeyzapTest").Add<HeyzapTest>();
 

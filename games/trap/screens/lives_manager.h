@@ -7,11 +7,13 @@ namespace trap {
 
 class LivesManager : public Component {
 public:
-    static constexpr int maxLives = 10;
     static inline Ref<LivesManager> instance;
 
-    Ref<Object> livesBarParent;  // each child is an icon
-    std::vector<Image> characterSprites;
+    // Two rows of icons, each icon a child; only the row of ten is ever used.
+    Ref<Object> liveBarParent10;
+    Ref<Object> livesBarParent20;
+    std::vector<Image> characterSprites;  // the life icon of each character, in character order
+    int maxLives = 30;
     int currentLives = maxLives;
 
     void SetLivesToMax() {
@@ -21,16 +23,25 @@ public:
     void Decrement1Life() {
         if (--currentLives >= 0) livesBarParent->Child(currentLives).SetActive(false);
     }
-    void SetLivesSprite(int id) {
+    void SetLivesSprite(int _id) {
         const Image& icon =
-            id >= 0 && id < std::ssize(characterSprites) ? characterSprites[id] : characterSprites.back();
-        for (Sprite* life : livesBarParent->GetAllBelow<Sprite>()) life->image = icon;
+            _id >= 0 && _id < std::ssize(characterSprites) ? characterSprites[_id] : characterSprites.back();
+        for (const Ref<Object>& bar : {liveBarParent10, livesBarParent20})
+            for (Sprite* life : bar->GetAllBelow<Sprite>()) life->image = icon;
     }
     bool CheckIfLivesLeft() const { return TrapGameManager::instance->testModeOn || currentLives != 0; }
 
 private:
     void OnCreate() override { instance = this; }
-    void OnStart() override { SetLivesToMax(); }
+    void OnStart() override {
+        maxLives = 10;
+        livesBarParent = liveBarParent10;
+        liveBarParent10->SetActive(true);
+        livesBarParent20->SetActive(false);
+        SetLivesToMax();
+    }
+
+    Ref<Object> livesBarParent;  // the row in use
 };
 
 }  // namespace trap

@@ -27,7 +27,10 @@ class HeyzapTest : public Component {
 public:
     static inline Ref<HeyzapTest> instance;
 
+    bool callBacksReceived = false;  // the last request has been answered
+
     void ShowRewardedVideo() {
+        callBacksReceived = false;
         MainAdManager::StartShowingAd();
         VideoNetwork::Show(VideoNetwork::Placement::rewardedVideo, {*this, &HeyzapTest::Answer});
     }
@@ -39,6 +42,10 @@ public:
     static void DelayInReward() {
         Time::SetScale(1);
         MainAdManager::DelayInReward();
+    }
+    /// For a request that the network may have dropped.
+    void CheckIfAnyCallBacksReceived() {
+        if (!callBacksReceived) ShowAdNotAvailable();
     }
     static void ShowAdNotAvailable() {
         UIManager& ui = *UIManager::_instance;
@@ -55,6 +62,7 @@ private:
         object().Persist();
     }
     void Answer(VideoNetwork::Result result) {
+        callBacksReceived = true;
         result == VideoNetwork::Result::finished ? DelayInReward() : ShowAdNotAvailable();
     }
 };

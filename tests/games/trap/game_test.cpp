@@ -1,6 +1,7 @@
 // The rules round the levels: progress, deaths, menus, prompts and the end room.
 #include "engine/platform/app_pause.h"
 #include "games/trap/screens/lives_manager.h"
+#include "games/trap/screens/rewarded_continue.h"
 #include "games/trap/screens/scroll_snap_rect.h"
 #include "games/trap/screens/ui_manager.h"
 #include "tests/games/trap/trap_test.h"
@@ -69,6 +70,11 @@ TEST_F(TrapGame, TheMenusLeadEverywhereAndBackToTheHub) {
     Drag({80, 0}, {-80, 0}, 0.1f);
     EXPECT_EQ(Game().canvas->GetBelow<trap::ScrollSnapRect>()->currentPage(), 1);
     Choose("OnCloseWhatsNewPanel");
+    for (int visit = 0; visit < 2; ++visit) {
+        Choose("OnClick10LivesMode");
+        EXPECT_EQ(Shows("WorldSelectionScreen"), visit == 0) << "the mode serves once";
+        if (visit == 0) Choose("OnClickBackInWorldSelection");
+    }
     PressKey("Escape");
     Wait(0.4f);
     Choose("ClickOnYesQuitGame");
@@ -106,6 +112,25 @@ TEST_F(TrapGame, ADeathOnTheThresholdOfTheDescentGoesBackToTheDock) {
     EXPECT_TRUE(Wins(classic) && Wins(classic));
 }
 
+TEST_F(TrapGame, ElevenDeathsEmptyTheRowOfTenAndTheRowOfTwentyNeverShows) {
+    OpenHub();
+    Prefs::SetInt("SelectedCharacter", 5);
+    OpenAt(classic, 0);
+    const trap::LivesManager& lives = *trap::LivesManager::instance;
+    const auto icons = [&lives](const Ref<Object>& bar) { return bar->GetAllBelow<Sprite>(); };
+    EXPECT_EQ(icons(lives.liveBarParent10).size(), 10);
+    for (const Ref<Object>& bar : {lives.liveBarParent10, lives.livesBarParent20})
+        for (const Sprite* icon : icons(bar)) EXPECT_EQ(icon->image, lives.characterSprites[5]);
+    for (int death = 0; death < 11; ++death) {
+        Follow(RoutesOf(classic)[0].naive);
+        ASSERT_TRUE(Player().dead);
+        AwaitRestart();
+    }
+    EXPECT_EQ(lives.currentLives, -1);
+    EXPECT_FALSE(Shows("Life") || Shows("Lives20"));
+    EXPECT_EQ(Game().currentLevel, 0) << "running out ends nothing";
+}
+
 TEST_F(TrapGame, AirRunsOutAndCostsOneLife) {
     OpenAt(classic, 5);
     Wait(10.8f);
@@ -139,10 +164,16 @@ TEST_F(TrapGame, TheLastFlagEndsTheGameAndEachVideoIsAnsweredOnce) {
     EXPECT_EQ(trap::UIManager::_instance->gameOverScreen.mainMenuBtn->localPosition().x, 0);
 
     trap::UIManager::_instance->ContinueByWatchingAd();
+    trap::HeyzapTest::instance->CheckIfAnyCallBacksReceived();
+    EXPECT_THAT(TextOf("GenericMessage"), HasSubstr("Sorry")) << "an unanswered request counts as no video";
+    trap::UIManager::_instance->HideGenericMessage();
     Wait(0.5f);
     Choose("CloseAd");
     EXPECT_THAT(TextOf("GenericMessage"), HasSubstr("Sorry"));
     EXPECT_TRUE(Shows("GameOverScreen"));
+    trap::UIManager::_instance->HideGenericMessage();
+    trap::HeyzapTest::instance->CheckIfAnyCallBacksReceived();
+    EXPECT_EQ(TextOf("GenericMessage"), "");
 
     Wait(5);  // for the next video to load
     trap::UIManager::_instance->ContinueByWatchingAd();
@@ -156,15 +187,23 @@ TEST_F(TrapGame, TheLastFlagEndsTheGameAndEachVideoIsAnsweredOnce) {
     EXPECT_TRUE(Shows("MainMenuScreen"));
 }
 
-TEST_F(TrapGame, ThePauseOverrideStopsSoundAndTimeWhileTheAppIsPaused) {
+TEST_F(TrapGame, ThePauseOverrideStopsSoundAndTimeWhileTheAppIsPausedAndKeepsAPausedGamePaused) {
     OpenAt(classic, 1);
-    Game().usePauseOverride = true;
     for (const bool minimised : {true, false}) {
         RunState<AppPause>().minimised = minimised;
         Wait(0.1f);
         EXPECT_EQ(Time::Scale(), minimised ? 0 : 1);
         EXPECT_EQ(ListenerVolume(), minimised ? 0 : 1);
     }
+    Choose("ClickOnPauseButton");
+    for (const bool minimised : {true, false}) {
+        RunState<AppPause>().minimised = minimised;
+        Wait(0.1f);
+    }
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(ListenerVolume(), 1);
+    Choose("ClickToUnPauseGame");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(TrapGame, SurvivesTheMonkey) {

@@ -22,11 +22,11 @@ void ThreeBricks(const Stage& stage) {
         fall.Position(name, {{0.45f + place.x / 5, place}, {1.6f, place - Vec2{0, 4}, ease::In}});
     }
     fall.Rotation("brick3", {{0.75f, 0}, {1.6f, 70}}).Event(0.3f, "thud").Event(1.5f, "CeilingFall");
-    record.bricksStartFalling = {AddClip(bricks, fall),
-                                 level.Zone("L2StartFallingDown", {1.426f, 0.95f}, {0.6f, 0.1f})};
-    record.bricksStartFalling.anim->On("CeilingFall", {*bricks.Get<ShakeHandler>(), &ShakeHandler::CeilingFall});
-    record.spikeBrick3 = {Level::HiddenSpike(bricks.Child(2), {0, 0.15f}, Facing::up, {.hold = 1.1f, .count = 2}),
-                          level.Zone("L2TakeOutTheSpikes", {0.9f, 1.5f}, {1.2f, 0.9f})};
+    record.bricksStartFallingAnim = AddClip(bricks, fall);
+    record.bricksStartFallingTrigger = level.Zone("L2StartFallingDown", {1.426f, 0.95f}, {0.6f, 0.1f});
+    record.bricksStartFallingAnim->On("CeilingFall", {*bricks.Get<ShakeHandler>(), &ShakeHandler::CeilingFall});
+    record.spikeBrick3Anim = Level::HiddenSpike(bricks.Child(2), {0, 0.15f}, Facing::up, {.hold = 1.1f, .count = 2});
+    record.spikeBrick3Trigger = level.Zone("L2TakeOutTheSpikes", {0.9f, 1.5f}, {1.2f, 0.9f});
 
     Object& ceiling = level.root.AddChild("Ceiling");
     level.Slab(ceiling, "CeilingBricks", {3, 2.4f}, {7, 2});
@@ -34,8 +34,8 @@ void ThreeBricks(const Stage& stage) {
     record.ceilingFallAnim = AddClip(ceiling, Falling(ceiling, 0.3f, -1.45f).Event(0.75f, "thud"));
 
     record.spikeThatFollowsPlayer = level.root.AddChild("SpikeThatFollowsPlayer", record.spikeHome);
-    record.spikeFromGround = {Level::HiddenSpike(*record.spikeThatFollowsPlayer, {}, Facing::up),
-                              level.Gate("L2TakeOutSpikeFromGround", 2.05f, 0.45f)};
+    record.spikeFromGroundAnim = Level::HiddenSpike(*record.spikeThatFollowsPlayer, {}, Facing::up);
+    record.spikeFromGroundTrigger = level.Gate("L2TakeOutSpikeFromGround", 2.05f, 0.45f);
     record.makeSpikeFollowPlayerTrigger = level.Gate("L2MakeSpikeFollowPlayer", 2.65f, 0.45f);
     record.slantTileParent = level.root.AddChild("BaseTile", {2.1f, 0.3f});
     AddPicture(*record.slantTileParent, "slant")

@@ -25,9 +25,9 @@ void FirstDive(const Stage& stage) {
         record.spikeVerticalFollow[i] = {level.HiddenSpike(place, place.y < 0 ? Facing::up : Facing::down, thrust),
                                          level.Gate(std::string("L_6") + record.spikeKeywords[i], place.x - 0.55f)};
     }
-    record.blockBelowPath = {
-        AddClip(level.Piece('1'), Clip("Rise", 0.2f).Position("", {{0, {}}, {0.2f, {0, 0.6f}}}).Event(0.15f, "thud")),
-        level.Gate("L_6BlockBelowPath", 1.5f, -1.35f, -0.6f)};
+    record.blockBelowPathAnim =
+        AddClip(level.Piece('1'), Clip("Rise", 0.2f).Position("", {{0, {}}, {0.2f, {0, 0.6f}}}).Event(0.15f, "thud"));
+    record.blockBelowPathTrigger = level.Gate("L_6BlockBelowPath", 1.5f, -1.35f, -0.6f);
     record.hiddenPathParent = level.Piece('2');
     record.showHiddenPathTrigger = level.Gate("L_6ShowHiddenPath", 1.5f, -0.15f, 0.6f);
 

@@ -49,13 +49,11 @@ void TheCannon(const Stage& stage) {
     Object& hinge = level.root.AddChild("SideWall", {2.1f, -1.35f});
     level.Slab(hinge, "Pillar", {0.15f, 1.05f}, {1, 7});
     AddSpikes(hinge, {0, 1.05f}, 7, Facing::left);
-    record.sideWallFall = {
-        AddClip(
-            hinge,
-            Clip("Topple", 0.9f).Rotation("", {{0, 0}, {0.9f, 88, ease::In}}).Event(0, "crack").Event(0.9f, "thud")),
-        level.Gate("L_7SideWallFall", 0.6f)};
-    record.spikeTopLast = {level.HiddenSpike({3, 1.05f}, Facing::down, {.reach = 1.5f, .hold = 0.7f}),
-                           level.Gate("L_7SpikeTopLast", 2.5f)};
+    record.sideWallFallAnim = AddClip(
+        hinge, Clip("Topple", 0.9f).Rotation("", {{0, 0}, {0.9f, 88, ease::In}}).Event(0, "crack").Event(0.9f, "thud"));
+    record.sideWallFallTrigger = level.Gate("L_7SideWallFall", 0.6f);
+    record.spikeTopLast = level.HiddenSpike({3, 1.05f}, Facing::down, {.reach = 1.5f, .hold = 0.7f});
+    record.spikeTopLastTrigger = level.Gate("L_7SpikeTopLast", 2.5f);
 }
 
 }  // namespace trap

@@ -29,7 +29,8 @@ void TheDock(const Stage& stage) {
                                            .Event(0, "spike")
                                            .Event(0.5f, "StartFollowing"));
     waking.On("StartFollowing", {ball.Add<SpikeBallMoveTowardsPlayer>(), &SpikeBallMoveTowardsPlayer::StartFollowing});
-    record.spikeBallMove = {waking, level.Gate("L_8SpikeMove", -2.2f)};
+    record.spikeBallMoveAnim = waking;
+    record.spikeBallMoveTrigger = level.Gate("L_8SpikeMove", -2.2f);
 
     record.submarineEmpty = AddArea(level.root, "SubmarineEmpty", tags::submarine, {0.9f, 0.6f}, {0.6f, 0.7f});
     Bob(AddPicture(*record.submarineEmpty, "submarine").object(), {0, 0.05f}, 2);

@@ -24,6 +24,7 @@ ClipPlayer& AddSpikeGroup(Level& level, int number, Vec2 place, Vec2 middle = {}
                       {{0, 0}, {0.6f, -35, ease::InOut}, {1.2f, 0, ease::InOut}, {2.4f, 0}, {3.6f, -60, ease::InOut}})
             .Rotation("Right", {{1.2f, 0}, {1.8f, 35, ease::InOut}, {2.4f, 0, ease::InOut}})
             .Event(0, "whoosh")
+            .Event(0, "SwitchParent2")
             .Event(1.2f, "SwitchParent")
             .Event(2.4f, "SwitchParent2")
             .Event(3.6f, "ResetGroupSpike"));

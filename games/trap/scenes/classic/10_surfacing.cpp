@@ -37,20 +37,20 @@ void Surfacing(const Stage& stage) {
     record.bricksThatBreakParent = AddBreakableRow(level, 0.3f);
     record.bricksThatBreakParent1 = AddBreakableRow(level, -0.3f);
     level.root.AddChild("Lid").Add<BoxCollider>(Vec2{8, 1}, Vec2{0, 3.2f});
-    record.spikeDown = {level.HiddenSpike({-0.9f, -0.45f}, Facing::down, {.reach = 1.1f, .hold = 0.7f}),
-                        level.Gate("L_10SpikeDown", -1.6f, -2, -0.45f)};
+    record.spikeDown = level.HiddenSpike({-0.9f, -0.45f}, Facing::down, {.reach = 1.1f, .hold = 0.7f});
+    record.spikeDownTrigger = level.Gate("L_10SpikeDown", -1.6f, -2, -0.45f);
 
     constexpr Vec2 home{4.052f, -0.508f}, charged{0.7f, -0.508f};
     Object& wall = level.root.AddChild("SpikeWall", home);
     level.Slab(wall, "Wall", {0.45f, -0.7f}, {1, 5}).Get<Collider>()->SetEnabled(false);
     AddSpikes(wall, {0.3f, -0.7f}, 5, Facing::left);
-    record.spikeWallFall = {
+    record.spikeWallFall =
         AddClip(wall, Clip("Charge", 1.4f)
                           .Position("", {{0, home}, {0.5f, charged}, {0.8f, charged}, {1.4f, {0.7f, -3.2f}, ease::In}})
                           .Rotation("", {{0.8f, 0}, {1.4f, 70, ease::In}})
                           .Event(0, "whoosh")
-                          .Event(0.5f, "thud")),
-        level.Gate("L_10SpikeWallFall", 0.1f, -2, -0.45f)};
+                          .Event(0.5f, "thud"));
+    record.spikeWallFallTrigger = level.Gate("L_10SpikeWallFall", 0.1f, -2, -0.45f);
 
     AddAir(level.root, "Sky", {2.4f, 0.6f}, 11, 1.8f);
     record.getOutOfSubmarineTrigger = level.Zone("L_10GetOutOfSubmarine", {1.5f, 0.7f}, {1.5f, 0.1f});

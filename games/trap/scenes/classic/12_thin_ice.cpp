@@ -15,12 +15,12 @@ void ThinIce(const Stage& stage) {
     W1Level12Objects& record = stage.events.w1Level12Objects;
     level.Sign({-0.3f, -1.05f}, "No need to slow down");
     constexpr Vec2 home{2.633f, -0.922f}, away{2.633f, -2.7f};
-    record.brickGroupMove = {
+    record.brickGroupMoveAnim =
         AddClip(level.Slab("BrickGroup", home, {3, 1}),
                 Clip("Duck", 2.3f)
                     .Position("", {{0.6f, home}, {0.85f, away, ease::In}, {1.8f, away}, {2.3f, home, ease::Out}})
-                    .Event(0.6f, "whoosh")),
-        level.Gate("L_12BrickGroupMove", 0.2f)};
+                    .Event(0.6f, "whoosh"));
+    record.brickGroupMoveTrigger = level.Gate("L_12BrickGroupMove", 0.2f);
     record.setOnIceTrigger = level.Zone("L_12SetOnIce", level.Start().position(), Vec2{0.5f});
     record.setNotOnIceTrigger = level.Gate("L_12SetNotOnIce", 3.3f);
 }

@@ -7,7 +7,7 @@ namespace trap {
 namespace {
 
 /// A door that leads into a cell with a spike, under a button that does the same with less fuss.
-Trap AddExit(Level& level, float x, const std::string& zone) {
+std::pair<Ref<ClipPlayer>, Ref<Object>> AddExit(Level& level, float x, const std::string& zone) {
     AddPicture(level.root, "door", {x, -1.05f}, order::decor + 1);
     return {level.HiddenSpike({x, 0.45f}, Facing::up, {.delay = 0.5f, .count = 3}),
             level.Zone("W1LEnd" + zone, {x, -0.8f}, {0.1f, 0.5f})};
@@ -25,9 +25,9 @@ void EndRoom(const Stage& stage) {
         |       S    ===            |
         |###########################| 4)");
     W1LevelEndObjects& record = stage.events.w1LevelEndObjects;
-    record.spikeMainMenu = AddExit(level, -3.3f, "TeleportMainMenu");
+    std::tie(record.spikeMainMenuAnim, record.mainMenuOpenTrigger) = AddExit(level, -3.3f, "TeleportMainMenu");
     record.teleportPosMainMeu = level.root.AddChild("MenuCell", {-3.3f, 0.75f});
-    record.spikeRate = AddExit(level, 3.3f, "TeleportEndRate");
+    std::tie(record.spikeRateAnim, record.rateOpenTrigger) = AddExit(level, 3.3f, "TeleportEndRate");
     record.teleportPosRate = level.root.AddChild("RateCell", {3.3f, 0.75f});
 
     auto& buttons = level.root.AddChild("SelfDestructButton", {0, -0.45f}).Add<EndButtonsManager>();

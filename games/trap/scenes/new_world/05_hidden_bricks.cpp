@@ -13,7 +13,8 @@ void HiddenBricks(const Stage& stage) {
     record.rotatingBrick = level.Orbit<RotateBlockAroundBrick>({-0.15f, -1.05f}, 1.1f, 3);
     record.stillBrick = level.Slab("StillBrick", {-0.15f, -1.05f});
     record.stillBrick->Add<ShowSpriteOnPlayer>();
-    record.topSpike = {level.Dart({-2.1f, 2.5f}, {-2.1f, -1.1f}, 12), level.Gate("L10TopSpike", -2.55f)};
+    record.topSpike = level.Dart({-2.1f, 2.5f}, {-2.1f, -1.1f}, 12);
+    record.topSpikeTrigger = level.Gate("L10TopSpike", -2.55f);
     for (std::size_t i = 0; i < record.groundSpikes.size(); ++i) {
         const float step = static_cast<float>(i);
         record.groundSpikes[i] =

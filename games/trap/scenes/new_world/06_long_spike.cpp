@@ -19,9 +19,10 @@ void TheLongSpike(const Stage& stage) {
     constexpr Vec2 dartHome{-0.03f, 2.22f}, muzzle{-3.6f, -0.74f};
     ClipPlayer& dart = level.Dart(dartHome, dartHome + Vec2{8, 0}, 7);
     dart.object().SetLocalPosition(muzzle - dartHome);
-    record.spikeLeftToRight = {dart, level.Gate("L9SpikeLeftToRight", 2.7f, -1.05f, 0.4f)};
-    record.spikeFromGround = {level.HiddenSpike({-1.8f, -1.05f}, Facing::up),
-                              level.Gate("L9SpikeFromGround", -1.4f, -1.05f, 0.4f)};
+    record.spikeLeftToRight = dart;
+    record.spikeLeftToRightTrigger = level.Gate("L9SpikeLeftToRight", 2.7f, -1.05f, 0.4f);
+    record.spikeFromGround = level.HiddenSpike({-1.8f, -1.05f}, Facing::up);
+    record.spikeFromGroundTrigger = level.Gate("L9SpikeFromGround", -1.4f, -1.05f, 0.4f);
 
     Object& lance = level.root.AddChild("ExtraLongSpike", AnimateExtraLongSpike::home);
     AddSpikes(lance, {0.29f, 0}, 1, Facing::left).SetLocalScale({0.8f, 1});

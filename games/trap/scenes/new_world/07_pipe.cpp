@@ -25,11 +25,12 @@ void ThePipe(const Stage& stage) {
     record.centerPipePlatformLeftAnim = AddPipeHalf(level, "left", {0.99f, -0.4f}, -0.45f);
     record.centerPipePlatformRightAnim = AddPipeHalf(level, "right", {1.3f, -0.4f}, 0.45f);
     record.centerPipePlatformMoveTrigger = level.Gate("W2L7CenterPipePlatformMove", -0.1f);
-    record.spikeFromLeft = {level.Dart({-4.3f, -0.44f}, {4.4f, -0.44f}, 5), level.Gate("W2L7SpikeFromLeft", -0.4f)};
+    record.spikeFromLeft = level.Dart({-4.3f, -0.44f}, {4.4f, -0.44f}, 5);
+    record.spikeFromLeftTrigger = level.Gate("W2L7SpikeFromLeft", -0.4f);
     record.onThePlatformTrigger = level.Zone("W2L7OnThePlatform", {1.15f, -0.2f}, {0.6f, 0.1f});
     record.checkForJumpTrigger = level.Zone("W2L7CheckForJump", {1.7f, 0.6f}, {1.4f, 0.6f});
-    record.spikeFromBottom = {level.HiddenSpike({3.25f, -0.75f}, Facing::up),
-                              level.Zone("W2L7CheckForGround", {2.75f, -0.7f}, {1, 0.1f})};
+    record.spikeFromBottom = level.HiddenSpike({3.25f, -0.75f}, Facing::up);
+    record.checkForGroundTrigger = level.Zone("W2L7CheckForGround", {2.75f, -0.7f}, {1, 0.1f});
 }
 
 }  // namespace trap

@@ -32,8 +32,8 @@ void TheWall(const Stage& stage) {
     record.brickWithButtonTriggerBoxCollider =
         AddArea(brick, "Underside", tags::obstacle, {0, -0.17f}, {0.8f, 0.06f}).Get<Collider>();
     record.brickWithButtonAnim = AddClip(brick, Falling(brick, 0.2f, -0.9f).Event(0.72f, "thud"));
-    record.spikeFromRightSide = {level.Dart({3, -0.28f}, {-4.4f, -0.28f}, 5.5f),
-                                 level.Gate("W2L8SpikeFromRightSide", -2.6f)};
+    record.spikeFromRightSide = level.Dart({3, -0.28f}, {-4.4f, -0.28f}, 5.5f);
+    record.spikeFromRightSideTrigger = level.Gate("W2L8SpikeFromRightSide", -2.6f);
     level.Zone("W2L8ShowArrow", {0, 2.5f}, {8, 0.4f});
     level.Zone("W2L8HideArrow", {0, 1.6f}, {8, 0.1f});
 }

@@ -15,10 +15,10 @@ void ThePillars(const Stage& stage) {
         |######   ###   ###   ######| 3
         |######^^^###^^^###^^^######|)");
     stage.events.w2Level9Objects = {
-        .spikeLeft = {level.HiddenSpike({3.75f, 0.05f}, Facing::left, {.reach = 1.9f, .hold = 0.9f, .delay = 0.2f}),
-                      level.Gate("W2L9SpikeLeft", 1.15f)},
-        .spikeTop = {level.HiddenSpike({0, 1.35f}, Facing::down, {.reach = 1.9f, .hold = 0.9f}),
-                     level.Gate("W2L9SpikeTop", -0.65f)}};
+        .spikeLeftAnim = level.HiddenSpike({3.75f, 0.05f}, Facing::left, {.reach = 1.9f, .hold = 0.9f, .delay = 0.2f}),
+        .spikeTopAnim = level.HiddenSpike({0, 1.35f}, Facing::down, {.reach = 1.9f, .hold = 0.9f}),
+        .spikeLeftTrigger = level.Gate("W2L9SpikeLeft", 1.15f),
+        .spikeTopTrigger = level.Gate("W2L9SpikeTop", -0.65f)};
 }
 
 }  // namespace trap

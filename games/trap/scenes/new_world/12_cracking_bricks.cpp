@@ -22,10 +22,10 @@ void CrackingBricks(const Stage& stage) {
     Object& roof = level.Slab("FallingBricks", {0, 1.765f}, {5, 2});
     auto& handler = roof.Add<BricksFallAnimHandler>();
     handler.killCollider = AddArea(roof, "KillEdge", tags::obstacle, {0, -0.33f}, {1.44f, 0.1f}).Get<Collider>();
-    record.bricksFall = {
-        AddClip(roof, Falling(roof, 0.05f, -0.75f).Event(0, "Kill").Event(0.64f, "Spare").Event(0.64f, "thud")),
-        level.Gate("W2L12bricksFall", -0.98f)};
-    record.bricksFall.anim->On("Kill", {handler, &BricksFallAnimHandler::EnableKillCollider})
+    record.bricksFallAnim =
+        AddClip(roof, Falling(roof, 0.05f, -0.75f).Event(0, "Kill").Event(0.64f, "Spare").Event(0.64f, "thud"));
+    record.bricksFallTrigger = level.Gate("W2L12bricksFall", -0.98f);
+    record.bricksFallAnim->On("Kill", {handler, &BricksFallAnimHandler::EnableKillCollider})
         .On("Spare", {handler, &BricksFallAnimHandler::DisableKillCollider});
 
     constexpr float places[] = {-2.4f, 1.5f, 3};

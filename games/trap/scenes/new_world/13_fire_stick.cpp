@@ -27,10 +27,10 @@ void TheFireStick(const Stage& stage) {
     record.FireBallAddForceScript = stick.Add<W1L13FireBallAddForce>();
 
     Object& brick = level.Slab("LooseBrick", {0.151f, 1.045f});
-    record.brickFallToFireBall = {
-        AddClip(brick, Falling(brick, 0.5f, -0.9f).Event(0, "crack").Event(1.02f, "thud").Event(1.02f, "Break")),
-        level.Zone("W2L13BrickFallToFireBall", {0.151f, 1.25f}, {0.6f, 0.1f})};
-    record.brickFallToFireBall.anim->On(
+    record.brickFallToFireBallAnim =
+        AddClip(brick, Falling(brick, 0.5f, -0.9f).Event(0, "crack").Event(1.02f, "thud").Event(1.02f, "Break"));
+    record.brickFallOnFireTrigger = level.Zone("W2L13BrickFallToFireBall", {0.151f, 1.25f}, {0.6f, 0.1f});
+    record.brickFallToFireBallAnim->On(
         "Break", {brick.Add<AnimationEventsHandler>(), &AnimationEventsHandler::StopFireStickAndBreak});
 }
 
