@@ -14,7 +14,7 @@ public:
     static constexpr const char* dieDound = "trap/die";
     static constexpr const char* walkSound = "trap/walk";
     static constexpr const char* jumpSound = "trap/jump";
-    static constexpr float maxBgMusicVolume = 0.55f;
+    static constexpr float maxBgMusicVolume = 0.8f;  // the tunes then sound as loud as the other games'
     static inline Ref<SoundManager> _instance;
 
     Ref<AudioSource> mainMusicSource;
