@@ -11,13 +11,6 @@ ClipPlayer& ClipPlayer::Add(Clip clip) {
     return *this;
 }
 
-void ClipPlayer::ClearClips() {
-    OnClipChange(nullptr);
-    clips_.clear();
-    current_ = nullptr;
-    playing_ = false;
-}
-
 ClipPlayer& ClipPlayer::On(const std::string& event, Action action) {
     actions_[event] = std::move(action);
     return *this;

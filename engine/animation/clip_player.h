@@ -19,7 +19,6 @@ public:
 
     /// A clip takes the place of an earlier one of the same name.
     ClipPlayer& Add(Clip clip);
-    void ClearClips();
     /// What to do when a clip passes the event of that name.
     ClipPlayer& On(const std::string& event, Action action);
 

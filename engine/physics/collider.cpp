@@ -91,11 +91,6 @@ void BoxCollider::SetSize(Vec2 size) {
 CircleCollider::CircleCollider(float radius, Vec2 offset)
     : Collider({Convex::Circle({}, radius)}, offset), radius_(radius) {}
 
-void CircleCollider::SetRadius(float radius) {
-    radius_ = radius;
-    SetOutline(Convex::Circle({}, radius));
-}
-
 PolygonCollider::PolygonCollider(const std::vector<Vec2>& points) : Collider({PolygonOutline(points)}, {}) {}
 
 EdgeCollider::EdgeCollider(const std::vector<Vec2>& points) : Collider(EdgeOutline(points), {}) {}

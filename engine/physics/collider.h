@@ -80,7 +80,6 @@ public:
     explicit CircleCollider(float radius, Vec2 offset = {});
 
     float radius() const { return radius_; }
-    void SetRadius(float radius);
 
 private:
     float radius_;

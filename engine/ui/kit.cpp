@@ -119,14 +119,6 @@ Toggle& AddChoice(Object& parent, std::string name, Vec2 position, const ButtonL
     return choice;
 }
 
-Toggle& AddSwitch(Object& parent, std::string name, Vec2 position) {
-    Object& object = parent.AddChild(std::move(name), position);
-    Toggle& toggle = object.Add<Toggle>(Vec2{104, smallestTarget});
-    toggle.onLook = AddSprite(object, "On", "ui/switch-on").object();
-    toggle.offLook = AddSprite(object, "Off", "ui/switch-off").object();
-    return toggle;
-}
-
 void SetTone(Button& button, const Tone& tone) {
     const bool isRound = button.face->image.name().starts_with("ui/round");
     button.face->image = Toned(isRound ? "round" : "button", tone);

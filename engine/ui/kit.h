@@ -42,7 +42,6 @@ Button& AddIconButton(Object& parent, std::string name, Vec2 position, Image ico
 Button& AddTouchArea(Object& parent, std::string name, Vec2 position, Vec2 size, Action onClick = {});
 /// A button that is framed while it is the one of its group that is on.
 Toggle& AddChoice(Object& parent, std::string name, Vec2 position, const ButtonLook& look, ToggleGroup& group);
-Toggle& AddSwitch(Object& parent, std::string name, Vec2 position);
 /// Gives a button of the kit another colour.
 void SetTone(Button& button, const Tone& tone);
 
