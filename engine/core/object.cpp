@@ -154,6 +154,14 @@ void Object::DestroyNow() {
     RunState<World>().DestroyNow(*this);
 }
 
+void Object::DestroyChildren() {
+    for (Object* child : Children()) child->Destroy();
+}
+
+void Object::DestroyChildrenNow() {
+    for (Object* child : Children()) child->DestroyNow();
+}
+
 // The pose.
 
 void Object::SetLocalPosition(Vec3 position) {

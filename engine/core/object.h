@@ -119,6 +119,9 @@ public:
     /// At the end of this frame, or of the one in which `afterSeconds` of game time have passed.
     void Destroy(float afterSeconds = 0);
     void DestroyNow();
+    /// Empties it, at the end of this frame or at once.
+    void DestroyChildren();
+    void DestroyChildrenNow();
     /// Its destruction has begun. Seen from a hook: `parent()->dying()` tells that it is not going alone.
     bool dying() const { return dying_; }
 

@@ -50,10 +50,6 @@ inline bool PauseInputPressed() {
     return Input::Pressed(pauseInput.Player1) || Input::Pressed(pauseInput.Player2);
 }
 
-inline void DestroyChildren(Object& parent) {
-    for (Object* child : parent.Children()) child->DestroyNow();
-}
-
 /// The place of a grid's item, for a grid that is centred on x = 0 and fills row by row downward from y = 0.
 inline Vec2 GridPlace(int index, int columns, Vec2 spacing) {
     return Vec2{index % columns - (columns - 1) / 2.0, -(index / columns)} * spacing;

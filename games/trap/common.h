@@ -64,10 +64,6 @@ inline void Rewind(ClipPlayer& animation) {
     animation.Sample();
 }
 
-inline void DestroyChildren(Object& parent) {
-    for (Object* child : parent.Children()) child->Destroy();
-}
-
 inline void ActivateChildren(Object& parent) {
     for (Object* child : parent.Children()) child->SetActive(true);
 }

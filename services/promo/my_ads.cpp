@@ -97,7 +97,7 @@ void MyAds::TakeList(const std::string& text) {
     _numAdsLoaded = 0;
     _indexAds = 0;
 
-    for (Object* entry : ListGame->Children()) entry->DestroyNow();
+    ListGame->DestroyChildrenNow();
     for (ClassMyAds& app : MyAdsClass) {
         app.StateSave = Prefs::GetInt(app._dbName);
         addEntry(app);

@@ -102,7 +102,7 @@ void FieldController::Lay(const BlockGrid& blocks) {
 void FieldController::Clear() {
     timeFreezed_.reset();
     StopSequences();
-    DestroyChildren(object());
+    object().DestroyChildrenNow();
     otherObjects_ = object().AddChild("OtherObjects");
     enemies_ = object().AddChild("Enemies");
 }

@@ -66,7 +66,7 @@ void SaveLevelController::OnClickSave() {
 void LoadLevelController::Show() {
     FileName->text.clear();
     ButtonLoad->interactable = false;
-    DestroyChildren(*list->content);
+    list->content->DestroyChildrenNow();
     for (const std::string& name : TankLevelManager::Instance->GetNameLevels()) {
         Toggle& entry = PrefabFile(*list->content, list->content->childCount(), name);
         entry.clicked.Add(*this, [this, name] { OnClickSelect(name); });

@@ -28,7 +28,7 @@ void HiScoreGUIController::OnCreate() {
 
 void HiScoreGUIController::Show(int highScore, Action finish) {
     Prefs::SetInt(GameRecords::hiScoreKey, highScore);
-    DestroyChildren(*ParentNumbers);
+    ParentNumbers->DestroyChildrenNow();
     const std::string digits = std::to_string(std::max(highScore, 0));
     const int count = static_cast<int>(digits.size());
     for (int i = 0; i < count; ++i) {

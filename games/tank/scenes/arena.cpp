@@ -80,7 +80,7 @@ void AddArena(Object& scene, bool stockLevelsOnly) {
     field.resized.Add(camera, [&camera, &surroundings](Rect area) {
         camera.object().SetPosition(area.centre());
         camera.zoom = std::min(standardFieldSide / std::max(area.size().x, area.size().y), 1.0f);
-        DestroyChildren(surroundings);
+        surroundings.DestroyChildrenNow();
         surroundings.AddChild("Yard", [area](Object& yard) { BuildSurroundings(yard, area); });
     });
 

@@ -33,8 +33,8 @@ void DropBombs::InstantiateExplosion(Vec2 position) {
 }
 
 void DropBombs::DestroyBombsAndExplosions() {
-    DestroyChildren(*explosionParent);
-    DestroyChildren(*bombParent);
+    explosionParent->DestroyChildren();
+    bombParent->DestroyChildren();
 }
 
 void DropBombs::DeactivateBombs() {

@@ -123,7 +123,7 @@ void AnimationTriggerManager::ResetW1L5() {
     level.redLaser->ResetSpikes();
     for (const Ref<Object>& brick : std::exchange(level.allBricksDestroyed, {})) SetBrickStanding(*brick, true);
     level.pongPlatform->SetLocalPosition(level.platformHome);
-    DestroyChildren(*level.pongBallsParent);
+    level.pongBallsParent->DestroyChildren();
     level.pongJoyStick->Get<Collider>()->SetEnabled(true);
 }
 

@@ -92,7 +92,7 @@ void TestPipeWater::OnFrame() {
 }
 
 void TestPipeWater::DestroyAllWater() {
-    for (Object* child : object().Children()) child->DestroyNow();
+    object().DestroyChildrenNow();
 }
 
 void W2L14WaterOnOff::Report(const Collider& other, bool inside) {
