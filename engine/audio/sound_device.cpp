@@ -13,13 +13,16 @@ namespace engine {
 namespace {
 
 constexpr int silentSamplesPerFrame = 150;  // near the lowest rate that OpenAL takes
-constexpr ALCint cardAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+// We use no effects; each send that a voice had would cost memory for every one of OpenAL's voices.
+constexpr ALCint cardAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 constexpr ALCint silentAttributes[] = {ALC_FREQUENCY,
                                        silentSamplesPerFrame* Time::framesPerSecond,  //
                                        ALC_FORMAT_CHANNELS_SOFT,
                                        ALC_MONO_SOFT,  //
                                        ALC_FORMAT_TYPE_SOFT,
                                        ALC_FLOAT_SOFT,
+                                       ALC_MAX_AUXILIARY_SENDS,
+                                       0,
                                        0};
 
 void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}

@@ -21,7 +21,8 @@ Vec2 Pair(const json& numbers, int first = 0, int second = 1) {
 Sheet ParseSheet(const std::string& name, const std::filesystem::path& folder, const json& index) {
     std::vector<std::shared_ptr<const Page>> pages;
     for (const json& page : index.at("pages")) {
-        pages.push_back(std::make_shared<Page>(Page{folder / page.at("file").get<std::string>()}));
+        pages.push_back(std::make_shared<Page>(
+            Page{.file = folder / page.at("file").get<std::string>(), .size = {page.at("width"), page.at("height")}}));
     }
 
     Sheet sheet;
@@ -64,7 +65,7 @@ const Sheet& LoadSheet(const std::string& name) {
 const std::shared_ptr<const Page>& InLook(const std::shared_ptr<const Page>& page, Look look) {
     if (look == page->look) return page;
     std::shared_ptr<const Page>& copy = page->recolorings[look];
-    if (!copy) copy = std::make_shared<Page>(Page{page->file, page->picture, look});
+    if (!copy) copy = std::make_shared<Page>(Page{page->file, page->size, page->picture, look});
     return copy;
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 /// What becomes one texture. A baked page is read only when it is first drawn.
 struct Page {
     std::filesystem::path file;
+    Int2 size{0};     // in pixels, of the file's page
     Picture picture;  // if there is no file
     Look look = Look::plain;
     mutable std::map<Look, std::shared_ptr<const Page>> recolorings;

@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 
 constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of another shape
-constexpr double grace = 10;               // seconds for which a scene's sheets outlast it, in case of a quick return
+// Bytes of textures in all. Beyond it, the baked pages that the current scene has not drawn go, those drawn longest ago
+// first; below it, they stay for a quick return. The current scene's own are never let go.
+constexpr std::size_t textureBudget = std::size_t{48} << 20;
 
 SDL_Color ToSdl(const Color& color) {
     const Pixel pixel = Pixel::Of(color);
@@ -79,6 +81,7 @@ struct Painter::Gpu {
 
     SDL_Renderer* renderer = RunState<Window>().renderer();
     std::map<std::shared_ptr<const Page>, Texture> textures;
+    std::size_t textureBytes = 0;
     SdlPointer<SDL_Texture> cameraImage;  // only while there is a fringe
     Int2 cameraImageSize{0};
 
@@ -92,7 +95,11 @@ struct Painter::Gpu {
 
     SDL_Texture* TextureOf(const std::shared_ptr<const Page>& wanted) {
         Texture& entry = textures[wanted];
-        if (!entry.handle) entry.handle = LoadPage(renderer, *wanted);
+        if (!entry.handle) {
+            MakeRoom(Bytes(*wanted));
+            entry.handle = LoadPage(renderer, *wanted);
+            textureBytes += Bytes(*wanted);
+        }
         entry.scene = Scenes::CurrentIndex();
         entry.drawnAt = Time::RealNow();
         return entry.handle.get();
@@ -108,15 +115,53 @@ struct Painter::Gpu {
         return cameraImage.get();
     }
 
-    /// Frees the textures that nobody holds any more, and the baked ones that an earlier scene left behind.
+    static std::size_t Bytes(const Page& page) {
+        const Int2 size = page.file.empty() ? page.picture.size : page.size;
+        return std::size_t{4} * size.x * size.y;
+    }
+
+    void Free(std::map<std::shared_ptr<const Page>, Texture>::iterator entry) {
+        textureBytes -= Bytes(*entry->first);
+        textures.erase(entry);
+    }
+
+    /// Frees the textures that nobody holds any more.
     void FreeIdleTextures() {
-        std::erase_if(textures, [](const auto& entry) {
-            const auto& [held, texture] = entry;
-            const bool isLeftOver =
-                texture.scene != Scenes::CurrentIndex() && Time::RealNow() > texture.drawnAt + grace;
-            return held.use_count() == 1 || (isLeftOver && !held->file.empty());
-        });
+        for (auto entry = textures.begin(); entry != textures.end();) {
+            const auto next = std::next(entry);
+            if (entry->first.use_count() == 1) Free(entry);
+            entry = next;
+        }
         page = nullptr;
+    }
+
+    /// Frees baked pages that earlier scenes left behind until there is room for that many more bytes, or no such
+    /// page is left.
+    void MakeRoom(std::size_t bytes) {
+        bool freed = false;
+        while (textureBytes + bytes > textureBudget) {
+            auto oldest = textures.end();
+            for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+                const Texture& texture = entry->second;
+                const bool isLeftOver =
+                    texture.handle && texture.scene != Scenes::CurrentIndex() && !entry->first->file.empty();
+                if (isLeftOver && (oldest == textures.end() || texture.drawnAt < oldest->second.drawnAt))
+                    oldest = entry;
+            }
+            if (oldest == textures.end()) break;
+            Free(oldest);
+            freed = true;
+        }
+        if (freed) LetGo();
+    }
+
+    /// The driver frees a texture's memory only once it has finished drawing with something after it. This frame has
+    /// begun, so that is now.
+    void LetGo() {
+        SDL_RenderFlush(renderer);
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(renderer, &corner, pixelFormat, &pixel, sizeof pixel);
     }
 };
 

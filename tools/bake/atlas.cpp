@@ -12,11 +12,23 @@ namespace {
 
 constexpr int pageSide = 2048;
 constexpr int gutter = 2;  // pixels of repeated edge round each sprite, so that filtering never reaches a neighbour
+// A page is loaded whole when any of its sprites is first drawn. A sprite of this many pixels or more, such as a
+// backdrop, gets a page of its own, so that a scene that shows one of several does not hold them all.
+constexpr int largeArea = pageSide * pageSide / 16;
 
 using Slots = std::vector<stbrp_rect>;  // places on a page, gutters included; a slot's id is its sprite's index
 
-/// Takes as many slots as fit on one page out of those waiting.
+bool IsLarge(const stbrp_rect& slot) {
+    return slot.w * slot.h >= largeArea;
+}
+
+/// Takes a large sprite while there is one, and then as many slots as fit on one page out of those waiting.
 Slots FillPage(Slots& waiting) {
+    if (const auto large = std::ranges::find_if(waiting, IsLarge); large != waiting.end()) {
+        const stbrp_rect slot = *large;
+        waiting.erase(large);
+        return {slot};
+    }
     std::vector<stbrp_node> skyline(pageSide);
     stbrp_context packer;
     stbrp_init_target(&packer, pageSide, pageSide, skyline.data(), pageSide);

@@ -86,19 +86,23 @@ void MeasureStart() {
     Row("start to second frame, with all of the loading screen", QuickestRun("bench", "2"), "ms");
 }
 
-/// From the request to the end of the scene's first frame, drawn.
+/// From the request to the end of the scene's first frame, drawn. Each pass loads every scene in turn; the textures
+/// that the others left may have made way for the next. Last, each scene is loaded twice in a row, as on a restart.
 void MeasureSceneLoads() {
     Harness player;
     OpenHub(player);
-    for (const auto& [when, target] : {std::pair{"first", 100}, {"again", 30}}) {
+    const auto load = [&player](const std::string& scene) {
+        return Milliseconds([&] {
+            player.Load(scene);
+            Draw();
+        });
+    };
+    for (const auto& [when, target] : {std::pair{"first", 100}, {"again, after all the others", 30}, {"at once", 30}}) {
         std::pair<double, std::string> slowest;
         for (const Scene& scene : app::BuildList()) {
             if (scene.name == "GameGUI") continue;  // only ever added to another
-            const double time = Milliseconds([&] {
-                player.Load(scene.name);
-                Draw();
-            });
-            slowest = std::max(slowest, {time, scene.name});
+            if (std::string_view(when) == "at once") load(scene.name);
+            slowest = std::max(slowest, {load(scene.name), scene.name});
         }
         Row(fmt::format("slowest scene load, {} ({})", when, slowest.second), slowest.first, "ms", target);
     }

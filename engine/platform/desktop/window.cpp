@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include <malloc.h>
+
 #include "engine/core/files.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/app_pause.h"
@@ -11,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr Int2 smallestSize{480, 270};
+constexpr int ownMappingSize = 1 << 20;  // bytes
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -19,6 +22,9 @@ constexpr Int2 smallestSize{480, 270};
 /// Once, for the rest of the process: unloading a GL driver is slow, and leaves its memory behind as leaks.
 void StartVideo(bool headless) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // A GL driver that draws in software keeps its textures in our memory. From a mapping of their own, a freed one
+    // goes back to the system at once; from the heap it would stay, and a larger one after it would make the heap grow.
+    mallopt(M_MMAP_THRESHOLD, ownMappingSize);
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
