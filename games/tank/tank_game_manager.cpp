@@ -30,7 +30,7 @@ constexpr float finalScreenTime = 3;
 }  // namespace
 
 void TankGameManager::OnCreate() {
-    Instance = this;
+    instance = this;
     defaultTimeScale_ = Time::Scale();
     for (const Block player : bothPlayers) {
         Records().players[player].ChangeScoreEvent.Add(*this,

@@ -9,7 +9,7 @@ class TankGameManager : public Component {
 public:
     enum class Phase { menu, opening, battle, results };
 
-    static inline Ref<TankGameManager> Instance;
+    static TankGameManager& getInstance() { return *instance; }
 
     Ref<Object> Black;  // covers the screen until the GUI scene is there
     PerPlayer<int> startLives{2, 2};
@@ -41,6 +41,8 @@ public:
     static void saveMaxLevel(int stage);
 
 private:
+    static inline Ref<TankGameManager> instance;
+
     void OnCreate() override;
     void OnDestroy() override { Time::SetScale(defaultTimeScale_); }
 

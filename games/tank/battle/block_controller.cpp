@@ -34,7 +34,7 @@ void BaseController::OnTriggerEnter(Collider& other) {
     Destroyed->SetActive(true);
     object().Get<BoxCollider>()->SetEnabled(false);
     Explode(PrefabExplosion, object().position(), ExplosionController::ExplosionType::Object);
-    TankGameManager::Instance->GameOver();
+    TankGameManager::getInstance().GameOver();
 }
 
 }  // namespace tank

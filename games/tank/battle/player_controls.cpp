@@ -73,7 +73,7 @@ void ShootingPlayer::OnStep() {
 
 void AdditionalButtons::OnFrame() {
     using enum TankGameManager::Phase;
-    TankGameManager& game = *TankGameManager::Instance;
+    TankGameManager& game = TankGameManager::getInstance();
     if (PauseInputPressed() && (game.phase() == opening || game.phase() == battle)) game.Leave();
 }
 

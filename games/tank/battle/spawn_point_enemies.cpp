@@ -91,7 +91,7 @@ void SpawnPointEnemiesManager::OnEnemyDestroyed() {
 
 Sequence SpawnPointEnemiesManager::EndStage() {
     co_await Seconds(TimeRespawn());
-    TankGameManager& game = *TankGameManager::Instance;
+    TankGameManager& game = TankGameManager::getInstance();
     while (game.Pause()) co_await NextFrame();  // an interval of 0 runs out in a pause too
     if (game.isGameOver()) co_return;
     game.NextLevel();

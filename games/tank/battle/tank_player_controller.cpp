@@ -72,7 +72,7 @@ void TankPlayerController::Die() {
     AudioManager::PlaySecondarySound(AudioDestroy);
     object().SetActive(false);
     IDestroy& explosion = Explode(PrefabExplosion, object().position(), ExplosionController::ExplosionType::Object);
-    TankGameManager& game = *TankGameManager::Instance;
+    TankGameManager& game = TankGameManager::getInstance();
     game.SetLife(TypeItem, game.Life(TypeItem) - 1);
     if (game.Life(TypeItem) >= 0) explosion.DestroyEvent.Add(*this, &TankPlayerController::Spawn);
 }
@@ -80,7 +80,7 @@ void TankPlayerController::Die() {
 void TankPlayerController::PickUp(Bonus bonus) {
     Records().players[TypeItem].AddScore(Consts::PointsBonus);
     FieldController& field = *FieldController::Instance;
-    TankGameManager& game = *TankGameManager::Instance;
+    TankGameManager& game = TankGameManager::getInstance();
     switch (bonus) {
         case Bonus::Star: return SetUpgrade(std::min(Upgrade() + 1, Consts::MaxLevelUpgradePlayer));
         case Bonus::Bomb: return field.ExplosionEnemies();

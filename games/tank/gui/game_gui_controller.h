@@ -37,6 +37,18 @@ private:
     int value_ = 1;
 };
 
+/// A player's lives, up to 9 shown.
+class PlayerLife : public Readout {
+public:
+    PlayerLife() : Readout(9) {}
+};
+
+/// The stage in play, up to 99 shown.
+class LevelNumber : public Readout {
+public:
+    LevelNumber() : Readout(99) {}
+};
+
 /// The pause caption. It fades out and in, each in a second of its own clock, while game time stands still.
 class Pause : public FlashSprite {
 public:
@@ -59,8 +71,8 @@ public:
     static inline Ref<GameGUIController> Instance;
 
     Ref<Enemies> UIEnemies;
-    PerPlayer<Ref<Readout>> UIPlayerLife;
-    Ref<Readout> UILevelNumber;
+    PerPlayer<Ref<PlayerLife>> UIPlayerLife;
+    Ref<LevelNumber> UILevelNumber;
     Ref<Emerge> UIGameOver;
     PerPlayer<Ref<Emerge>> UIGameOverPlayer;
     Ref<Object> UIPause;

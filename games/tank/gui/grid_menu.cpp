@@ -11,7 +11,7 @@ void GridMenu::OnCreate() {
 }
 
 void GridMenu::OnFrame() {
-    if (Input::BackPressed()) TankGameManager::Instance->Leave();
+    if (Input::BackPressed()) TankGameManager::getInstance().Leave();
 }
 
 void GridMenu::show() {
@@ -36,7 +36,7 @@ void GridMenu::ShowPage(int page) {
 }
 
 void GridMenu::startGame(int position) {
-    TankGameManager& game = *TankGameManager::Instance;
+    TankGameManager& game = TankGameManager::getInstance();
     if (game.phase() != TankGameManager::Phase::menu) return;  // a second tap, while the curtain closes
     TankLevelManager::Instance->setLevel(StageAt(position) - 1);
     game.StartGame(true, {*this, &GridMenu::Hide});

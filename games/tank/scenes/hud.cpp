@@ -61,14 +61,16 @@ void AddControls(Object& canvas) {
 
     Object& corner = canvas.AddChild("Corner", {-sideX, 308});
     AddIconButton(corner, "BackMM", {-84, 0}, "icons/home", {corner, BackToHub});
-    AddIconButton(corner, "Pause", {0, 0}, "icons/pause", {*TankGameManager::Instance, &TankGameManager::TogglePause})
+    AddIconButton(corner, "Pause", {0, 0}, "icons/pause",
+                  {TankGameManager::getInstance(), &TankGameManager::TogglePause})
         .keys = {"P"};
     AddClickSounds(corner);
 }
 
-Readout& AddReadout(Object& parent, const char* name, Vec2 position, Image icon, int highestShown) {
+template <class Kind>
+Kind& AddReadout(Object& parent, const char* name, Vec2 position, Image icon) {
     Text& label = AddPill(parent, name, position, 118, std::move(icon));
-    Readout& readout = label.object().parent()->Add<Readout>(highestShown);
+    Kind& readout = label.object().parent()->Add<Kind>();
     readout.label = label;
     return readout;
 }
@@ -80,9 +82,9 @@ void AddSidePanel(Object& canvas, GameGUIController& gui) {
     gui.UIEnemies->EnemySprite = EnemyPicture(EnemyType::Enemy1);
     gui.UIEnemies->total = AddText(panel, "EnemiesCount", "", {104, 98}, WhiteText(26, {80, 40}, Align::right));
 
-    gui.UIPlayerLife.Player1 = AddReadout(canvas, "Player1Life", {sideX - 66, 34}, FieldArt("player1"), 9);
-    gui.UIPlayerLife.Player2 = AddReadout(canvas, "Player2Life", {sideX - 66, -24}, FieldArt("player2"), 9);
-    gui.UILevelNumber = AddReadout(canvas, "StageNumber", {sideX + 66, 34}, GuiArt("flag"), 99);
+    gui.UIPlayerLife.Player1 = AddReadout<PlayerLife>(canvas, "Player1Life", {sideX - 66, 34}, FieldArt("player1"));
+    gui.UIPlayerLife.Player2 = AddReadout<PlayerLife>(canvas, "Player2Life", {sideX - 66, -24}, FieldArt("player2"));
+    gui.UILevelNumber = AddReadout<LevelNumber>(canvas, "StageNumber", {sideX + 66, 34}, GuiArt("flag"));
 }
 
 Emerge& AddGameOverPanel(Object& canvas, const char* name, const char* text, Vec2 position, float textSize) {
@@ -93,7 +95,7 @@ Emerge& AddGameOverPanel(Object& canvas, const char* name, const char* text, Vec
 }
 
 Object& AddPausePanel(Object& canvas) {
-    TankGameManager& game = *TankGameManager::Instance;
+    TankGameManager& game = TankGameManager::getInstance();
     Dialog& dialog = AddDialog(canvas, "PausePanel", "", {440, 330});
     Object& panel = *dialog.panel;
     Object& caption = AddText(*panel.Find("Ribbon"), "Caption", "PAUSE", {0, 7}, WhiteText(38)).object();

@@ -94,7 +94,8 @@ void AddMainMenu(Object& scene, int order) {
 void AddStageGrid(Object& scene, int order) {
     Object& canvas = AddScreen(scene, "StageChooseMenu", order);
     GridMenu& grid = canvas.Add<GridMenu>();
-    AddIconButton(canvas, "Leave", {-582, 308}, "icons/back", {*TankGameManager::Instance, &TankGameManager::Leave});
+    AddIconButton(canvas, "Leave", {-582, 308}, "icons/back",
+                  {TankGameManager::getInstance(), &TankGameManager::Leave});
     AddText(canvas, "Title", "Choose a stage", {0, 280}, TonedText(palette::sun, 64));
 
     Object& board = AddSprite(canvas, "Board", "ui/panel-dark", {0, -14}, {900, 460}).object();

@@ -35,7 +35,7 @@ class TankTest : public AppTest {
 protected:
     TankTest() { options.settings = {"ads=off"}; }
 
-    static TankGameManager& Game() { return *TankGameManager::Instance; }
+    static TankGameManager& Game() { return TankGameManager::getInstance(); }
     static FieldController& Field() { return *FieldController::Instance; }
     static Object& Tank(Block player = Block::Player1) { return Field().FindBlock(player)->object(); }
     static Vec2 TankPosition() { return Tank().position(); }

@@ -13,7 +13,7 @@ class TestPlayer {
 public:
     /// Sets its fingers for the next frame. False once the stage is won or lost.
     bool Play() {
-        const TankGameManager& game = *TankGameManager::Instance;
+        const TankGameManager& game = TankGameManager::getInstance();
         const bool goesOn = game.phase() == TankGameManager::Phase::battle && !game.isGameOver();
         const Plan plan = goesOn ? MakePlan(FieldController::Instance->FindBlock(Block::Player1)->object()) : Plan{};
         constexpr const char* padButtons[] = {"MoveUp", "MoveRight", "MoveDown", "MoveLeft"};
