@@ -6,7 +6,14 @@
 
 namespace trap {
 
+/// The developers' ways into the game, which the shipped scene leaves off.
+struct DeveloperModes {
+    bool edit = false;  // play the level that is active in the scene at once
+    bool test = false;  // a level picker lies over the menu
+};
+
 void BuildTrapScene(Object& scene);
+void BuildTrapSceneWith(Object& scene, DeveloperModes modes);
 
 // Its parts.
 

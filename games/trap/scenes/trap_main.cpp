@@ -38,6 +38,10 @@ void AddCharacters(Object& home, TrapGameManager& game, const W1Level5Objects& p
 }  // namespace
 
 void BuildTrapScene(Object& scene) {
+    BuildTrapSceneWith(scene, {});
+}
+
+void BuildTrapSceneWith(Object& scene, DeveloperModes modes) {
     Input::SetMultiTouch(true);
     Physics::IgnoreLayers(Layer(layers::player), Layer(layers::notForPlayer));
     Camera& camera = AddCamera(scene, pixelsPerUnit);
@@ -52,6 +56,8 @@ void BuildTrapScene(Object& scene) {
     AddSounds(managers);
     auto& game = managers.Add<TrapGameManager>();
     game.usePauseOverride = true;
+    game.editModeOn = modes.edit;
+    game.testModeOn = modes.test;
     game.endSequence = managers.Add<EndSequence>();
     scene.AddChild("HeyzapTest").Add<HeyzapTest>();
 

@@ -18,9 +18,8 @@ TEST_F(TrapExtras, EditModePlaysTheActiveLevelAtOnceAndRestartsItAfterADeath) {
     constexpr int level = 2;
     std::vector<Scene> scenes = app::BuildList();
     std::ranges::find(scenes, "TrapMain", &Scene::name)->build = [](Object& scene) {
-        trap::BuildTrapScene(scene);
+        trap::BuildTrapSceneWith(scene, {.edit = true});
         TrapGameManager& game = *scene.Find("Managers")->Get<TrapGameManager>();
-        game.editModeOn = true;
         game.classicWorldParent->Child(0).SetActive(false);
         game.classicWorldParent->Child(level).SetActive(true);
         scene.Find("Players")->SetPosition(game.classicWorldParent->Child(level).Child(0).position());
@@ -44,6 +43,35 @@ TEST_F(TrapExtras, EditModePlaysTheActiveLevelAtOnceAndRestartsItAfterADeath) {
     ASSERT_TRUE(WaitUntil([&game] { return !game.playerManager->dead; }, 3));
     EXPECT_EQ(game.currentLevel, level);
     EXPECT_TRUE(game.gameRunning);
+}
+
+TEST_F(TrapExtras, TestModeStartsTheLevelThatThePickerNames) {
+    std::vector<Scene> scenes = app::BuildList();
+    std::ranges::find(scenes, "TrapMain", &Scene::name)->build = [](Object& scene) {
+        trap::BuildTrapSceneWith(scene, {.test = true});
+    };
+    Launch(scenes);
+    Wait(2.1f);
+    Tap("EnterMM");
+    Tap("PlayTrap");
+    Wait(0.5f);
+    TrapGameManager& game = *TrapGameManager::instance;
+    EXPECT_TRUE(game.gameRunning);
+    ASSERT_TRUE(Shows("MainMenuScreen"));
+
+    // The picker has a button for each level, the classic world's first.
+    std::vector<Object*> buttons;
+    for (Object* object : harness::ActiveObjects())
+        if (object->name == "TestModePlayLevel") buttons.push_back(object);
+    const int classicLevels = game.classicWorldParent->childCount();
+    ASSERT_EQ(std::ssize(buttons), classicLevels + game.newWorldParent->childCount());
+    TapAt(harness::TouchPoint(*buttons[classicLevels + 5]));
+    Wait(0.5f);
+    EXPECT_EQ(game.currentWorld, trap::World::newWorld);
+    EXPECT_EQ(game.currentLevel, 5);
+    EXPECT_FALSE(Shows("MainMenuScreen"));
+    EXPECT_TRUE(Shows("GameplayScreen"));
+    EXPECT_FALSE(buttons.front()->active()) << "the picker goes with the menu";
 }
 
 /// A ball of the paddle experiment, set orbiting from the platform's mark, and a wall to its right.
