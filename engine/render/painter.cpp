@@ -206,8 +206,18 @@ int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color
     gpu_->drawCalls = 0;
     gpu_->FreeIdleTextures();
 
-    auto plain = visuals.begin();
-    if (fringe > 0) {
+    // What lies behind a visual that covers the whole screen is not seen, and its pages need not be loaded.
+    const Rect screen = Screen::Bounds();
+    const auto coversScreen = [&screen](const Placement& placed) {
+        const std::optional<Rect> cover = placed.visual->Cover(placed);
+        return cover && cover->Contains(screen.min) && cover->Contains(screen.max);
+    };
+    const auto hidden = std::find_if(visuals.rbegin(), visuals.rend(), coversScreen);
+    auto seen = hidden == visuals.rend() ? visuals.begin() : std::prev(hidden.base());
+    if (fringe > 0 && seen != visuals.end() && seen->plane == Placement::Plane::world) seen = visuals.begin();
+
+    auto plain = seen;
+    if (fringe > 0 && seen == visuals.begin()) {
         plain = std::ranges::find(visuals, Placement::Plane::screen, &Placement::plane);
         DrawFringed({visuals.begin(), plain}, targetSize, background, fringe);
     } else {
