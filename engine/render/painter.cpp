@@ -14,8 +14,9 @@ namespace engine {
 namespace {
 
 constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of another shape
-// Bytes of textures in all. Beyond it, the baked pages that the current scene has not drawn go, those drawn longest ago
-// first; below it, they stay for a quick return. The current scene's own are never let go.
+// Bytes of textures in all. Beyond it, the baked pages that the current scene has not drawn go: first those that the
+// fewest scenes have drawn, such as one game's own, and of these those drawn longest ago. Below it, they stay for a
+// quick return. The current scene's own are never let go.
 constexpr std::size_t textureBudget = std::size_t{48} << 20;
 
 SDL_Color ToSdl(const Color& color) {
@@ -75,7 +76,8 @@ SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page) {
 struct Painter::Gpu {
     struct Texture {
         SdlPointer<SDL_Texture> handle;
-        int scene = 0;  // in which it was last drawn
+        int scene = -1;         // in which it was last drawn
+        int scenesDrawnIn = 0;  // each time a scene is loaded
         double drawnAt = 0;
     };
 
@@ -100,6 +102,7 @@ struct Painter::Gpu {
             entry.handle = LoadPage(renderer, *wanted);
             textureBytes += Bytes(*wanted);
         }
+        if (entry.scene != Scenes::CurrentIndex()) ++entry.scenesDrawnIn;
         entry.scene = Scenes::CurrentIndex();
         entry.drawnAt = Time::RealNow();
         return entry.handle.get();
@@ -120,16 +123,20 @@ struct Painter::Gpu {
         return std::size_t{4} * size.x * size.y;
     }
 
-    void Free(std::map<std::shared_ptr<const Page>, Texture>::iterator entry) {
-        textureBytes -= Bytes(*entry->first);
-        textures.erase(entry);
+    /// Keeps what is known of its use.
+    void Free(Texture& texture, const Page& page) {
+        if (texture.handle) textureBytes -= Bytes(page);
+        texture.handle.reset();
     }
 
     /// Frees the textures that nobody holds any more.
     void FreeIdleTextures() {
         for (auto entry = textures.begin(); entry != textures.end();) {
             const auto next = std::next(entry);
-            if (entry->first.use_count() == 1) Free(entry);
+            if (entry->first.use_count() == 1) {
+                Free(entry->second, *entry->first);
+                textures.erase(entry);
+            }
             entry = next;
         }
         page = nullptr;
@@ -139,17 +146,19 @@ struct Painter::Gpu {
     /// page is left.
     void MakeRoom(std::size_t bytes) {
         bool freed = false;
+        const auto goesSooner = [](const Texture& one, const Texture& other) {
+            return std::pair{one.scenesDrawnIn, one.drawnAt} < std::pair{other.scenesDrawnIn, other.drawnAt};
+        };
         while (textureBytes + bytes > textureBudget) {
-            auto oldest = textures.end();
+            auto first = textures.end();
             for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
                 const Texture& texture = entry->second;
                 const bool isLeftOver =
                     texture.handle && texture.scene != Scenes::CurrentIndex() && !entry->first->file.empty();
-                if (isLeftOver && (oldest == textures.end() || texture.drawnAt < oldest->second.drawnAt))
-                    oldest = entry;
+                if (isLeftOver && (first == textures.end() || goesSooner(texture, first->second))) first = entry;
             }
-            if (oldest == textures.end()) break;
-            Free(oldest);
+            if (first == textures.end()) break;
+            Free(first->second, *first->first);
             freed = true;
         }
         if (freed) LetGo();
