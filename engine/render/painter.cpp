@@ -216,10 +216,11 @@ int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color
     gpu_->FreeIdleTextures();
 
     // What lies behind a visual that covers the whole screen is not seen, and its pages need not be loaded.
+    constexpr float slack = 0.01f;  // a design pixel's share that rounding may leave open, too little to show
     const Rect screen = Screen::Bounds();
     const auto coversScreen = [&screen](const Placement& placed) {
         const std::optional<Rect> cover = placed.visual->Cover(placed);
-        return cover && cover->Contains(screen.min) && cover->Contains(screen.max);
+        return cover && cover->Contains(screen.min + slack) && cover->Contains(screen.max - slack);
     };
     const auto hidden = std::find_if(visuals.rbegin(), visuals.rend(), coversScreen);
     auto seen = hidden == visuals.rend() ? visuals.begin() : std::prev(hidden.base());
