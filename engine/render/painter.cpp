@@ -58,7 +58,8 @@ SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) 
     for (int top = 0; isSound && top < reader.height; top += stripHeight) {
         if (reader.height - top < stripHeight) strip = Picture({reader.width, reader.height - top});
         isSound = reader.Unpack<Pixel>(strip.pixels);
-        Upload(texture.get(), {0, top}, Recolored(strip, page.look));
+        Recolor(strip, page.look);
+        Upload(texture.get(), {0, top}, strip);
     }
     if (!isSound) LogError("cannot read the sprites in {}", page.file.string());
     return texture;
@@ -67,7 +68,11 @@ SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) 
 SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page) {
     if (!page.file.empty()) return LoadBakedPage(renderer, page);
     SdlPointer<SDL_Texture> texture = MakeTexture(renderer, page.picture.size);
-    Upload(texture.get(), {}, Recolored(page.picture, page.look));
+    if (page.look == Look::plain) {
+        Upload(texture.get(), {}, page.picture);
+    } else {
+        Upload(texture.get(), {}, Recolored(page.picture, page.look));
+    }
     return texture;
 }
 
