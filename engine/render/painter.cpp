@@ -49,8 +49,8 @@ void Upload(SDL_Texture* texture, Int2 corner, const Picture& picture) {
 /// A strip at a time: first touching the memory for a whole page would take longer than all the rest.
 SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) {
     constexpr int stripHeight = 32;
-    const std::string bytes = ReadFile(page.file).value_or("");
-    page_file::Reader reader(bytes);
+    const MappedFile file(page.file);
+    page_file::Reader reader(file.bytes());
     SdlPointer<SDL_Texture> texture = MakeTexture(renderer, glm::max(Int2{reader.width, reader.height}, 1));
 
     bool isSound = reader.height > 0;
