@@ -1,5 +1,9 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace engine {
@@ -16,6 +20,22 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
+}
+
+MappedFile::MappedFile(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    void* start = error || size == 0 ? MAP_FAILED : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    close(file);
+    if (start == MAP_FAILED) return;
+    start_ = start;
+    size_ = size;
+}
+
+MappedFile::~MappedFile() {
+    if (start_) munmap(start_, size_);
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {

@@ -11,6 +11,22 @@ namespace engine {
 /// The file's bytes; nothing if it is not a plain file, cannot be read, or is larger than any file of ours.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// A file's bytes where the system keeps them, for a large one that is read once: a copy would first have to touch as
+/// much fresh memory. Empty if the file cannot be read.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view bytes() const { return {static_cast<const char*>(start_), size_}; }
+
+private:
+    void* start_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 /// Creates the folder if need be, and replaces the file in one step, so that a crash leaves the old one or the new.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 

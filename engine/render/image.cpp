@@ -40,6 +40,7 @@ Sheet ParseSheet(const std::string& name, const std::filesystem::path& folder, c
             .pivot = Pair(sprite.at("pivot")),
             .borderLow = Pair(sprite.at("border"), 0, 3),
             .borderHigh = Pair(sprite.at("border"), 2, 1),
+            .opaque = sprite.value("opaque", false),
         }));
     }
     return sheet;
@@ -81,8 +82,12 @@ Image::Image(const std::string& name) {
 
 Image::Image(Picture picture, std::string name) {
     const Vec2 size = picture.size;
-    region_ = std::make_shared<Region>(
-        Region{std::move(name), std::make_shared<Page>(Page{.picture = std::move(picture)}), wholePage, size});
+    const bool isOpaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    region_ = std::make_shared<Region>(Region{.name = std::move(name),
+                                              .page = std::make_shared<Page>(Page{.picture = std::move(picture)}),
+                                              .uv = wholePage,
+                                              .size = size,
+                                              .opaque = isOpaque});
 }
 
 Image Image::White() {

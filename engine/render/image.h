@@ -34,6 +34,7 @@ public:
         Vec2 pivot{0.5f};   // a fraction of the size, from the bottom left
         Vec2 borderLow{0};  // of a nine-slice, in design pixels: left and bottom
         Vec2 borderHigh{0};
+        bool opaque = false;  // nothing behind it shows through
     };
 
     Image() = default;

@@ -21,8 +21,8 @@ constexpr Ramp rock{Rgb(0x1a181f), Rgb(0x96928f), Rgb(0xd2cec6)};
 
 }  // namespace
 
-Picture Recolored(Picture picture, Look look) {
-    if (look == Look::plain) return picture;
+void Recolor(Picture& picture, Look look) {
+    if (look == Look::plain) return;
     const Ramp& ramp = look == Look::frozen ? ice : rock;
     std::array<Pixel, 256> shades;
     for (int i = 0; i < 256; ++i) shades[i] = Pixel::Of(ramp.At(static_cast<float>(i) / 255));
@@ -31,6 +31,10 @@ Picture Recolored(Picture picture, Look look) {
         const Pixel shade = shades[(3 * pixel.r + 6 * pixel.g + pixel.b) / 10];
         pixel = {shade.r, shade.g, shade.b, pixel.a};
     }
+}
+
+Picture Recolored(Picture picture, Look look) {
+    Recolor(picture, look);
     return picture;
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 
 enum class Look { plain, frozen, stone };
 
+void Recolor(Picture& picture, Look look);
 Picture Recolored(Picture picture, Look look);
 
 }  // namespace engine

@@ -14,8 +14,9 @@ namespace engine {
 namespace {
 
 constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of another shape
-// Bytes of textures in all. Beyond it, the baked pages that the current scene has not drawn go, those drawn longest ago
-// first; below it, they stay for a quick return. The current scene's own are never let go.
+// Bytes of textures in all. Beyond it, the baked pages that the current scene has not drawn go: first those that the
+// fewest scenes have drawn, such as one game's own, and of these those drawn longest ago. Below it, they stay for a
+// quick return. The current scene's own are never let go.
 constexpr std::size_t textureBudget = std::size_t{48} << 20;
 
 SDL_Color ToSdl(const Color& color) {
@@ -48,8 +49,8 @@ void Upload(SDL_Texture* texture, Int2 corner, const Picture& picture) {
 /// A strip at a time: first touching the memory for a whole page would take longer than all the rest.
 SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) {
     constexpr int stripHeight = 32;
-    const std::string bytes = ReadFile(page.file).value_or("");
-    page_file::Reader reader(bytes);
+    const MappedFile file(page.file);
+    page_file::Reader reader(file.bytes());
     SdlPointer<SDL_Texture> texture = MakeTexture(renderer, glm::max(Int2{reader.width, reader.height}, 1));
 
     bool isSound = reader.height > 0;
@@ -57,7 +58,8 @@ SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) 
     for (int top = 0; isSound && top < reader.height; top += stripHeight) {
         if (reader.height - top < stripHeight) strip = Picture({reader.width, reader.height - top});
         isSound = reader.Unpack<Pixel>(strip.pixels);
-        Upload(texture.get(), {0, top}, Recolored(strip, page.look));
+        Recolor(strip, page.look);
+        Upload(texture.get(), {0, top}, strip);
     }
     if (!isSound) LogError("cannot read the sprites in {}", page.file.string());
     return texture;
@@ -66,7 +68,11 @@ SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) 
 SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page) {
     if (!page.file.empty()) return LoadBakedPage(renderer, page);
     SdlPointer<SDL_Texture> texture = MakeTexture(renderer, page.picture.size);
-    Upload(texture.get(), {}, Recolored(page.picture, page.look));
+    if (page.look == Look::plain) {
+        Upload(texture.get(), {}, page.picture);
+    } else {
+        Upload(texture.get(), {}, Recolored(page.picture, page.look));
+    }
     return texture;
 }
 
@@ -75,7 +81,8 @@ SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page) {
 struct Painter::Gpu {
     struct Texture {
         SdlPointer<SDL_Texture> handle;
-        int scene = 0;  // in which it was last drawn
+        int scene = -1;         // in which it was last drawn
+        int scenesDrawnIn = 0;  // each time a scene is loaded
         double drawnAt = 0;
     };
 
@@ -100,6 +107,7 @@ struct Painter::Gpu {
             entry.handle = LoadPage(renderer, *wanted);
             textureBytes += Bytes(*wanted);
         }
+        if (entry.scene != Scenes::CurrentIndex()) ++entry.scenesDrawnIn;
         entry.scene = Scenes::CurrentIndex();
         entry.drawnAt = Time::RealNow();
         return entry.handle.get();
@@ -120,16 +128,20 @@ struct Painter::Gpu {
         return std::size_t{4} * size.x * size.y;
     }
 
-    void Free(std::map<std::shared_ptr<const Page>, Texture>::iterator entry) {
-        textureBytes -= Bytes(*entry->first);
-        textures.erase(entry);
+    /// Keeps what is known of its use.
+    void Free(Texture& texture, const Page& page) {
+        if (texture.handle) textureBytes -= Bytes(page);
+        texture.handle.reset();
     }
 
     /// Frees the textures that nobody holds any more.
     void FreeIdleTextures() {
         for (auto entry = textures.begin(); entry != textures.end();) {
             const auto next = std::next(entry);
-            if (entry->first.use_count() == 1) Free(entry);
+            if (entry->first.use_count() == 1) {
+                Free(entry->second, *entry->first);
+                textures.erase(entry);
+            }
             entry = next;
         }
         page = nullptr;
@@ -139,17 +151,19 @@ struct Painter::Gpu {
     /// page is left.
     void MakeRoom(std::size_t bytes) {
         bool freed = false;
+        const auto goesSooner = [](const Texture& one, const Texture& other) {
+            return std::pair{one.scenesDrawnIn, one.drawnAt} < std::pair{other.scenesDrawnIn, other.drawnAt};
+        };
         while (textureBytes + bytes > textureBudget) {
-            auto oldest = textures.end();
+            auto first = textures.end();
             for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
                 const Texture& texture = entry->second;
                 const bool isLeftOver =
                     texture.handle && texture.scene != Scenes::CurrentIndex() && !entry->first->file.empty();
-                if (isLeftOver && (oldest == textures.end() || texture.drawnAt < oldest->second.drawnAt))
-                    oldest = entry;
+                if (isLeftOver && (first == textures.end() || goesSooner(texture, first->second))) first = entry;
             }
-            if (oldest == textures.end()) break;
-            Free(oldest);
+            if (first == textures.end()) break;
+            Free(first->second, *first->first);
             freed = true;
         }
         if (freed) LetGo();
@@ -206,8 +220,19 @@ int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color
     gpu_->drawCalls = 0;
     gpu_->FreeIdleTextures();
 
-    auto plain = visuals.begin();
-    if (fringe > 0) {
+    // What lies behind a visual that covers the whole screen is not seen, and its pages need not be loaded.
+    constexpr float slack = 0.01f;  // a design pixel's share that rounding may leave open, too little to show
+    const Rect screen = Screen::Bounds();
+    const auto coversScreen = [&screen](const Placement& placed) {
+        const std::optional<Rect> cover = placed.visual->Cover(placed);
+        return cover && cover->Contains(screen.min + slack) && cover->Contains(screen.max - slack);
+    };
+    const auto hidden = std::find_if(visuals.rbegin(), visuals.rend(), coversScreen);
+    auto seen = hidden == visuals.rend() ? visuals.begin() : std::prev(hidden.base());
+    if (fringe > 0 && seen != visuals.end() && seen->plane == Placement::Plane::world) seen = visuals.begin();
+
+    auto plain = seen;
+    if (fringe > 0 && seen == visuals.begin()) {
         plain = std::ranges::find(visuals, Placement::Plane::screen, &Placement::plane);
         DrawFringed({visuals.begin(), plain}, targetSize, background, fringe);
     } else {

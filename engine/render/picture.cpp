@@ -1,6 +1,6 @@
 #include "engine/render/picture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/render/sdl.h"
 
@@ -47,26 +47,30 @@ Picture Picture::Cropped(Int2 corner, Int2 croppedSize) const {
 
 std::optional<Picture> DecodePng(std::string_view bytes) {
     if (!HasSaneSize(bytes)) return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SdlPointer<SDL_Surface> surface(IMG_LoadPNG_RW(stream));
-    SDL_RWclose(stream);
-    return surface ? std::optional(ToPicture(*surface)) : std::nullopt;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture({static_cast<int>(image.width), static_cast<int>(image.height)});
+    const bool isRead = png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr);
+    png_image_free(&image);
+    return isRead ? std::optional(std::move(picture)) : std::nullopt;
 }
 
 std::string EncodePng(const Picture& picture) {
-    SdlPointer<SDL_Surface> surface = AsSurface(picture);
-    if (std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; })) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const bool isOpaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    std::vector<std::uint8_t> channels;
+    for (const Pixel& pixel : picture.pixels) {
+        channels.insert(channels.end(), {pixel.r, pixel.g, pixel.b});
+        if (!isOpaque) channels.push_back(pixel.a);
     }
-
-    std::string bytes;
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &bytes;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    IMG_SavePNG_RW(surface.get(), &stream, 0);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(picture.size.x),
+                    .height = static_cast<png_uint_32>(picture.size.y),
+                    .format = static_cast<png_uint_32>(isOpaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA)};
+    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = bytes.size();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, channels.data(), 0, nullptr)) size = 0;
+    bytes.resize(size);
     return bytes;
 }
 

@@ -45,6 +45,17 @@ void Sprite::DrawPass(Painter& painter, Color tint, Blend passBlend) const {
     }
 }
 
+std::optional<Rect> Sprite::Cover(const Placement& placement) const {
+    const Affine& toScreen = placement.toScreen;
+    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    if (!image || !image.region().opaque || !isUpright || fill < 1 || blend != Blend::normal ||
+        color.a * placement.tint.a < 1)
+        return std::nullopt;
+    const Vec2 whole = DrawnSize(placement.pixel);
+    const Rect area{-whole * image.region().pivot, whole * (1.0f - image.region().pivot)};
+    return toScreen.Bounds(area).Intersection(placement.clip);
+}
+
 Vec2 Sprite::DrawnSize(float pixel) const {
     if (size == Vec2{0}) return image.size() * pixel;
     if (!keepShape) return size;

@@ -23,6 +23,7 @@ public:
     explicit Sprite(Image shown = {}, Vec2 shownSize = {}) : image(std::move(shown)), size(shownSize) {}
 
     void Draw(Painter& painter) const override;
+    std::optional<Rect> Cover(const Placement& placement) const override;
 
 private:
     void DrawPass(Painter& painter, Color tint, Blend passBlend) const;

@@ -1,6 +1,7 @@
 // Visuals: the components that have a place on the screen, and the order in which they lie there.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -34,6 +35,8 @@ public:
     /// Changes the placement of this object and of everything below it.
     virtual void Affect(Placement&) const {}
     virtual void Draw(Painter&) const {}
+    /// The upright rectangle of the screen, if any, that drawing this placement covers with nothing showing through.
+    virtual std::optional<Rect> Cover(const Placement&) const { return std::nullopt; }
 
     /// The sorting order: higher is in front. On a canvas only the canvas's own counts.
     int order = 0;

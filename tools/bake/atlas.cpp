@@ -55,12 +55,15 @@ Image DrawPage(const Slots& slots, const std::vector<Sprite>& sprites) {
 }
 
 nlohmann::ordered_json Describe(const Sprite& sprite, size_t page, const stbrp_rect& slot) {
-    return {{"id", sprite.id},
-            {"page", page},
-            {"rect", {slot.x + gutter, slot.y + gutter, sprite.image.width(), sprite.image.height()}},
-            {"size", sprite.size},
-            {"pivot", sprite.pivot},
-            {"border", sprite.border}};
+    nlohmann::ordered_json description{
+        {"id", sprite.id},
+        {"page", page},
+        {"rect", {slot.x + gutter, slot.y + gutter, sprite.image.width(), sprite.image.height()}},
+        {"size", sprite.size},
+        {"pivot", sprite.pivot},
+        {"border", sprite.border}};
+    if (sprite.image.IsOpaque()) description["opaque"] = true;
+    return description;
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ Image Image::Draw(int width, int height, const std::function<void(cairo_t*)>& dr
     return image;
 }
 
+bool Image::IsOpaque() const {
+    return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
 PixelRect Image::InkBounds() const {
     int left = width_, top = height_, right = 0, bottom = 0;
     for (int y = 0; y < height_; ++y) {

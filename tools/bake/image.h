@@ -30,6 +30,8 @@ public:
 
     /// The smallest rectangle round all that is visible; of no size if nothing is.
     PixelRect InkBounds() const;
+    /// Nothing shows through any of it.
+    bool IsOpaque() const;
     /// Where the rectangle reaches beyond the image, the edge pixels repeat.
     Image Cut(PixelRect rect) const;
     void Paste(const Image& image, int left, int top);

@@ -1,6 +1,7 @@
 #include "engine/platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <list>
@@ -23,25 +24,63 @@ State Failed(std::string error) {
     return {.done = true, .error = std::move(error)};
 }
 
+/// libcurl, opened when the first download starts: linked, it and the dozens of libraries that it needs would add some
+/// milliseconds to every start. It stays for the rest of the process.
+class Curl {
+    void* library_ = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    bool isComplete_ = true;  // every function was found, and it started
+
+public:
+    static const Curl* Open() {
+        static const Curl curl;
+        return curl.isComplete_ ? &curl : nullptr;
+    }
+
+    decltype(&curl_global_init) globalInit = Find<decltype(globalInit)>("curl_global_init");
+    decltype(&curl_easy_init) easyInit = Find<decltype(easyInit)>("curl_easy_init");
+    decltype(&curl_easy_setopt) easySetopt = Find<decltype(easySetopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = Find<decltype(easyGetinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror = Find<decltype(easyStrerror)>("curl_easy_strerror");
+    decltype(&curl_easy_cleanup) easyCleanup = Find<decltype(easyCleanup)>("curl_easy_cleanup");
+    decltype(&curl_multi_init) multiInit = Find<decltype(multiInit)>("curl_multi_init");
+    decltype(&curl_multi_add_handle) multiAddHandle = Find<decltype(multiAddHandle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle =
+        Find<decltype(multiRemoveHandle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multiPerform = Find<decltype(multiPerform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead = Find<decltype(multiInfoRead)>("curl_multi_info_read");
+    decltype(&curl_multi_cleanup) multiCleanup = Find<decltype(multiCleanup)>("curl_multi_cleanup");
+
+private:
+    Curl() { isComplete_ = isComplete_ && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK; }
+
+    template <class Function>
+    Function Find(const char* name) {
+        const auto function = library_ ? reinterpret_cast<Function>(dlsym(library_, name)) : nullptr;
+        isComplete_ = isComplete_ && function;
+        return function;
+    }
+};
+
 /// One request, which curl works on for as long as this lives.
 class Transfer {
 public:
-    Transfer(CURLM* client, const std::string& address, DownloadLimits limits, std::weak_ptr<State> state)
-        : client_(client), sizeLimit_(limits.bytes), state_(std::move(state)) {
-        curl_easy_setopt(handle_, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, webSchemes);
-        curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, webSchemes);
-        curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, redirectLimit);
-        curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
-        curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up to end
-        curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(client_, handle_);
+    Transfer(const Curl& curl, CURLM* client, const std::string& address, DownloadLimits limits,
+             std::weak_ptr<State> state)
+        : curl_(curl), client_(client), sizeLimit_(limits.bytes), state_(std::move(state)) {
+        curl_.easySetopt(handle_, CURLOPT_URL, address.c_str());
+        curl_.easySetopt(handle_, CURLOPT_PROTOCOLS_STR, webSchemes);
+        curl_.easySetopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, webSchemes);
+        curl_.easySetopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_.easySetopt(handle_, CURLOPT_MAXREDIRS, redirectLimit);
+        curl_.easySetopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+        curl_.easySetopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up to end
+        curl_.easySetopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl_.easySetopt(handle_, CURLOPT_WRITEDATA, this);
+        curl_.multiAddHandle(client_, handle_);
     }
     ~Transfer() {
-        curl_multi_remove_handle(client_, handle_);
-        curl_easy_cleanup(handle_);
+        curl_.multiRemoveHandle(client_, handle_);
+        curl_.easyCleanup(handle_);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -63,15 +102,16 @@ private:
 
     State Outcome(CURLcode code) {
         if (code == CURLE_WRITE_ERROR) return Failed(fmt::format("The answer is larger than {} bytes", sizeLimit_));
-        if (code != CURLE_OK) return Failed(curl_easy_strerror(code));
+        if (code != CURLE_OK) return Failed(curl_.easyStrerror(code));
         long status = 0;
-        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
         if (status / 100 != 2) return Failed(fmt::format("HTTP status {}", status));
         return {.done = true, .body = std::move(body_)};
     }
 
+    const Curl& curl_;
     CURLM* client_;
-    CURL* handle_ = curl_easy_init();
+    CURL* handle_ = curl_.easyInit();
     std::size_t sizeLimit_;
     std::weak_ptr<State> state_;
     std::string body_;
@@ -80,10 +120,11 @@ private:
 class Client {
 public:
     Download Start(const std::string& address, DownloadLimits limits) {
-        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (!handle_) handle_.reset(curl_multi_init());
+        const Curl* curl = Curl::Open();
+        if (!curl) return Download(std::make_shared<State>(Failed("There is no libcurl to download with")));
+        if (!handle_) handle_ = {curl->multiInit(), curl->multiCleanup};
         const auto state = std::make_shared<State>();
-        transfers_.emplace_back(handle_.get(), address, limits, state);
+        transfers_.emplace_back(*curl, handle_.get(), address, limits, state);
         return Download(state);
     }
 
@@ -91,9 +132,10 @@ public:
         transfers_.remove_if([](const Transfer& transfer) { return transfer.cancelled(); });
         if (transfers_.empty()) return;
 
+        const Curl& curl = *Curl::Open();  // there are transfers, so it has been opened
         int remaining = 0;
-        curl_multi_perform(handle_.get(), &remaining);
-        while (const CURLMsg* ended = curl_multi_info_read(handle_.get(), &remaining)) {
+        curl.multiPerform(handle_.get(), &remaining);
+        while (const CURLMsg* ended = curl.multiInfoRead(handle_.get(), &remaining)) {
             const auto transfer = std::ranges::find(transfers_, ended->easy_handle, &Transfer::handle);
             transfer->Finish(ended->data.result);
             transfers_.erase(transfer);
@@ -101,7 +143,7 @@ public:
     }
 
 private:
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> handle_{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> handle_{nullptr, nullptr};
     std::list<Transfer> transfers_;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
+#include <dlfcn.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include "engine/core/files.h"
 #include "engine/core/run_state.h"
@@ -74,6 +76,21 @@ void Feed(const SDL_Event& event, Int2 windowSize) {
 }
 
 }  // namespace
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer has its own allocator
+/// A software GL driver takes the memory of each texture from here, and clears it at once. On the usual small pages
+/// that first touch would cost more than all the rest of loading a sprite page; huge pages cost a tenth of it. Smaller
+/// blocks, and the rest of a big one past its last whole huge page, stay as they would be.
+extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) {
+    using Allocate = int (*)(void**, std::size_t, std::size_t);
+    static const auto allocate = reinterpret_cast<Allocate>(dlsym(RTLD_NEXT, "posix_memalign"));
+    constexpr std::size_t hugePage = std::size_t{2} << 20;  // bytes
+    if (size < hugePage) return allocate(block, alignment, size);
+    const int failure = allocate(block, std::max(alignment, hugePage), size);
+    if (!failure) madvise(*block, size / hugePage * hugePage, MADV_HUGEPAGE);
+    return failure;
+}
+#endif
 
 struct Window::Native {
     SdlPointer<SDL_Window> window;

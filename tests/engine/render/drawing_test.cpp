@@ -74,6 +74,23 @@ TEST_F(DrawingTest, SpritesOfOneSheetTakeOneDrawCall) {
     EXPECT_EQ(DrawToWindow(), 1);
 }
 
+TEST_F(DrawingTest, WhatASpriteThatFillsTheScreenHidesIsNotDrawn) {
+    struct Case {
+        float side;
+        float alpha;
+        int drawCalls;
+    };
+    for (const Case& cover : {Case{1280, 1, 1}, {1280, 0.5f, 2}, {1000, 1, 2}}) {
+        Launch([&cover](Object& scene) {
+            AddSprite(scene, "Behind", Image(Picture({1, 1}, Pixel::Of(red))), {}, {1, 1});
+            AddSquare(scene, {}, 1, blue);
+            AddSquare(AddCanvas(scene), {}, cover.side, green.WithAlpha(cover.alpha));
+        });
+        EXPECT_EQ(DrawToWindow(), cover.drawCalls) << cover.side << " " << cover.alpha;
+        EXPECT_EQ(CaptureScreen().At(0, 0) == Pixel::Of(green), cover.drawCalls == 1);
+    }
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsAnErrorThatNamesIt) {
     Launch([](Object& scene) { AddSprite(scene, "Sprite", "ui/nothing"); });
     ExpectError("ui/nothing");
