@@ -35,7 +35,7 @@ void BindInputs() {
 }
 
 void AddGarden(Object& scene) {
-    const ParticleStyle fireflies{.image = GuiArt("firefly"),
+    const ParticleStyle fireflies{.image = FieldArt("firefly"),
                                   .rate = 4,
                                   .area = {1280, 720},
                                   .speed = {6, 18},

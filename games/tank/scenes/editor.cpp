@@ -24,7 +24,7 @@ void AddBlockPicture(Object& face, Block kind) {
     constexpr float side = 42;
     const BlockInfo& info = InfoOf(kind);
     if (info.quarters == 0) {
-        AddIcon(face, "Picture", kind == Empty ? GuiArt("eraser") : FieldArt(info.picture), {}, side);
+        AddIcon(face, "Picture", kind == Empty ? FieldArt("eraser") : FieldArt(info.picture), {}, side);
         return;
     }
     for (const Quarter& quarter : cellQuarters) {
@@ -65,7 +65,7 @@ void AddToolbar(Object& canvas, EditorGUIController& gui) {
     Object& badge = AddPlate(enemies.face->object(), "EnemyCountPlate", {100, 36}, {56, 38});
     gui.enemyCount = AddText(badge, "EnemyCount", "", {}, WhiteText(24, {48, 34}));
     add("OnClickSave", -98, palette::leaf, "SAVE", "icons/download", &Gui::OnClickSave);
-    add("OnClickLoad", -196, palette::sky, "LOAD", GuiArt("flag"), &Gui::OnClickLoad);
+    add("OnClickLoad", -196, palette::sky, "LOAD", FieldArt("flag"), &Gui::OnClickLoad);
     add("OnClickClearField", -294, palette::coral, "CLEAR", "icons/replay", &Gui::OnClickClearField);
     add("OnClickBack", -500, palette::plum, "BACK", "icons/back", &Gui::OnClickBack);
 }

@@ -84,7 +84,7 @@ void AddSidePanel(Object& canvas, GameGUIController& gui) {
 
     gui.UIPlayerLife.Player1 = AddReadout<PlayerLife>(canvas, "Player1Life", {sideX - 66, 34}, FieldArt("player1"));
     gui.UIPlayerLife.Player2 = AddReadout<PlayerLife>(canvas, "Player2Life", {sideX - 66, -24}, FieldArt("player2"));
-    gui.UILevelNumber = AddReadout<LevelNumber>(canvas, "StageNumber", {sideX + 66, 34}, GuiArt("flag"));
+    gui.UILevelNumber = AddReadout<LevelNumber>(canvas, "StageNumber", {sideX + 66, 34}, FieldArt("flag"));
 }
 
 Emerge& AddGameOverPanel(Object& canvas, const char* name, const char* text, Vec2 position, float textSize) {
