@@ -65,6 +65,20 @@ TEST_F(BakeTest, FramesEachSpriteRoundItsOrigin) {
     EXPECT_EQ(index["pages"][1]["file"], "b.1.page");
 }
 
+TEST_F(BakeTest, SpritesThatNameTheirPagesShareOnlyThose) {
+    ASSERT_TRUE(Bake("sprites/c.svg", Sheet(R"svg(
+        <g id="one"><circle r="10" fill="#fff"/></g>
+        <g id="badge" data-pages="badges"><circle r="10" fill="#f00"/></g>
+        <g id="two"><circle r="10" fill="#0f0"/></g>
+        <g id="pin" data-pages="badges"><circle r="10" fill="#00f"/></g>)svg")))
+        << Read("printed");
+
+    const json sprites = json::parse(Read("baked/sprites/c.json"))["sprites"];
+    EXPECT_EQ(sprites[0]["page"], sprites[2]["page"]);
+    EXPECT_EQ(sprites[1]["page"], sprites[3]["page"]);
+    EXPECT_NE(sprites[0]["page"], sprites[1]["page"]);
+}
+
 TEST_F(BakeTest, CutsALoopToItsWrittenLength) {
     // Two seconds, then four that end in a rest.
     ASSERT_TRUE(Bake("music/a.abc", "X:1\n%%loop\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|[Q:1/4=60]GABz|\n"));

@@ -81,21 +81,27 @@ void Atlas::Add(Sprite sprite) {
 
 Paths Atlas::Save(const Path& stem) const {
     if (sprites_.empty()) Fail("the sheet has no sprites");
-    Slots waiting;
-    for (const Sprite& sprite : sprites_) {
-        waiting.push_back(
-            {int(waiting.size()), sprite.image.width() + 2 * gutter, sprite.image.height() + 2 * gutter, 0, 0, 0});
+    // The sprites that share pages, by the name of those pages, in the order of the sheet.
+    std::vector<std::pair<std::string, Slots>> groups;
+    for (int id = 0; id < int(sprites_.size()); ++id) {
+        const Sprite& sprite = sprites_[id];
+        auto group = std::ranges::find(groups, sprite.pages, &std::pair<std::string, Slots>::first);
+        if (group == groups.end()) group = groups.insert(groups.end(), {sprite.pages, {}});
+        group->second.push_back({id, sprite.image.width() + 2 * gutter, sprite.image.height() + 2 * gutter, 0, 0, 0});
     }
 
     Paths files;
     nlohmann::ordered_json index;
-    for (size_t number = 0; !waiting.empty(); ++number) {
-        const Slots slots = FillPage(waiting);
-        const Image page = DrawPage(slots, sprites_);
-        const Path& file = files.emplace_back(fmt::format("{}.{}.page", stem.string(), number));
-        page.SavePage(file);
-        index["pages"].push_back({{"file", file.filename()}, {"width", page.width()}, {"height", page.height()}});
-        for (const stbrp_rect& slot : slots) index["sprites"][slot.id] = Describe(sprites_[slot.id], number, slot);
+    size_t number = 0;
+    for (auto& [pages, waiting] : groups) {
+        for (; !waiting.empty(); ++number) {
+            const Slots slots = FillPage(waiting);
+            const Image page = DrawPage(slots, sprites_);
+            const Path& file = files.emplace_back(fmt::format("{}.{}.page", stem.string(), number));
+            page.SavePage(file);
+            index["pages"].push_back({{"file", file.filename()}, {"width", page.width()}, {"height", page.height()}});
+            for (const stbrp_rect& slot : slots) index["sprites"][slot.id] = Describe(sprites_[slot.id], number, slot);
+        }
     }
     WriteFile(files.emplace_back(stem.string() + ".json"), index.dump());
     return files;

@@ -16,6 +16,7 @@ struct Sprite {
     std::array<double, 2> size;      // design pixels
     std::array<double, 2> pivot;     // a fraction of the size, from the bottom left
     std::array<double, 4> border{};  // design pixels: left, top, right, bottom
+    std::string pages;               // sprites of one name share pages of their own, apart from the sheet's others
 };
 
 class Atlas {

@@ -95,6 +95,7 @@ Sprite DrawSprite(const Node& group, const std::string& definitions) {
     Sprite sprite = box.empty() ? FramedByInk(id, body, scale) : Framed(id, Render(body, frame, scale), frame);
 
     std::ranges::copy(Numbers(group, "data-slice", 4), sprite.border.begin());
+    if (group.attributes.contains("data-pages")) sprite.pages = group.Attribute("data-pages");
     const auto [left, top, right, bottom] = sprite.border;
     if (left + right >= sprite.size[0] || top + bottom >= sprite.size[1]) {
         Fail("the data-slice of '{}' leaves no middle to stretch", id);
