@@ -12,24 +12,29 @@ using trap::TrapGameManager;
 class TrapExtras : public AppTest {
 protected:
     static void Hold(const std::string& key, bool down) { down ? Input::Feed(KeyDown{key}) : Input::Feed(KeyUp{key}); }
+
+    /// Opens the trap game from the hub, its scene built in another way.
+    TrapGameManager& PlayTrapBuiltBy(std::function<void(Object&)> build) {
+        std::vector<Scene> scenes = app::BuildList();
+        std::ranges::find(scenes, "TrapMain", &Scene::name)->build = std::move(build);
+        Launch(scenes);
+        Wait(2.1f);
+        Tap("EnterMM");
+        Tap("PlayTrap");
+        Wait(0.5f);
+        return *TrapGameManager::instance;
+    }
 };
 
 TEST_F(TrapExtras, EditModePlaysTheActiveLevelAtOnceAndRestartsItAfterADeath) {
     constexpr int level = 2;
-    std::vector<Scene> scenes = app::BuildList();
-    std::ranges::find(scenes, "TrapMain", &Scene::name)->build = [](Object& scene) {
+    TrapGameManager& game = PlayTrapBuiltBy([](Object& scene) {
         trap::BuildTrapSceneWith(scene, {.edit = true});
         TrapGameManager& game = *scene.Find("Managers")->Get<TrapGameManager>();
         game.classicWorldParent->Child(0).SetActive(false);
         game.classicWorldParent->Child(level).SetActive(true);
         scene.Find("Players")->SetPosition(game.classicWorldParent->Child(level).Child(0).position());
-    };
-    Launch(scenes);
-    Wait(2.1f);
-    Tap("EnterMM");
-    Tap("PlayTrap");
-    Wait(0.5f);
-    TrapGameManager& game = *TrapGameManager::instance;
+    });
     EXPECT_TRUE(game.gameRunning);
     EXPECT_EQ(game.currentLevel, level);
     EXPECT_FALSE(Shows("MainMenuScreen"));
@@ -46,16 +51,7 @@ TEST_F(TrapExtras, EditModePlaysTheActiveLevelAtOnceAndRestartsItAfterADeath) {
 }
 
 TEST_F(TrapExtras, TestModeStartsTheLevelThatThePickerNames) {
-    std::vector<Scene> scenes = app::BuildList();
-    std::ranges::find(scenes, "TrapMain", &Scene::name)->build = [](Object& scene) {
-        trap::BuildTrapSceneWith(scene, {.test = true});
-    };
-    Launch(scenes);
-    Wait(2.1f);
-    Tap("EnterMM");
-    Tap("PlayTrap");
-    Wait(0.5f);
-    TrapGameManager& game = *TrapGameManager::instance;
+    TrapGameManager& game = PlayTrapBuiltBy([](Object& scene) { trap::BuildTrapSceneWith(scene, {.test = true}); });
     EXPECT_TRUE(game.gameRunning);
     ASSERT_TRUE(Shows("MainMenuScreen"));
 
