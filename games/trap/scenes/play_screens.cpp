@@ -1,5 +1,6 @@
 // What lies over a level: the controls, the lives and the air, and the prompts that interrupt play.
 #include "games/trap/scenes/scenes.h"
+#include "games/trap/screens/character_picture.h"
 #include "games/trap/screens/lives_manager.h"
 #include "games/trap/screens/ui_manager.h"
 
@@ -80,6 +81,8 @@ void AddPrompts(Object& canvas, UIManager& ui) {
     constexpr Vec2 left{-150, -115}, right{150, -115};
     const ButtonLook menu{.tone = palette::sky, .label = "Menu", .icon = "icons/home"};
     Object& pause = AddPrompt(canvas, "PauseScreen", "Paused", Portrait(0), "Take your time. The traps can wait.");
+    auto& face = pause.Find("Picture")->Add<CharacterPicture>();
+    for (int i = 0; i < TrapGameManager::characterCount; ++i) face.pictures.push_back(Portrait(i));
     AddButton(pause, "ReloadGame", left, menu, {ui, &UIManager::ReloadGame});
     AddButton(pause, "ClickToUnPauseGame", right, {.label = "Resume", .icon = "icons/play"},
               {ui, &UIManager::ClickToUnPauseGame})

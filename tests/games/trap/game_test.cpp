@@ -1,5 +1,6 @@
 // The rules round the levels: progress, deaths, menus, prompts and the end room.
 #include "engine/platform/app_pause.h"
+#include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/lives_manager.h"
 #include "games/trap/screens/rewarded_continue.h"
 #include "games/trap/screens/scroll_snap_rect.h"
@@ -129,6 +130,18 @@ TEST_F(TrapGame, ElevenDeathsEmptyTheRowOfTenAndTheRowOfTwentyNeverShows) {
     EXPECT_EQ(lives.currentLives, -1);
     EXPECT_FALSE(Shows("Life") || Shows("Lives20"));
     EXPECT_EQ(Game().currentLevel, 0) << "running out ends nothing";
+}
+
+TEST_F(TrapGame, ThePausePromptShowsTheCharacterThatIsPlayed) {
+    OpenHub();
+    Prefs::SetInt("SelectedCharacter", 4);
+    OpenAt(classic, 0);
+    Choose("ClickOnPauseButton");
+    std::vector<const Sprite*> faces;
+    for (const Object* object : harness::ActiveObjects())
+        if (object->name == "Picture") faces.push_back(object->Get<Sprite>().get());
+    ASSERT_EQ(faces.size(), 1);
+    EXPECT_EQ(faces[0]->image, trap::Portrait(4));
 }
 
 TEST_F(TrapGame, AirRunsOutAndCostsOneLife) {
