@@ -82,7 +82,7 @@ Image::Image(const std::string& name) {
 
 Image::Image(Picture picture, std::string name) {
     const Vec2 size = picture.size;
-    const bool isOpaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    const bool isOpaque = picture.IsOpaque();
     region_ = std::make_shared<Region>(Region{.name = std::move(name),
                                               .page = std::make_shared<Page>(Page{.picture = std::move(picture)}),
                                               .uv = wholePage,

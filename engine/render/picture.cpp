@@ -45,6 +45,10 @@ Picture Picture::Cropped(Int2 corner, Int2 croppedSize) const {
     return part;
 }
 
+bool Picture::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
 std::optional<Picture> DecodePng(std::string_view bytes) {
     if (!HasSaneSize(bytes)) return std::nullopt;
     png_image image{.version = PNG_IMAGE_VERSION};
@@ -57,7 +61,7 @@ std::optional<Picture> DecodePng(std::string_view bytes) {
 }
 
 std::string EncodePng(const Picture& picture) {
-    const bool isOpaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    const bool isOpaque = picture.IsOpaque();
     std::vector<std::uint8_t> channels;
     for (const Pixel& pixel : picture.pixels) {
         channels.insert(channels.end(), {pixel.r, pixel.g, pixel.b});

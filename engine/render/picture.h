@@ -34,6 +34,8 @@ struct Picture {
 
     /// The part from that top left corner; what lies outside this picture is transparent.
     Picture Cropped(Int2 corner, Int2 croppedSize) const;
+    /// Nothing behind it would show through.
+    bool IsOpaque() const;
 };
 
 /// Nothing if the bytes are not a PNG, or if it is larger than a texture may be.
