@@ -10,7 +10,7 @@ void QuestionPacks::setNormalPack() {
 
 void QuestionPacks::setUserPack() {
     Open(USER_TYPE);
-    ShuffleUser();
+    ReSetQuestionAgain();  // the user list, unless it could not be read
 }
 
 void QuestionPacks::ReSetQuestionAgain() {
