@@ -228,6 +228,27 @@ TEST_F(QuizTest, WhatIsSoundOfDamagedFilesIsPlayedToTheEndOfThePack) {
     EXPECT_EQ(SceneName(), "MainScene");
 }
 
+TEST_F(QuizTest, APackAnsweredRightToTheEndIsAllOfTheBestStreak) {
+    const auto file = [](std::initializer_list<const char*> questions) {
+        std::string records;
+        for (const char* question : questions) {
+            records += (records.empty() ? "" : ", ") + Record(question, R"("right_answer": 3)");
+        }
+        return fmt::format(R"({{"data": [{}]}})", records);
+    };
+    options.settings = {"network=offline"};  // no rating prompt on the way
+    OpenHubWith({file({"B1?", "B2?", "B3?", "B4?", "B5?"}), file({"N1?", "N2?"}), file({"U1?", "U2?"})});
+    Tap("OnPlayButtonClick");
+    ASSERT_EQ(LoadingController::CurrentQuestionList().size(), 7);
+    PassQuestions(7);
+    EXPECT_TRUE(Shows("FinishDialog"));
+    EXPECT_EQ(Take("analytics").back(), "BestScore|Score|: 7");
+
+    OpenGame("OnPlayButtonClick");
+    EXPECT_EQ(Prefs::GetInt(MSettings::BEST_KEY_NORMAL, 0), 7);
+    EXPECT_EQ(TextOf("TopText"), "Nhiều nhất: 7");
+}
+
 TEST_F(QuizTest, WithNoQuestionAtAllTheHubStaysAndSaysSo) {
     OpenHubWith({R"({"data": []})", "[]", ""});
     EXPECT_THAT(Take("error"),
