@@ -24,6 +24,19 @@ constexpr std::pair<std::string_view, void (*)()> actions[] = {
     {"TestMyads", [] { Scenes::Load("Main"); }},
 };
 
+constexpr MainAds::Mark hiddenAtStart[] = {
+    MainAds::admobInterstitial,  MainAds::admobVideo,   MainAds::thirdInterstitial, MainAds::thirdVideo,
+    MainAds::fourthInterstitial, MainAds::orvexDefault, MainAds::orvexRewarded,     MainAds::hubShowVideo,
+};
+
+constexpr std::pair<MainAds::Mark, bool (*)()> readiness[] = {
+    {MainAds::admobInterstitial, [] { return AdsAdmob::Instance->CheckInsterstitialAvailable(); }},
+    {MainAds::admobVideo, [] { return AdsAdmob::Instance->CheckVideoAvailable(); }},
+    {MainAds::orvexDefault, [] { return OrvexAds::Instance->CheckInsterstitialAvailable(); }},
+    {MainAds::orvexRewarded, [] { return OrvexAds::Instance->CheckVideoAvailable(); }},
+    {MainAds::hubShowVideo, [] { return AdsAll::Instance->CheckVideoAvailable(); }},
+};
+
 }  // namespace
 
 void MainAds::OnCreate() {
@@ -31,11 +44,7 @@ void MainAds::OnCreate() {
 }
 
 void MainAds::OnStart() {
-    for (const auto& mark :
-         {admobInterstitialMark, admobVideoMark, orvexInterstitialMark, orvexVideoMark, anyVideoMark}) {
-        mark->SetActive(false);
-    }
-    for (const Ref<Object>& mark : unusedMarks) mark->SetActive(false);
+    for (const Mark mark : hiddenAtStart) marks[mark]->SetActive(false);
 }
 
 void MainAds::OnFrame() {
@@ -53,11 +62,7 @@ void MainAds::OnFrame() {
 }
 
 void MainAds::ShowReadiness() {
-    admobInterstitialMark->SetActive(AdsAdmob::Instance->CheckInsterstitialAvailable());
-    admobVideoMark->SetActive(AdsAdmob::Instance->CheckVideoAvailable());
-    orvexInterstitialMark->SetActive(OrvexAds::Instance->CheckInsterstitialAvailable());
-    orvexVideoMark->SetActive(OrvexAds::Instance->CheckVideoAvailable());
-    anyVideoMark->SetActive(AdsAll::Instance->CheckVideoAvailable());
+    for (const auto& [mark, isReady] : readiness) marks[mark]->SetActive(isReady());
 }
 
 }  // namespace services

@@ -1,20 +1,33 @@
 // The developers' panel for trying each ad source by hand. No menu leads to it.
 #pragma once
 
+#include <array>
+
 #include "services/common.h"
 
 namespace services {
 
 class MainAds : public Component {
 public:
-    // Each shows while its source is ready.
-    Ref<Object> admobInterstitialMark;
-    Ref<Object> admobVideoMark;
-    Ref<Object> orvexInterstitialMark;
-    Ref<Object> orvexVideoMark;
-    Ref<Object> anyVideoMark;
-    /// Those of networks that the app does not use, which are never ready.
-    std::vector<Ref<Object>> unusedMarks;
+    /// What each ready mark stands for. The third and fourth networks are not in this app.
+    enum Mark {
+        admobInterstitial,
+        admobVideo,
+        orvexDefault,   // the video network's default placement
+        orvexRewarded,  // its placement "rewardedVideo"
+        thirdInterstitial,
+        thirdVideo,
+        fourthInterstitial,
+        fourthVideo,
+        hubRequestInterstitial,
+        hubShowInterstitial,
+        hubRequestVideo,
+        hubShowVideo,
+        markCount,
+    };
+
+    /// Eight are hidden at start and shown while their source is ready; nothing changes the other four.
+    std::array<Ref<Object>, markCount> marks;
 
 private:
     void OnCreate() override;

@@ -1,4 +1,4 @@
-// The developers' ad test scene: a row for each source, with its two buttons and its ready mark.
+// The developers' ad test scene: a row of buttons for each source, and a board of the twelve ready marks.
 #include "services/ads/main_ads.h"
 #include "services/kit/back_to_hub.h"
 #include "services/kit/rotate_around_forever.h"
@@ -11,36 +11,65 @@ struct Row {
     const char* title;
     const char* request;
     const char* show;
-    Ref<Object> MainAds::*mark;
 };
 
 constexpr Row rows[] = {
-    {"Mạng 1: toàn màn hình", "RAdmob", "ShowAdmob", &MainAds::admobInterstitialMark},
-    {"Mạng 1: video", "RAdmobVideo", "ShowAdmobVideo", &MainAds::admobVideoMark},
-    {"Mạng 2: toàn màn hình", "ROrvexAds", "SOrvexAds", &MainAds::orvexInterstitialMark},
-    {"Mạng 2: video", "OrvexVideo", "ShowOrvexVideo", &MainAds::orvexVideoMark},
-    {"Mạng khác (không dùng)", "RFaceBook", "ShowFB", nullptr},
-    {"Mọi nguồn: toàn màn hình", "ReQuestAllAds", "ShowAllAds", nullptr},
-    {"Mọi nguồn: video", "ReQuestAllVideo", "ShowAllVideo", &MainAds::anyVideoMark},
+    {"Mạng 1: toàn màn hình", "RAdmob", "ShowAdmob"},
+    {"Mạng 1: video", "RAdmobVideo", "ShowAdmobVideo"},
+    {"Mạng 2: mặc định", "ROrvexAds", "SOrvexAds"},
+    {"Mạng 2: video thưởng", "OrvexVideo", "ShowOrvexVideo"},
+    {"Mạng 3 (không có)", "RFaceBook", "ShowFB"},
+    {"Mọi nguồn: toàn màn hình", "ReQuestAllAds", "ShowAllAds"},
+    {"Mọi nguồn: video", "ReQuestAllVideo", "ShowAllVideo"},
 };
+
+struct Slot {
+    MainAds::Mark mark;
+    const char* name;
+    const char* caption;
+    bool watched;  // the panel keeps it up to date; the others never light
+};
+
+// In pairs, one pair a source. Marks are named after their source's show button, where it has one.
+constexpr Slot slots[] = {
+    {MainAds::admobInterstitial, "ShowAdmobReady", "Mạng 1 · toàn màn hình", true},
+    {MainAds::admobVideo, "ShowAdmobVideoReady", "Mạng 1 · video", true},
+    {MainAds::orvexDefault, "SOrvexAdsReady", "Mạng 2 · mặc định", true},
+    {MainAds::orvexRewarded, "ShowOrvexVideoReady", "Mạng 2 · video thưởng", true},
+    {MainAds::thirdInterstitial, "ShowFBReady", "Mạng 3 · toàn màn hình", false},
+    {MainAds::thirdVideo, "FBVideoReady", "Mạng 3 · video", false},
+    {MainAds::fourthInterstitial, "OtherAdsReady", "Mạng 4 · toàn màn hình", false},
+    {MainAds::fourthVideo, "OtherVideoReady", "Mạng 4 · video", false},
+    {MainAds::hubRequestInterstitial, "ReQuestAllAdsReady", "Mọi nguồn · tải toàn màn hình", false},
+    {MainAds::hubShowInterstitial, "ShowAllAdsReady", "Mọi nguồn · hiện toàn màn hình", false},
+    {MainAds::hubRequestVideo, "ReQuestAllVideoReady", "Mọi nguồn · tải video", false},
+    {MainAds::hubShowVideo, "ShowAllVideoReady", "Mọi nguồn · hiện video", true},
+};
+
+constexpr float slotHeight = 40, pairGap = 8;  // design pixels
 
 void AddNamedButton(Object& parent, const char* name, Vec2 position, const char* label, const Tone& tone, float width) {
     MakePickable(
         AddButton(parent, name, position, {.tone = tone, .size = {width, 58}, .label = label, .textSize = 24}));
 }
 
-void AddRow(Object& panel, MainAds& ads, const Row& row, float y) {
-    AddText(panel, "Source", row.title, {-330, y}, InkText(26, {360, 40}, Align::left));
-    AddNamedButton(panel, row.request, {130, y}, "Tải", palette::sky, 150);
-    AddNamedButton(panel, row.show, {300, y}, "Hiện", palette::leaf, 150);
+void AddRow(Object& panel, const Row& row, float y) {
+    AddText(panel, "Source", row.title, {-350, y}, InkText(26, {350, 40}, Align::left));
+    AddNamedButton(panel, row.request, {150, y}, "Tải", palette::sky, 140);
+    AddNamedButton(panel, row.show, {300, y}, "Hiện", palette::leaf, 140);
+}
 
-    Object& mark = AddSprite(panel, fmt::format("{}Ready", row.show), "icons/star", {-368, y}).object();
-    mark.Add<RotateAroundForever>();
-    if (row.mark) {
-        ads.*row.mark = mark;
-    } else {
-        ads.unusedMarks.emplace_back(mark);
-    }
+/// A hollow star with its caption. A watched mark is a turning star over it, and the others stay hollow.
+void AddSlot(Object& board, MainAds& ads, const Slot& slot, float y) {
+    Object& holder = board.AddChild(fmt::format("{}Slot", slot.name), {-190, y});
+    Object& socket = AddSprite(holder, "Socket", "ui/star-empty", {}, Vec2{34}).object();
+    TextStyle caption = InkText(22, {360, slotHeight}, Align::left);
+    if (!slot.watched) caption.fill = palette::slate.dark;
+    AddText(holder, "Caption", slot.caption, {32, 0}, caption);
+
+    Sprite& mark = AddSprite(socket, slot.name, slot.watched ? "ui/star" : "ui/star-empty", {}, Vec2{34});
+    if (slot.watched) mark.object().Add<RotateAroundForever>();
+    ads.marks[slot.mark] = mark.object();
 }
 
 }  // namespace
@@ -48,18 +77,26 @@ void AddRow(Object& panel, MainAds& ads, const Row& row, float y) {
 void BuildAdTestScene(Object& scene) {
     Object& canvas = AddWorldCanvas(scene, "Canvas", AddCamera(scene, Camera::defaultPixelsPerUnit));
     AddSprite(canvas, "Sky", "sky/dusk");
-    AddText(canvas, "Title", "Thử quảng cáo", {-130, 312}, TonedText(palette::sun, 44));
+    AddText(canvas, "Title", "Thử quảng cáo", {-240, 312}, TonedText(palette::sun, 44));
     AddIconButton(canvas, "BackMM", {-588, 312}, "icons/home", {canvas, BackToHub}).keys = {Input::backKey};
 
     MainAds& ads = scene.AddChild("MainAds").Add<MainAds>();
-    Object& panel = AddPanel(canvas, "Sources", {-130, -26}, {840, 590});
-    float y = 236;
-    for (const Row& row : rows) AddRow(panel, ads, row, std::exchange(y, y - 76));
+    Object& panel = AddPanel(canvas, "Sources", {-240, 20}, {760, 520});
+    float y = 210;
+    for (const Row& row : rows) AddRow(panel, row, std::exchange(y, y - 70));
 
-    AddText(canvas, "LoginCaption", "Đăng nhập", {460, 96}, WhiteText(24));
-    AddNamedButton(canvas, "LD", {460, 40}, "0", palette::plum, 260);
-    AddNamedButton(canvas, "LDShow", {460, -50}, "Bảng thành tích", palette::plum, 260);
-    AddNamedButton(canvas, "TestMyads", {460, -140}, "Cảnh thử", palette::plum, 260);
+    AddText(canvas, "LoginCaption", "Đăng nhập", {-545, -292}, WhiteText(24));
+    AddNamedButton(canvas, "LD", {-420, -292}, "0", palette::plum, 110);
+    AddNamedButton(canvas, "LDShow", {-205, -292}, "Bảng thành tích", palette::plum, 250);
+    AddNamedButton(canvas, "TestMyads", {40, -292}, "Cảnh thử", palette::plum, 200);
+
+    Object& board = AddPanel(canvas, "ReadyBoard", {390, -30}, {460, 620});
+    AddText(board, "Heading", "Sẵn sàng", {0, 268}, InkText(30));
+    y = 222;
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        AddSlot(board, ads, slots[i], y);
+        y -= slotHeight + (i % 2 == 1 ? pairGap : 0);
+    }
 }
 
 }  // namespace services

@@ -49,10 +49,10 @@ void PassController::OnPlayContinueClick() {
     Sound::Instance->PlaySoundTiep();
     if (!std::exchange(advanced_, true)) ++Settings().currentQuestionNo;
     const int streak = Settings().currentQuestionNo;
+    KeepBestStreak(streak);  // before the pack's end, whose last answer is the longest streak of all
     if (streak >= std::ssize(LoadingController::CurrentQuestionList())) return finishDialog->SetActive(true);
 
     SoundSingleton::PlayClickSound();
-    KeepBestStreak(streak);
     if (ShouldAskForRating()) {
         rateDialogOpened = true;
         return rateDialog->Open();

@@ -15,17 +15,32 @@ constexpr std::pair<const char*, int Question::*> numbers[] = {
     {"total_questions", &Question::total_questions},
 };
 
-constexpr std::pair<const char*, std::string Question::*> texts[] = {
-    {"question", &Question::question}, {"answer1", &Question::answer1}, {"answer2", &Question::answer2},
-    {"answer3", &Question::answer3},   {"answer4", &Question::answer4}, {"explain", &Question::explain},
-    {"author", &Question::author},     {"type", &Question::type},       {"image", &Question::image},
+struct TextField {
+    const char* key;
+    std::string Question::*field;
+    bool shown = false;  // on the question screen, where a blank one cannot be played
+};
+
+constexpr TextField texts[] = {
+    {"question", &Question::question, true},
+    {"answer1", &Question::answer1, true},
+    {"answer2", &Question::answer2, true},
+    {"answer3", &Question::answer3, true},
+    {"answer4", &Question::answer4, true},
+    {"explain", &Question::explain},
+    {"author", &Question::author},
+    {"type", &Question::type},
+    {"image", &Question::image},
 };
 
 Question ReadQuestion(const json& record) {
     Question question;
     for (const auto& [key, field] : numbers) ReadField(record, key, question.*field);
-    for (const auto& [key, field] : texts) ReadField(record, key, question.*field);
+    for (const auto& [key, field, shown] : texts) ReadField(record, key, question.*field);
     if (question.right_answer < 1 || question.right_answer > 4) throw std::runtime_error("right_answer is not 1 to 4");
+    for (const auto& [key, field, shown] : texts) {
+        if (shown && Trim(question.*field).empty()) throw std::runtime_error(fmt::format("it has no {}", key));
+    }
     return question;
 }
 

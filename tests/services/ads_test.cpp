@@ -92,6 +92,41 @@ TEST_F(AdsTest, TheShareTextAndTheMailAreWellFormed) {
     EXPECT_THAT(Take("url"), ElementsAre(HasSubstr("?subject=FEEDBACK%2FSUGGESTION&body=Please%20Enter%20your")));
 }
 
+TEST_F(AdsTest, TheTestPanelsTwelveMarksLightOnlyForTheSourcesThatItWatches) {
+    struct Mark {
+        const char* name;
+        const char* caption;
+        bool atStart, readyAfterThreeSeconds;  // the second with the ad networks on
+    };
+    constexpr Mark marks[] = {
+        {"ShowAdmobReady", "Mạng 1 · toàn màn hình", false, false},
+        {"ShowAdmobVideoReady", "Mạng 1 · video", false, true},
+        {"SOrvexAdsReady", "Mạng 2 · mặc định", false, true},
+        {"ShowOrvexVideoReady", "Mạng 2 · video thưởng", false, true},
+        {"ShowFBReady", "Mạng 3 · toàn màn hình", false, false},
+        {"FBVideoReady", "Mạng 3 · video", false, false},
+        {"OtherAdsReady", "Mạng 4 · toàn màn hình", false, false},
+        {"OtherVideoReady", "Mạng 4 · video", true, true},
+        {"ReQuestAllAdsReady", "Mọi nguồn · tải toàn màn hình", true, true},
+        {"ShowAllAdsReady", "Mọi nguồn · hiện toàn màn hình", true, true},
+        {"ReQuestAllVideoReady", "Mọi nguồn · tải video", true, true},
+        {"ShowAllVideoReady", "Mọi nguồn · hiện video", false, true},
+    };
+    for (const bool ads : {true, false}) {
+        options.settings = {ads ? "ads=on" : "ads=off"};
+        OpenHub();
+        Load("TestAds");
+        for (const Mark& mark : marks) {
+            EXPECT_EQ(TextOf(mark.name + std::string("Slot")), mark.caption);
+            EXPECT_EQ(Shows(mark.name), mark.atStart) << mark.name;
+        }
+        Wait(3.1f);
+        for (const Mark& mark : marks) {
+            EXPECT_EQ(Shows(mark.name), ads ? mark.readyAfterThreeSeconds : mark.atStart) << mark.name;
+        }
+    }
+}
+
 TEST_F(AdsTest, FloatingMessagesRiseBlinkAndGoBackToAPoolThatGrows) {
     OpenHub();
     for (int i = 0; i < 3; ++i)

@@ -51,6 +51,13 @@ protected:
         Wait(2.1f);
         Tap("EnterMM");
     }
+
+    /// A question record whose four answers are the question followed by 1 to 4, with `more` fields.
+    static std::string Record(std::string_view question, std::string_view more) {
+        return fmt::format(R"({{"question": "{0}", "answer1": "{0} 1", "answer2": "{0} 2", "answer3": "{0} 3",
+                                 "answer4": "{0} 4", {1}}})",
+                           question, more);
+    }
 };
 
 TEST_F(QuizTest, AFirstLaunchPlaysThroughAStreakOfFiveToTheRatingPrompt) {
@@ -189,24 +196,57 @@ TEST_F(QuizTest, RubiesBestStreakAndSoundSurviveARestart) {
 }
 
 TEST_F(QuizTest, WhatIsSoundOfDamagedFilesIsPlayedToTheEndOfThePack) {
-    const std::string twoSound = R"({"error": 0, "data": [
-        {"question": "A?", "right_answer": 1, "explain": "  "}, {"question": "B?", "right_answer": 5},
-        {"question": 7, "right_answer": 1}, [], {"question": "C?", "right_answer": 4, "explain": "Vì C."}]})";
-    OpenHubWith({R"({"data": [{"question": "Basic?", "right_answer": 2}]})", twoSound, "{\"data\": ["});
-    EXPECT_THAT(Take("error"), ElementsAre(HasSubstr("questions1.json: leaving out record 2: right_answer"),
-                                           HasSubstr("record 3: question"), HasSubstr("record 4"),
-                                           HasSubstr("questions2.json is malformed"), HasSubstr("only 1 of the 5")));
+    const std::string twoSound = fmt::format(
+        R"({{"error": 0, "data": [{}, {}, {{"question": 7, "right_answer": 1}}, [], {{"right_answer": 2}},
+            {{"question": "D?", "answer1": "x", "answer2": "y", "answer3": "z", "right_answer": 1}},
+            {{"question": "E?", "answer1": "x", "answer2": " ", "answer3": "z", "answer4": "w", "right_answer": 1}},
+            {}]}})",
+        Record("A?", R"("right_answer": 1, "explain": "  ")"), Record("B?", R"("right_answer": 5)"),
+        Record("C?", R"("right_answer": 4, "explain": "Vì C.")"));
+    OpenHubWith(
+        {fmt::format(R"({{"data": [{}]}})", Record("Basic?", R"("right_answer": 2)")), twoSound, "{\"data\": ["});
+    EXPECT_THAT(
+        Take("error"),
+        ElementsAre(HasSubstr("questions1.json: leaving out record 2: right_answer"), HasSubstr("record 3: question"),
+                    HasSubstr("record 4"), HasSubstr("record 5: it has no question"),
+                    HasSubstr("record 6: it has no answer4"), HasSubstr("record 7: it has no answer2"),
+                    HasSubstr("questions2.json is malformed"), HasSubstr("only 1 of the 5")));
 
     Tap("OnPlayButtonClick");
-    EXPECT_EQ(TextOf("QuestionText"), "Basic?");
-    PassQuestions(1);
-    Answer(true);
-    EXPECT_GT(Trim(TextOf("ExplainText")).size(), 0);
-    Tap("OnPlayContinueClick");
-    PassQuestions(1);
+    for (const char* question : {"Basic?", "A?", "C?"}) {
+        ASSERT_EQ(TextOf("QuestionText"), question);
+        for (int answer = 1; answer <= 4; ++answer)
+            EXPECT_THAT(Texts(), Contains(fmt::format("{} {}", question, answer)));
+        Answer(true);
+        if (question == std::string_view("A?")) {
+            EXPECT_GT(Trim(TextOf("ExplainText")).size(), 0);
+        }
+        Tap("OnPlayContinueClick");
+    }
     EXPECT_TRUE(Shows("FinishDialog"));
     Tap("OnOtherPackageClick");
     EXPECT_EQ(SceneName(), "MainScene");
+}
+
+TEST_F(QuizTest, APackAnsweredRightToTheEndIsAllOfTheBestStreak) {
+    const auto file = [](std::initializer_list<const char*> questions) {
+        std::string records;
+        for (const char* question : questions) {
+            records += (records.empty() ? "" : ", ") + Record(question, R"("right_answer": 3)");
+        }
+        return fmt::format(R"({{"data": [{}]}})", records);
+    };
+    options.settings = {"network=offline"};  // no rating prompt on the way
+    OpenHubWith({file({"B1?", "B2?", "B3?", "B4?", "B5?"}), file({"N1?", "N2?"}), file({"U1?", "U2?"})});
+    Tap("OnPlayButtonClick");
+    ASSERT_EQ(LoadingController::CurrentQuestionList().size(), 7);
+    PassQuestions(7);
+    EXPECT_TRUE(Shows("FinishDialog"));
+    EXPECT_EQ(Take("analytics").back(), "BestScore|Score|: 7");
+
+    OpenGame("OnPlayButtonClick");
+    EXPECT_EQ(Prefs::GetInt(MSettings::BEST_KEY_NORMAL, 0), 7);
+    EXPECT_EQ(TextOf("TopText"), "Nhiều nhất: 7");
 }
 
 TEST_F(QuizTest, WithNoQuestionAtAllTheHubStaysAndSaysSo) {
