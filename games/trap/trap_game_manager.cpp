@@ -147,7 +147,7 @@ int TrapGameManager::AdvanceProgress() {
 
     const int next = currentLevel + 1;
     Prefs::SetInt(key, next);
-    if (currentWorld == World::classic && next > lastLevelBeforeRating) Start(CallShowRate());
+    if (currentWorld == World::classic && next > lastLevelBeforeRating) rateTimer_ = Start(CallShowRate());
     return next;
 }
 
@@ -233,6 +233,7 @@ void TrapGameManager::ResetLevel() {
 
 void TrapGameManager::RestartGameFromStart() {
     Cancel("RestartLevelAfterShowAds");  // the end room's way to the menu is also a death
+    Stop(rateTimer_);                    // the prompt is for play, not for the menu
     StopShaking();
     SoundManager::_instance->StopPlayingMainMusic();
     LivesManager::instance->SetLivesToMax();

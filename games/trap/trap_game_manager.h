@@ -109,6 +109,7 @@ private:
     static void ScheduleCustom(int seconds);
 
     std::array<bool, 4> keysHeld_{};
+    SequenceId rateTimer_ = SequenceId::none;
     bool _isPaused = false;
     float scaleBeforePause_ = 1;
 };

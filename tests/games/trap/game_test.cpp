@@ -43,6 +43,24 @@ TEST_F(TrapGame, AFinishSavesProgressAndAsksForARatingOnce) {
     EXPECT_FALSE(Shows("RateScreen"));
 }
 
+TEST_F(TrapGame, LeavingForTheMenuWithinTheSecondAfterAFinishCallsOffTheRatePrompt) {
+    OpenTrap();
+    JumpToLevel(classic, 2);
+    ASSERT_TRUE(Wins(classic));  // the rate prompt is due a second later
+    Tap("ClickOnPauseButton");
+    Tap("ReloadGame");
+    Wait(1.5f);
+    EXPECT_TRUE(Shows("MainMenuScreen"));
+    EXPECT_FALSE(Shows("RateScreen"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    StartWorld(classic);
+    Wait(1.5f);
+    EXPECT_FALSE(Shows("RateScreen"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Prefs::GetInt("Rate"), 0) << "so that a later finish asks";
+}
+
 TEST_F(TrapGame, StoredValuesOutOfRangeAreClamped) {
     OpenHub();
     Prefs::SetInt("SelectedCharacter", 99);
