@@ -77,7 +77,10 @@ Object& AddPrompt(Object& canvas, std::string name, std::string title, Image fac
     return panel;
 }
 
-void AddPrompts(Object& canvas, UIManager& ui) {
+}  // namespace
+
+void AddPrompts(Object& canvas, TrapGameManager& game) {
+    UIManager& ui = *game.object().Get<UIManager>();
     constexpr Vec2 left{-150, -115}, right{150, -115};
     const ButtonLook menu{.tone = palette::sky, .label = "Menu", .icon = "icons/home"};
     Object& pause = AddPrompt(canvas, "PauseScreen", "Paused", Portrait(0), "Take your time. The traps can wait.");
@@ -110,9 +113,11 @@ void AddPrompts(Object& canvas, UIManager& ui) {
     AddButton(complete, "ReloadGame", right, menu, {ui, &UIManager::ReloadGame});
     ui.gameCompleteScreen.screen = complete.parent();
     ui.loadingScreen.screen = AddPrompt(canvas, "LoadingScreen", "Loading", "icons/video", "One moment...").parent();
-}
+    game.continueButton = ui.gameOverScreen.continueButton->object();
 
-}  // namespace
+    // Over the prompts, as it tells why one of them is back.
+    ui.genericMessageText = AddText(canvas, "GenericMessage", "", {0, -280}, WhiteText(28, {900, 90}));
+}
 
 void AddPlayScreens(Object& canvas, TrapGameManager& game) {
     UIManager& ui = *game.object().Get<UIManager>();
@@ -132,9 +137,6 @@ void AddPlayScreens(Object& canvas, TrapGameManager& game) {
         .playOnEnable = true;
     intermission.SetActive(false);
     ui.commercialBreakPanel = intermission;
-
-    AddPrompts(canvas, ui);
-    game.continueButton = ui.gameOverScreen.continueButton->object();
 }
 
 }  // namespace trap

@@ -61,6 +61,22 @@ TEST_F(TrapGame, LeavingForTheMenuWithinTheSecondAfterAFinishCallsOffTheRateProm
     EXPECT_EQ(Prefs::GetInt("Rate"), 0) << "so that a later finish asks";
 }
 
+TEST_F(TrapGame, EveryPromptLiesOverTheMenusAndKeepsTouchesFromThem) {
+    OpenTrap();
+    Choose("OnClick1LifeMode");
+    const trap::UIManager& ui = *trap::UIManager::_instance;
+    for (const Ref<Object>& prompt : {ui.gamePauseScreen.screen, ui.RateScreen, ui.gameOverScreen.screen,
+                                      ui.gameCompleteScreen.screen, ui.loadingScreen.screen}) {
+        SCOPED_TRACE(prompt->name);
+        prompt->SetActive(true);
+        const Vec2 classicButton = harness::TouchPoint(*FindNamed("SetupGame:classic"));
+        EXPECT_TRUE(Ui::WidgetAt(classicButton)->object().IsWithin(*prompt));
+        Tap("SetupGame:classic");
+        EXPECT_FALSE(Game().gameRunning);
+        prompt->SetActive(false);
+    }
+}
+
 TEST_F(TrapGame, StoredValuesOutOfRangeAreClamped) {
     OpenHub();
     Prefs::SetInt("SelectedCharacter", 99);
