@@ -38,7 +38,19 @@ TEST_F(TrapGame, AFinishSavesProgressAndAsksForARatingOnce) {
     EXPECT_THAT(Take("notify"), Contains(HasSubstr("459200")));
     Wait(1.5f);
     EXPECT_EQ(Time::Scale(), 0);
+
+    // The prompt lies over all, and nothing under it hears a touch or a key.
+    const Vec2 pause = harness::TouchPoint(*FindNamed("ClickOnPauseButton"));
+    EXPECT_TRUE(Ui::WidgetAt(pause)->object().IsWithin(*FindNamed("RateScreen")));
+    Tap("ClickOnPauseButton");
+    EXPECT_FALSE(Shows("PauseScreen"));
+    const float x = Place().x;
+    input.Key("D", true);
+    Wait(0.1f);
     Choose("NoRate");
+    EXPECT_EQ(Place().x, x);
+    input.Key("D", false);
+
     trap::UIManager::_instance->CallRateScreen();
     EXPECT_FALSE(Shows("RateScreen"));
 }
