@@ -158,7 +158,7 @@ void PlayGame::StartNewLevel() {
     TakeUpBoard();
     hud->ShowNewLevel();
     Messerger->ShowMessenger(LevelLabel(progress_.Level));
-    PostScore(progress_.HighScore + 1);
+    PostScore(progress_.HighScore);
     SoundKimbaro::Play(Effect::levelStart);
 }
 

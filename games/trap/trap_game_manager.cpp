@@ -20,18 +20,6 @@ constexpr float restartDelay = 1;
 constexpr int lastLevelBeforeRating = 2;
 constexpr int reminderDelays[] = {10800, 86400, 259200, 459200};  // seconds
 
-struct KeyBinding {
-    const char* key;
-    void (TrapGameManager::*down)();
-    void (TrapGameManager::*up)();
-};
-constexpr KeyBinding keyBindings[] = {
-    {"A", &TrapGameManager::LeftButtonDown, &TrapGameManager::LeftButtonUp},
-    {"D", &TrapGameManager::RightButtonDown, &TrapGameManager::RightButtonUp},
-    {"Space", &TrapGameManager::JumpButtonDown, &TrapGameManager::JumpButtonUp},
-    {"S", &TrapGameManager::CrouchButtonDown, &TrapGameManager::CrouchButtonUp},
-};
-
 void StopShaking() {
     CameraShake::_instance->shakeDuration = 0;
 }
@@ -59,14 +47,6 @@ void TrapGameManager::OnStart() {
     ResetWorld(World::classic, *classicWorldParent);
     ResetWorld(World::newWorld, *newWorldParent);
     allLevels->Child(currentLevel).SetActive(true);
-}
-
-void TrapGameManager::OnFrame() {
-    for (std::size_t i = 0; i < keysHeld_.size(); ++i) {
-        const KeyBinding& binding = keyBindings[i];
-        const bool held = Input::Held(binding.key);
-        if (std::exchange(keysHeld_[i], held) != held) (this->*(held ? binding.down : binding.up))();
-    }
 }
 
 // Starting.
@@ -147,7 +127,7 @@ int TrapGameManager::AdvanceProgress() {
 
     const int next = currentLevel + 1;
     Prefs::SetInt(key, next);
-    if (currentWorld == World::classic && next > lastLevelBeforeRating) Start(CallShowRate());
+    if (currentWorld == World::classic && next > lastLevelBeforeRating) rateTimer_ = Start(CallShowRate());
     return next;
 }
 
@@ -233,6 +213,7 @@ void TrapGameManager::ResetLevel() {
 
 void TrapGameManager::RestartGameFromStart() {
     Cancel("RestartLevelAfterShowAds");  // the end room's way to the menu is also a death
+    Stop(rateTimer_);                    // the prompt is for play, not for the menu
     StopShaking();
     SoundManager::_instance->StopPlayingMainMusic();
     LivesManager::instance->SetLivesToMax();

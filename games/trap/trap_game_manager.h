@@ -97,7 +97,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
     void OnAppPause(bool paused);
 
     Object& StartPoint(int level) const { return allLevels->Child(level).Child(0); }
@@ -108,7 +107,7 @@ private:
     Sequence CallShowRate();
     static void ScheduleCustom(int seconds);
 
-    std::array<bool, 4> keysHeld_{};
+    SequenceId rateTimer_ = SequenceId::none;
     bool _isPaused = false;
     float scaleBeforePause_ = 1;
 };

@@ -204,7 +204,6 @@ void AddMenus(Object& canvas, TrapGameManager& game) {
     AddWhatsNew(canvas, ui);
     AddQuitQuestion(canvas, ui);
     if (game.testModeOn) ui.testUI = AddLevelPicker(canvas, game);
-    ui.genericMessageText = AddText(canvas, "GenericMessage", "", {0, -280}, WhiteText(28, {900, 90}));
 }
 
 }  // namespace trap

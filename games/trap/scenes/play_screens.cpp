@@ -8,8 +8,10 @@ namespace trap {
 namespace {
 
 void AddControls(Object& screen, TrapGameManager& game) {
+    // Keys go through the buttons, so that a prompt over them keeps them from the player as it does touches.
     struct Control {
-        const char* key;
+        const char* arrow;
+        const char* letter;
         const char* name;
         float x;
         float turn;
@@ -18,15 +20,15 @@ void AddControls(Object& screen, TrapGameManager& game) {
     };
     using Game = TrapGameManager;
     constexpr Control controls[] = {
-        {"Left", "LeftButtonDown", -560, 180, &Game::LeftButtonDown, &Game::LeftButtonUp},
-        {"Right", "RightButtonDown", -430, 0, &Game::RightButtonDown, &Game::RightButtonUp},
-        {"Down", "CrouchButtonDown", 430, -90, &Game::CrouchButtonDown, &Game::CrouchButtonUp},
-        {"Up", "JumpButtonDown", 560, 90, &Game::JumpButtonDown, &Game::JumpButtonUp}};
+        {"Left", "A", "LeftButtonDown", -560, 180, &Game::LeftButtonDown, &Game::LeftButtonUp},
+        {"Right", "D", "RightButtonDown", -430, 0, &Game::RightButtonDown, &Game::RightButtonUp},
+        {"Down", "S", "CrouchButtonDown", 430, -90, &Game::CrouchButtonDown, &Game::CrouchButtonUp},
+        {"Up", "Space", "JumpButtonDown", 560, 90, &Game::JumpButtonDown, &Game::JumpButtonUp}};
     for (const Control& control : controls) {
         Button& button = AddButton(screen, control.name, {control.x, -286},
                                    {.tone = palette::cream, .size = Vec2{104}, .icon = "icons/arrow", .round = true});
         button.size = Vec2{130};
-        button.keys = {control.key};
+        button.keys = {control.arrow, control.letter};
         button.icon->object().SetLocalRotation(control.turn);
         button.object().Add<CanvasGroup>().alpha = 0.6f;
         button.pressed.Add(game, control.down);
@@ -77,7 +79,10 @@ Object& AddPrompt(Object& canvas, std::string name, std::string title, Image fac
     return panel;
 }
 
-void AddPrompts(Object& canvas, UIManager& ui) {
+}  // namespace
+
+void AddPrompts(Object& canvas, TrapGameManager& game) {
+    UIManager& ui = *game.object().Get<UIManager>();
     constexpr Vec2 left{-150, -115}, right{150, -115};
     const ButtonLook menu{.tone = palette::sky, .label = "Menu", .icon = "icons/home"};
     Object& pause = AddPrompt(canvas, "PauseScreen", "Paused", Portrait(0), "Take your time. The traps can wait.");
@@ -110,9 +115,11 @@ void AddPrompts(Object& canvas, UIManager& ui) {
     AddButton(complete, "ReloadGame", right, menu, {ui, &UIManager::ReloadGame});
     ui.gameCompleteScreen.screen = complete.parent();
     ui.loadingScreen.screen = AddPrompt(canvas, "LoadingScreen", "Loading", "icons/video", "One moment...").parent();
-}
+    game.continueButton = ui.gameOverScreen.continueButton->object();
 
-}  // namespace
+    // Over the prompts, as it tells why one of them is back.
+    ui.genericMessageText = AddText(canvas, "GenericMessage", "", {0, -280}, WhiteText(28, {900, 90}));
+}
 
 void AddPlayScreens(Object& canvas, TrapGameManager& game) {
     UIManager& ui = *game.object().Get<UIManager>();
@@ -132,9 +139,6 @@ void AddPlayScreens(Object& canvas, TrapGameManager& game) {
         .playOnEnable = true;
     intermission.SetActive(false);
     ui.commercialBreakPanel = intermission;
-
-    AddPrompts(canvas, ui);
-    game.continueButton = ui.gameOverScreen.continueButton->object();
 }
 
 }  // namespace trap

@@ -26,6 +26,9 @@ void BuildExplosion(Object& explosion);
 void BuildPongBall(Object& ball);
 
 void AddMenus(Object& canvas, TrapGameManager& game);
+/// The controls and what stands over a level while it is played.
 void AddPlayScreens(Object& canvas, TrapGameManager& game);
+/// Pause, rate, game over and the like: over the menus too, since on the canvas the later is in front.
+void AddPrompts(Object& canvas, TrapGameManager& game);
 
 }  // namespace trap

@@ -75,6 +75,7 @@ void BuildTrapSceneWith(Object& scene, DeveloperModes modes) {
     game.canvas = AddCanvas(scene, "Canvas", dialogOrder);
     AddPlayScreens(*game.canvas, game);
     AddMenus(*game.canvas, game);
+    AddPrompts(*game.canvas, game);
 }
 
 }  // namespace trap

@@ -214,6 +214,22 @@ TEST_F(TilesTest, TheLastLevelEndsInTheTallyAndTheWinMessage) {
     EXPECT_EQ(TextOf("Caption"), "High Score : 1101");
 }
 
+TEST_F(TilesTest, EachLevelStartPostsTheHighScoreAsItStands) {
+    Resume(Drawn({"AA"}), {{"dbLevel", 5}, {"dbTime", 410}, {"dbScore", 60}, {"dbHighScore", 70}});
+    Take("score");
+    Match({1, 1}, {1, 2});  // 2 points, and the tally 9 more
+    Wait(1);
+    ASSERT_EQ(TextOf("LevelText"), "LEVEL:6");
+    const auto posted = testing::EndsWith("|71");
+    EXPECT_THAT(Take("score"), ElementsAre(posted, posted));  // the level won, and the next one begun
+
+    Tap("IconNew");
+    Wait(0.3f);
+    Tap("Yes");
+    ASSERT_EQ(TextOf("LevelText"), "LEVEL:1");
+    EXPECT_THAT(Take("score"), ElementsAre(posted));
+}
+
 TEST_F(TilesTest, TimeRunsOutButNotWhilePausedAndTheMenuOffersTheSavedGameAgain) {
     Resume(Drawn({"AABB"}), {{"dbTime", 417}, {"dbScore", 50}, {"dbHighScore", 70}});
     Match({1, 1}, {1, 2});

@@ -38,9 +38,55 @@ TEST_F(TrapGame, AFinishSavesProgressAndAsksForARatingOnce) {
     EXPECT_THAT(Take("notify"), Contains(HasSubstr("459200")));
     Wait(1.5f);
     EXPECT_EQ(Time::Scale(), 0);
+
+    // The prompt lies over all, and nothing under it hears a touch or a key.
+    const Vec2 pause = harness::TouchPoint(*FindNamed("ClickOnPauseButton"));
+    EXPECT_TRUE(Ui::WidgetAt(pause)->object().IsWithin(*FindNamed("RateScreen")));
+    Tap("ClickOnPauseButton");
+    EXPECT_FALSE(Shows("PauseScreen"));
+    const float x = Place().x;
+    input.Key("D", true);
+    Wait(0.1f);
     Choose("NoRate");
+    EXPECT_EQ(Place().x, x);
+    input.Key("D", false);
+
     trap::UIManager::_instance->CallRateScreen();
     EXPECT_FALSE(Shows("RateScreen"));
+}
+
+TEST_F(TrapGame, LeavingForTheMenuWithinTheSecondAfterAFinishCallsOffTheRatePrompt) {
+    OpenTrap();
+    JumpToLevel(classic, 2);
+    ASSERT_TRUE(Wins(classic));  // the rate prompt is due a second later
+    Tap("ClickOnPauseButton");
+    Tap("ReloadGame");
+    Wait(1.5f);
+    EXPECT_TRUE(Shows("MainMenuScreen"));
+    EXPECT_FALSE(Shows("RateScreen"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    StartWorld(classic);
+    Wait(1.5f);
+    EXPECT_FALSE(Shows("RateScreen"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Prefs::GetInt("Rate"), 0) << "so that a later finish asks";
+}
+
+TEST_F(TrapGame, EveryPromptLiesOverTheMenusAndKeepsTouchesFromThem) {
+    OpenTrap();
+    Choose("OnClick1LifeMode");
+    const trap::UIManager& ui = *trap::UIManager::_instance;
+    for (const Ref<Object>& prompt : {ui.gamePauseScreen.screen, ui.RateScreen, ui.gameOverScreen.screen,
+                                      ui.gameCompleteScreen.screen, ui.loadingScreen.screen}) {
+        SCOPED_TRACE(prompt->name);
+        prompt->SetActive(true);
+        const Vec2 classicButton = harness::TouchPoint(*FindNamed("SetupGame:classic"));
+        EXPECT_TRUE(Ui::WidgetAt(classicButton)->object().IsWithin(*prompt));
+        Tap("SetupGame:classic");
+        EXPECT_FALSE(Game().gameRunning);
+        prompt->SetActive(false);
+    }
 }
 
 TEST_F(TrapGame, StoredValuesOutOfRangeAreClamped) {

@@ -51,10 +51,10 @@ void TrapTest::Step() {
     ++sinceStroke_;
     if (Time::Scale() > 0) return;
     const std::set<std::string> held = held_;
-    for (const std::string& key : held) Hold(key, false);
+    for (const std::string& key : held) Hold(key, false);  // the rate prompt keeps keys from the controls
     input.Frames(20);
-    for (const std::string& key : held) Hold(key, true);
     input.Tap("NoRate");
+    for (const std::string& key : held) Hold(key, true);
 }
 
 void TrapTest::While(const std::function<bool()>& going) {
