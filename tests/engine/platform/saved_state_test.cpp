@@ -26,11 +26,24 @@ protected:
     }
 
     /// Runs the SQL as another program would, which keeps the database open for as long as the result is kept.
-    std::shared_ptr<sqlite3> Meddle(const char* sql) {
+    std::shared_ptr<sqlite3> Meddle(const char* sql, int (*row)(void*, int, char**, char**) = nullptr,
+                                    void* rows = nullptr) {
         sqlite3* connection = nullptr;
         sqlite3_open(database.c_str(), &connection);
-        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql, row, rows, nullptr), SQLITE_OK);
         return {connection, sqlite3_close};
+    }
+
+    /// What another program reads there now: the stored integer, or -1.
+    std::int64_t Stored(const std::string& key) {
+        std::int64_t value = -1;
+        const auto read = [](void* into, int, char** columns, char**) {
+            *static_cast<std::int64_t*>(into) = std::stoll(columns[0]);
+            return 0;
+        };
+        const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
+        Meddle(sql.c_str(), read, &value);
+        return value;
     }
 
     /// Writes to every file of the profile, and expects to be told once that it is in vain.
@@ -141,6 +154,40 @@ TEST_F(SavedStateTest, ALockedDatabaseIsNotDamagedAndAFailedWriteIsMadeUpFor) {
 
     Launch();
     EXPECT_EQ(Prefs::GetInt("ruby"), 8);
+}
+
+TEST_F(SavedStateTest, AWriteThatMeetsABriefLockLandsSoonAfterOrAtExitWithNoFurtherWrite) {
+    SaveRubies();
+    Launch();
+    auto otherCopy = Meddle("BEGIN IMMEDIATE");
+    Prefs::SetInt("ruby", 8);
+    ExpectError("cannot write");
+    otherCopy.reset();
+    Quit();
+    EXPECT_EQ(Stored("ruby"), 8);
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 8);
+    otherCopy = Meddle("BEGIN IMMEDIATE");
+    Prefs::SetInt("ruby", 9);
+    ExpectError("cannot write");
+    Wait(0.5f);
+    EXPECT_EQ(Stored("ruby"), 8);
+    otherCopy.reset();
+    Wait(1);
+    EXPECT_EQ(Stored("ruby"), 9);
+    EXPECT_EQ(Prefs::GetInt("ruby"), 9);
+
+    // A lock that is never let go costs the change, and quitting says so.
+    Launch();
+    otherCopy = Meddle("BEGIN IMMEDIATE");
+    Prefs::SetInt("ruby", 10);
+    Quit();
+    EXPECT_THAT(Take("error"),
+                testing::ElementsAre(testing::HasSubstr("cannot write"), testing::HasSubstr("ruby was not saved")));
+    otherCopy.reset();
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 9);
 }
 
 TEST_F(SavedStateTest, SettingsAreOverlaidByTheProfileAndThenByTheCommandLine) {
