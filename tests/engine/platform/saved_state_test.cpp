@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "app/build_list.h"
 #include "engine/core/files.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/prefs.h"
@@ -221,6 +222,25 @@ TEST_F(SavedStateTest, AFaultySettingGetsOneMessageAndCostsNoOther) {
         EXPECT_EQ(Setting("ads"), "on");
         EXPECT_EQ(Setting("network"), "offline");
     }
+}
+
+TEST_F(SavedStateTest, EachNoticeOfTheStartIsSeenInTurn) {
+    const std::string settingsNotice = "Cài đặt có lỗi. Phần bị lỗi đã được bỏ qua.";
+    const std::string storeNotice = "Dữ liệu đã lưu bị hỏng. Trò chơi sẽ bắt đầu lại từ đầu.";
+    WriteFile(profile.path() / "settings.json", R"({"ads": "off")");
+    WriteFile(database, "not a database at all");
+    Launch(app::BuildList());
+    EXPECT_THAT(Take("error"),
+                testing::ElementsAre(testing::HasSubstr("settings.json"), testing::HasSubstr("prefs.db is damaged")));
+
+    Frames(1);
+    EXPECT_EQ(TextOf("Toast"), settingsNotice);
+    Wait(2);
+    EXPECT_EQ(TextOf("Toast"), settingsNotice);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("Toast") == storeNotice; }, 5));
+    Wait(2);
+    EXPECT_EQ(TextOf("Toast"), storeNotice);
+    EXPECT_TRUE(WaitUntil([] { return !Shows("Toast"); }, 5));
 }
 
 }  // namespace
