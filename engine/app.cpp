@@ -50,6 +50,7 @@ App::~App() {
     world.Close();
     RunState<Scheduler>().Clear();
     world.DestroyDoomed();
+    StopPlatform();
     EndRun();
 }
 

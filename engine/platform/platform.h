@@ -11,4 +11,7 @@ void StartPlatform(const RunOptions& options);
 /// Once a frame, also while the app is covered: moves downloads on and delivers the services' answers.
 void UpdatePlatform();
 
+/// After the last scene has closed: saves what could not be saved before, if it can be done in a moment.
+void StopPlatform();
+
 }  // namespace engine

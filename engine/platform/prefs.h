@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Reading costs a look-up in memory. A change is saved as it is made, and survives the process being killed.
+/// Reading costs a look-up in memory. A change is saved as it is made, and survives the process being killed. One that
+/// meets a lock is saved soon after, or at the end of the run.
 class Prefs {
 public:
     using Value = std::variant<std::int64_t, std::string>;

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "engine/animation/motions.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -62,6 +65,32 @@ void AddHouseAd(Object& panel, Image icon, const char* line) {
     AddText(panel, "Line", line, {0, -66}, InkText(30, {540, 84}));
 }
 
+/// Notices take turns, so that none hides another: several can come at once as the app starts.
+struct Notices {
+    std::deque<std::string> waiting;
+    Ref<Object> showing;
+    std::string shown;  // while `showing`
+};
+
+void ShowNextNotice() {
+    constexpr float seconds = 3.5f;
+    Notices& notices = RunState<Notices>();
+    if (notices.waiting.empty()) return;
+    notices.shown = std::move(notices.waiting.front());
+    notices.waiting.pop_front();
+    notices.showing = ShowOverApp("Notice", toastOrder, [&notices](Object& canvas) {
+        Text& label = AddToastPlate(canvas, "Toast");
+        label.text = notices.shown;
+        PopIn(*label.object().parent());
+        const auto gone = [&canvas] {
+            canvas.Destroy();
+            RunState<Notices>().showing = nullptr;
+            ShowNextNotice();
+        };
+        FadeTo(canvas, 0, 0.3f).After(seconds).InRealTime().Then({canvas, gone});
+    });
+}
+
 }  // namespace
 
 Object& ShowBannerCard() {
@@ -116,14 +145,10 @@ void ShowLeaderboardCard(const std::vector<LeaderboardRow>& rows) {
 }
 
 void ShowToast(std::string text) {
-    constexpr float seconds = 3.5f;
-    if (const Ref<Object> earlier = RunState<World>().overlay().Find("Notice")) earlier->DestroyNow();
-    ShowOverApp("Notice", toastOrder, [&text](Object& canvas) {
-        Text& label = AddToastPlate(canvas, "Toast");
-        label.text = std::move(text);
-        PopIn(*label.object().parent());
-        FadeTo(canvas, 0, 0.3f).After(seconds).InRealTime().Then({canvas, [&canvas] { canvas.Destroy(); }});
-    });
+    Notices& notices = RunState<Notices>();
+    if ((notices.showing && text == notices.shown) || std::ranges::count(notices.waiting, text) > 0) return;
+    notices.waiting.push_back(std::move(text));
+    if (!notices.showing) ShowNextNotice();
 }
 
 }  // namespace engine

@@ -37,6 +37,10 @@ void UpdatePlatform() {
     DeliverAnswers();
 }
 
+void StopPlatform() {
+    desktop::SavePrefsBeforeExit();
+}
+
 const RunOptions& desktop::Options() {
     return RunState<Desktop>().options;
 }

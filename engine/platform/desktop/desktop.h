@@ -21,9 +21,10 @@ void ReportUnsaved(const std::filesystem::path& file, std::string_view reason);
 /// Adds the record to a file of the profile, as one line.
 void AppendRecord(const std::filesystem::path& file, const nlohmann::ordered_json& record);
 
-// For StartPlatform and UpdatePlatform.
+// For StartPlatform, UpdatePlatform and StopPlatform.
 void LoadSettings();
 void LoadPrefs();
 void PollDownloads();
+void SavePrefsBeforeExit();
 
 }  // namespace engine::desktop

@@ -1,5 +1,7 @@
 #include "engine/platform/prefs.h"
 
+#include <fmt/format.h>
+
 #include <set>
 #include <utility>
 
@@ -69,15 +71,47 @@ public:
 
     void Save() {
         try {
-            for (auto key = unsaved_.begin(); file_ && key != unsaved_.end(); key = unsaved_.erase(key)) {
-                file_->Write(*key, Find(*key));
-            }
+            Write();
         } catch (const PrefsFile::Failure& failure) {
             desktop::ReportUnsaved(path_, failure.what());
+            RetrySoon();
+        }
+    }
+
+    void SaveBeforeExit() {
+        if (!file_) return;
+        file_->PrepareToClose();
+        try {
+            Write();
+        } catch (const PrefsFile::Failure& failure) {
+            LogError("{} {} not saved to {}: {}", fmt::join(unsaved_, ", "), unsaved_.size() == 1 ? "was" : "were",
+                     path_.string(), failure.what());
         }
     }
 
 private:
+    void Write() {
+        if (!file_ || unsaved_.empty()) return;
+        PrefsFile::Changes changes;
+        for (const std::string& key : unsaved_) changes[key] = Find(key);
+        file_->Write(changes);
+        unsaved_.clear();
+    }
+
+    /// A lock is most often another copy of the app saving, which takes a few milliseconds.
+    void RetrySoon() {
+        constexpr float seconds = 0.25f;
+        if (std::exchange(retryDue_, true)) return;
+        desktop::AnswerLater(
+            [] {
+                Store& store = RunState<Store>();
+                store.retryDue_ = false;
+                store.Save();
+                if (store.unsaved_.empty()) Log("{} is saved again", store.path_.string());
+            },
+            seconds);
+    }
+
     std::optional<PrefsFile::Failure> Open() {
         try {
             PrefsFile file(path_, PrefsFile::Access::readWrite);
@@ -102,12 +136,17 @@ private:
     std::optional<PrefsFile> file_;  // none if it failed to open: a run that has not read it must not write over it
     PrefsFile::Values values_;
     std::set<std::string> unsaved_;
+    bool retryDue_ = false;
 };
 
 }  // namespace
 
 void desktop::LoadPrefs() {
     RunState<Store>().Load();
+}
+
+void desktop::SavePrefsBeforeExit() {
+    RunState<Store>().SaveBeforeExit();
 }
 
 std::optional<Prefs::Value> Prefs::Find(const std::string& key) {

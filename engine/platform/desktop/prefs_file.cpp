@@ -10,6 +10,7 @@ namespace {
 // How long to wait for another copy of the app to finish its write.
 constexpr int patienceAtStartMs = 500;
 constexpr int patienceInPlayMs = 5;
+constexpr int patienceAtExitMs = 1000;
 
 // A commit goes to the log without waiting for the disk. Folding the log into the file does wait, so that is left to
 // the end of the run, unless the log grows to 40 MB.
@@ -96,11 +97,26 @@ void PrefsFile::PrepareToWrite() {
     sqlite3_busy_timeout(database_.get(), patienceInPlayMs);
 }
 
-void PrefsFile::Write(const std::string& key, const std::optional<Prefs::Value>& value) {
-    Statement change(database_.get(), value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
-    change.Bind(1, key);
-    if (value) std::visit([&change](const auto& held) { change.Bind(2, held); }, *value);
-    change.Step();
+void PrefsFile::Write(const Changes& changes) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const auto& [key, value] : changes) {
+            Statement change(database_.get(),
+                             value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
+            change.Bind(1, key);
+            if (value) std::visit([&change](const auto& held) { change.Bind(2, held); }, *value);
+            change.Step();
+        }
+        Execute("COMMIT");
+    } catch (const Failure&) {
+        if (!sqlite3_get_autocommit(database_.get()))
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefsFile::PrepareToClose() {
+    sqlite3_busy_timeout(database_.get(), patienceAtExitMs);
 }
 
 void PrefsFile::Execute(const char* sql) {

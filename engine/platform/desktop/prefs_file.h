@@ -16,6 +16,7 @@ namespace engine::desktop {
 class PrefsFile {
 public:
     using Values = std::map<std::string, Prefs::Value>;
+    using Changes = std::map<std::string, std::optional<Prefs::Value>>;  // no value deletes the key
 
     struct Failure : std::runtime_error {
         explicit Failure(int code);
@@ -32,8 +33,10 @@ public:
     Values Read();
     /// Gets the first write, which alone waits for the disk, out of the way of the frames.
     void PrepareToWrite();
-    /// Committed when it returns. No value deletes the key.
-    void Write(const std::string& key, const std::optional<Prefs::Value>& value);
+    /// All or none of them are committed when it returns.
+    void Write(const Changes& changes);
+    /// Lets the last writes wait longer for another copy of the app, though not so long that quitting seems to hang.
+    void PrepareToClose();
 
 private:
     void Execute(const char* sql);

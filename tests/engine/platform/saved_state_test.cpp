@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "app/build_list.h"
 #include "engine/core/files.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/prefs.h"
@@ -26,11 +27,24 @@ protected:
     }
 
     /// Runs the SQL as another program would, which keeps the database open for as long as the result is kept.
-    std::shared_ptr<sqlite3> Meddle(const char* sql) {
+    std::shared_ptr<sqlite3> Meddle(const char* sql, int (*row)(void*, int, char**, char**) = nullptr,
+                                    void* rows = nullptr) {
         sqlite3* connection = nullptr;
         sqlite3_open(database.c_str(), &connection);
-        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql, row, rows, nullptr), SQLITE_OK);
         return {connection, sqlite3_close};
+    }
+
+    /// What another program reads there now: the stored integer, or -1.
+    std::int64_t Stored(const std::string& key) {
+        std::int64_t value = -1;
+        const auto read = [](void* into, int, char** columns, char**) {
+            *static_cast<std::int64_t*>(into) = std::stoll(columns[0]);
+            return 0;
+        };
+        const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
+        Meddle(sql.c_str(), read, &value);
+        return value;
     }
 
     /// Writes to every file of the profile, and expects to be told once that it is in vain.
@@ -143,6 +157,40 @@ TEST_F(SavedStateTest, ALockedDatabaseIsNotDamagedAndAFailedWriteIsMadeUpFor) {
     EXPECT_EQ(Prefs::GetInt("ruby"), 8);
 }
 
+TEST_F(SavedStateTest, AWriteThatMeetsABriefLockLandsSoonAfterOrAtExitWithNoFurtherWrite) {
+    SaveRubies();
+    Launch();
+    auto otherCopy = Meddle("BEGIN IMMEDIATE");
+    Prefs::SetInt("ruby", 8);
+    ExpectError("cannot write");
+    otherCopy.reset();
+    Quit();
+    EXPECT_EQ(Stored("ruby"), 8);
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 8);
+    otherCopy = Meddle("BEGIN IMMEDIATE");
+    Prefs::SetInt("ruby", 9);
+    ExpectError("cannot write");
+    Wait(0.5f);
+    EXPECT_EQ(Stored("ruby"), 8);
+    otherCopy.reset();
+    Wait(1);
+    EXPECT_EQ(Stored("ruby"), 9);
+    EXPECT_EQ(Prefs::GetInt("ruby"), 9);
+
+    // A lock that is never let go costs the change, and quitting says so.
+    Launch();
+    otherCopy = Meddle("BEGIN IMMEDIATE");
+    Prefs::SetInt("ruby", 10);
+    Quit();
+    EXPECT_THAT(Take("error"),
+                testing::ElementsAre(testing::HasSubstr("cannot write"), testing::HasSubstr("ruby was not saved")));
+    otherCopy.reset();
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 9);
+}
+
 TEST_F(SavedStateTest, SettingsAreOverlaidByTheProfileAndThenByTheCommandLine) {
     WriteFile(profile.path() / "settings.json", R"({"ads": "off", "linkGame": "https://a.test"})");
     options.settings = {"linkGame=https://b.test/?id=1"};
@@ -174,6 +222,25 @@ TEST_F(SavedStateTest, AFaultySettingGetsOneMessageAndCostsNoOther) {
         EXPECT_EQ(Setting("ads"), "on");
         EXPECT_EQ(Setting("network"), "offline");
     }
+}
+
+TEST_F(SavedStateTest, EachNoticeOfTheStartIsSeenInTurn) {
+    const std::string settingsNotice = "Cài đặt có lỗi. Phần bị lỗi đã được bỏ qua.";
+    const std::string storeNotice = "Dữ liệu đã lưu bị hỏng. Trò chơi sẽ bắt đầu lại từ đầu.";
+    WriteFile(profile.path() / "settings.json", R"({"ads": "off")");
+    WriteFile(database, "not a database at all");
+    Launch(app::BuildList());
+    EXPECT_THAT(Take("error"),
+                testing::ElementsAre(testing::HasSubstr("settings.json"), testing::HasSubstr("prefs.db is damaged")));
+
+    Frames(1);
+    EXPECT_EQ(TextOf("Toast"), settingsNotice);
+    Wait(2);
+    EXPECT_EQ(TextOf("Toast"), settingsNotice);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("Toast") == storeNotice; }, 5));
+    Wait(2);
+    EXPECT_EQ(TextOf("Toast"), storeNotice);
+    EXPECT_TRUE(WaitUntil([] { return !Shows("Toast"); }, 5));
 }
 
 }  // namespace
