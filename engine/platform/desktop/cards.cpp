@@ -65,29 +65,41 @@ void AddHouseAd(Object& panel, Image icon, const char* line) {
     AddText(panel, "Line", line, {0, -66}, InkText(30, {540, 84}));
 }
 
-/// Notices take turns, so that none hides another: several can come at once as the app starts.
+/// Notices take turns, so that none hides another: several can come at once as the app starts. One that others wait
+/// for leaves sooner, so that a notice of what was just tapped is not kept waiting long.
 struct Notices {
     std::deque<std::string> waiting;
     Ref<Object> showing;
     std::string shown;  // while `showing`
+    double shownSince = 0;
 };
 
+constexpr float noticeSeconds = 3.5f;
+constexpr float noticeSecondsWhileOthersWait = 1.5f;
+
+void ShowNextNotice();
+
+void FadeNoticeAfter(Object& canvas, float seconds) {
+    const auto gone = [&canvas] {
+        canvas.Destroy();
+        RunState<Notices>().showing = nullptr;
+        ShowNextNotice();
+    };
+    StopTweens(canvas);
+    FadeTo(canvas, 0, 0.3f).After(std::max(seconds, 0.0f)).InRealTime().Then({canvas, gone});
+}
+
 void ShowNextNotice() {
-    constexpr float seconds = 3.5f;
     Notices& notices = RunState<Notices>();
     if (notices.waiting.empty()) return;
     notices.shown = std::move(notices.waiting.front());
     notices.waiting.pop_front();
+    notices.shownSince = Time::RealNow();
     notices.showing = ShowOverApp("Notice", toastOrder, [&notices](Object& canvas) {
         Text& label = AddToastPlate(canvas, "Toast");
         label.text = notices.shown;
         PopIn(*label.object().parent());
-        const auto gone = [&canvas] {
-            canvas.Destroy();
-            RunState<Notices>().showing = nullptr;
-            ShowNextNotice();
-        };
-        FadeTo(canvas, 0, 0.3f).After(seconds).InRealTime().Then({canvas, gone});
+        FadeNoticeAfter(canvas, notices.waiting.empty() ? noticeSeconds : noticeSecondsWhileOthersWait);
     });
 }
 
@@ -148,7 +160,11 @@ void ShowToast(std::string text) {
     Notices& notices = RunState<Notices>();
     if ((notices.showing && text == notices.shown) || std::ranges::count(notices.waiting, text) > 0) return;
     notices.waiting.push_back(std::move(text));
-    if (!notices.showing) ShowNextNotice();
+    if (!notices.showing) return ShowNextNotice();
+    if (notices.waiting.size() == 1) {
+        const auto shownFor = static_cast<float>(Time::RealNow() - notices.shownSince);
+        FadeNoticeAfter(*notices.showing, std::min(noticeSecondsWhileOthersWait - shownFor, noticeSeconds - shownFor));
+    }
 }
 
 }  // namespace engine

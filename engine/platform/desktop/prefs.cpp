@@ -69,11 +69,12 @@ public:
         Save();
     }
 
-    void Save() {
+    /// A lock that is let go within a retry costs nothing, so only one that outlasts it is reported.
+    void Save(bool retrying = false) {
         try {
             Write();
         } catch (const PrefsFile::Failure& failure) {
-            desktop::ReportUnsaved(path_, failure.what());
+            if (retrying) desktop::ReportUnsaved(path_, failure.what());
             RetrySoon();
         }
     }
@@ -106,7 +107,7 @@ private:
             [] {
                 Store& store = RunState<Store>();
                 store.retryDue_ = false;
-                store.Save();
+                store.Save(true);
                 if (store.unsaved_.empty()) Log("{} is saved again", store.path_.string());
             },
             seconds);

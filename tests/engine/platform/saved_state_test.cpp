@@ -53,7 +53,7 @@ protected:
         Analytics::LogEvent("Start");
         CancelReminders();
         ScheduleReminder({});
-        Frames(1);
+        Wait(0.5f);  // a locked file is tried once more before it is given up
         EXPECT_EQ(Prefs::GetInt("ruby"), 8);
         ExpectError("cannot write " + (options.profile / "prefs.db").string());
     }
@@ -162,17 +162,16 @@ TEST_F(SavedStateTest, AWriteThatMeetsABriefLockLandsSoonAfterOrAtExitWithNoFurt
     Launch();
     auto otherCopy = Meddle("BEGIN IMMEDIATE");
     Prefs::SetInt("ruby", 8);
-    ExpectError("cannot write");
     otherCopy.reset();
-    Quit();
+    Quit();  // with nothing said: nothing was lost
     EXPECT_EQ(Stored("ruby"), 8);
 
     Launch();
     EXPECT_EQ(Prefs::GetInt("ruby"), 8);
     otherCopy = Meddle("BEGIN IMMEDIATE");
     Prefs::SetInt("ruby", 9);
-    ExpectError("cannot write");
     Wait(0.5f);
+    ExpectError("cannot write");
     EXPECT_EQ(Stored("ruby"), 8);
     otherCopy.reset();
     Wait(1);
@@ -184,8 +183,7 @@ TEST_F(SavedStateTest, AWriteThatMeetsABriefLockLandsSoonAfterOrAtExitWithNoFurt
     otherCopy = Meddle("BEGIN IMMEDIATE");
     Prefs::SetInt("ruby", 10);
     Quit();
-    EXPECT_THAT(Take("error"),
-                testing::ElementsAre(testing::HasSubstr("cannot write"), testing::HasSubstr("ruby was not saved")));
+    ExpectError("ruby was not saved");
     otherCopy.reset();
     Launch();
     EXPECT_EQ(Prefs::GetInt("ruby"), 9);
@@ -235,9 +233,9 @@ TEST_F(SavedStateTest, EachNoticeOfTheStartIsSeenInTurn) {
 
     Frames(1);
     EXPECT_EQ(TextOf("Toast"), settingsNotice);
-    Wait(2);
+    Wait(1.2f);  // one that another waits for is still given a moment to be read
     EXPECT_EQ(TextOf("Toast"), settingsNotice);
-    EXPECT_TRUE(WaitUntil([&] { return TextOf("Toast") == storeNotice; }, 5));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("Toast") == storeNotice; }, 1));  // and then makes way
     Wait(2);
     EXPECT_EQ(TextOf("Toast"), storeNotice);
     EXPECT_TRUE(WaitUntil([] { return !Shows("Toast"); }, 5));
