@@ -20,7 +20,7 @@ void ConfigController::Show() {
 }
 
 void ConfigController::OnClickAddItem(EnemyType type) {
-    if (!IsKnown(type)) return;
+    if (!IsKnown(type) || order_.size() >= longestSpawnOrder) return;
     const int position = static_cast<int>(order_.size());
     order_.push_back(type);
     ShowEntriesFrom(position);
@@ -41,6 +41,7 @@ void ConfigController::ShowEntriesFrom(int first) {
         PrefabItem(entries, position, order_[position]).clicked.Add(*this, [this, position] { Remove(position); });
     }
     ListTanksCount->text = fmt::format("{} {}", Count, order_.size());
+    for (const Ref<Button>& add : AddButtons) add->interactable = order_.size() < longestSpawnOrder;
 }
 
 void ConfigController::OnClickSave() {
@@ -72,6 +73,7 @@ void LoadLevelController::Show() {
         entry.clicked.Add(*this, [this, name] { OnClickSelect(name); });
     }
     SetOpen(true);
+    TankLevelManager::Instance->TellDamagedInList();
 }
 
 void LoadLevelController::OnClickSelect(const std::string& name) {
