@@ -4,6 +4,7 @@
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/editor/field_editor_controller.h"
 #include "games/tank/editor/tank_level_manager.h"
+#include "services/messages/my_tip_view.h"
 
 namespace tank {
 
@@ -56,6 +57,8 @@ void SaveLevelController::Show() {
 }
 
 void SaveLevelController::OnClickSave() {
+    // Such a name would be a blank entry in the list, and a file that is all extension.
+    if (Trim(FileName->text()).empty()) return MyTipView::ShowTips("Give the level a name first.");
     if (FieldController::Instance->Save(FileName->text())) {
         PlaySound("tank/pick-up");
     } else {

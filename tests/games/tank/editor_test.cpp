@@ -38,6 +38,7 @@ protected:
         Tap(name);
         Tap("OnClickLoad");
     }
+    void Type(const std::string& text) { Input::Feed(Typing{text}), Frames(1); }
     static const SpawnOrder& Order() { return FieldEditorController::Instance->OrderSpawnEnemies; }
     static std::vector<std::string> OwnLevels() {
         const std::vector<std::string> names = TankLevelManager::Instance->GetNameLevels();
@@ -224,6 +225,28 @@ TEST_F(EditorTest, TheSpawnOrderHoldsAsManyAsALevelFileMayAndNoMore) {
     LoadLevel("Crowd");
     EXPECT_EQ(Order().size(), 100u);
     EXPECT_EQ(Order().back(), EnemyType::Enemy1);
+}
+
+TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOne) {
+    OpenEditor();
+    OpenDialog("OnClickSave");
+    EXPECT_EQ(TextOf("Count"), "0/24");
+    Type("Thành cổ bên sông Hương, mùa lũ");
+    EXPECT_EQ(TextOf("FileName"), "Thành cổ bên sông Hương,");
+    EXPECT_EQ(TextOf("Count"), "24/24");
+
+    for (const char* blank : {"", "   "}) {
+        Type(std::string(24, '\b') + blank);
+        PressKey("Return");
+        EXPECT_EQ(TextOf("MyTipView"), "Give the level a name first.");
+        EXPECT_TRUE(Shows("SaveManager")) << "the dialog stays for a name";
+    }
+    Type("Đồi");
+    EXPECT_EQ(TextOf("Count"), "6/24");
+    PressKey("Return");
+    EXPECT_FALSE(Shows("SaveManager"));
+    EXPECT_THAT(OwnLevels(), ElementsAre("   Đồi"));
+    EXPECT_TRUE(std::filesystem::exists(LevelFile("   Đồi")));
 }
 
 TEST_F(EditorTest, TheMonkeyFindsNoFault) {
