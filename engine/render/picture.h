@@ -38,8 +38,12 @@ struct Picture {
     bool IsOpaque() const;
 };
 
-/// Nothing if the bytes are not a PNG, or if it is larger than a texture may be.
-std::optional<Picture> DecodePng(std::string_view bytes);
+/// What the PNG's header claims, from its first bytes alone; nothing if they are no PNG header.
+std::optional<Int2> PngSize(std::string_view png);
+
+/// Nothing if the bytes are not a PNG, or if it is larger than `largest` (by default, than a texture may be). The size
+/// is checked before any memory is taken, so that a small hostile file cannot ask for gigabytes.
+std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest = Int2(4096));
 
 /// As 8-bit RGB if the picture is opaque, else RGBA.
 std::string EncodePng(const Picture& picture);

@@ -191,11 +191,14 @@ Slider& AddSlider(Object& parent, std::string name, Vec2 position, float width, 
 
 TextInput& AddTextInput(Object& parent, std::string name, Vec2 position, float width) {
     constexpr float padding = 20;
+    constexpr float countWidth = 64;  // "24/24"
+    constexpr float gap = 16;         // for the caret
     const Vec2 size{width, smallestTarget};
     Object& field = AddSprite(parent, std::move(name), "ui/field", position, size).object();
     TextInput& input = field.Add<TextInput>(size);
-    input.label =
-        AddText(field, "Label", "", {padding - width / 2, 0}, InkText(28, {width - 2 * padding, 38}, Align::left));
+    input.label = AddText(field, "Label", "", {padding - width / 2, 0},
+                          InkText(28, {width - 2 * padding - gap - countWidth, 38}, Align::left));
+    input.count = AddText(field, "Count", "", {width / 2 - padding, 0}, InkText(22, {countWidth, 30}, Align::right));
     Sprite& caret = AddSprite(field, "Caret", Image::White(), {}, {3, 32});
     caret.color = palette::plum.mid;
     input.caret = caret.object();

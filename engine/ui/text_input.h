@@ -10,7 +10,8 @@ class TextInput : public Widget {
 public:
     Ref<Text> label;  // aligned left; it holds the text
     Ref<Object> caret;
-    int limit = 24;  // characters
+    Ref<Text> count;  // "n/limit", when there is one; it pulses when a character meets the limit
+    int limit = 24;   // characters
     Event<> changed;
     /// The player pressed Return.
     Event<> submitted;
@@ -24,8 +25,10 @@ public:
 
 private:
     bool TakesKeys() const override { return true; }
+    void OnEnable() override { ShowCount(); }
     void OnFrame() override;
     void Type(std::string_view typed);
+    void ShowCount();
 };
 
 }  // namespace engine

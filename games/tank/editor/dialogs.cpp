@@ -4,6 +4,7 @@
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/editor/field_editor_controller.h"
 #include "games/tank/editor/tank_level_manager.h"
+#include "services/messages/my_tip_view.h"
 
 namespace tank {
 
@@ -20,7 +21,7 @@ void ConfigController::Show() {
 }
 
 void ConfigController::OnClickAddItem(EnemyType type) {
-    if (!IsKnown(type)) return;
+    if (!IsKnown(type) || order_.size() >= longestSpawnOrder) return;
     const int position = static_cast<int>(order_.size());
     order_.push_back(type);
     ShowEntriesFrom(position);
@@ -41,6 +42,7 @@ void ConfigController::ShowEntriesFrom(int first) {
         PrefabItem(entries, position, order_[position]).clicked.Add(*this, [this, position] { Remove(position); });
     }
     ListTanksCount->text = fmt::format("{} {}", Count, order_.size());
+    for (const Ref<Button>& add : AddButtons) add->interactable = order_.size() < longestSpawnOrder;
 }
 
 void ConfigController::OnClickSave() {
@@ -55,6 +57,8 @@ void SaveLevelController::Show() {
 }
 
 void SaveLevelController::OnClickSave() {
+    // Such a name would be a blank entry in the list, and a file that is all extension.
+    if (Trim(FileName->text()).empty()) return MyTipView::ShowTips("Give the level a name first.");
     if (FieldController::Instance->Save(FileName->text())) {
         PlaySound("tank/pick-up");
     } else {
@@ -72,6 +76,7 @@ void LoadLevelController::Show() {
         entry.clicked.Add(*this, [this, name] { OnClickSelect(name); });
     }
     SetOpen(true);
+    TankLevelManager::Instance->TellDamagedInList();
 }
 
 void LoadLevelController::OnClickSelect(const std::string& name) {

@@ -23,6 +23,7 @@ public:
     Ref<ScrollView> ListTanks;
     Ref<Text> ListTanksCount;
     std::string Count = "COUNT:";
+    std::vector<Ref<Button>> AddButtons;  // one for each kind; faded while the order is as long as it may be
 
     void Show();
     void OnClickAddItem(EnemyType type);

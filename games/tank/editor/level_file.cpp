@@ -8,7 +8,6 @@ namespace {
 using namespace nrbf;
 
 constexpr int sideLimit = 32;  // cells
-constexpr std::size_t enemyLimit = 10'000;
 
 constexpr std::string_view libraryName = "Assembly-Velkor, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view levelClass = "Ironwarden.TankLevelManager+FieldData";
@@ -42,7 +41,7 @@ BlockGrid ReadBlocks(const Node& array) {
 }
 
 SpawnOrder ReadOrder(const Stream& stream, const Node& array) {
-    if (array.lengths.size() != 1 || array.values.size() > enemyLimit) {
+    if (array.lengths.size() != 1 || array.values.size() > longestSpawnOrder) {
         throw FormatError("the spawn order is not a list of a playable length");
     }
     SpawnOrder order;

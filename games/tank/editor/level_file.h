@@ -11,6 +11,9 @@ namespace tank {
 
 using SpawnOrder = std::vector<EnemyType>;
 
+/// The most enemies that a stage sends: as many as the editor's spawn order holds. A file with more is damaged.
+inline constexpr std::size_t longestSpawnOrder = 100;
+
 /// A kind for each cell: x is the column from the left, y the row from the bottom.
 struct BlockGrid {
     int Width = 0;

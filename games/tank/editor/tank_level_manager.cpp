@@ -1,6 +1,11 @@
 #include "games/tank/editor/tank_level_manager.h"
 
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "engine/core/files.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/files.h"
 #include "engine/render/drawing.h"
 #include "games/tank/battle/field_controller.h"
@@ -8,6 +13,7 @@
 #include "games/tank/editor/nrbf.h"
 #include "games/tank/gui/game_gui_controller.h"
 #include "games/tank/player_data.h"
+#include "services/messages/my_tip_view.h"
 
 namespace tank {
 namespace {
@@ -29,10 +35,29 @@ std::optional<int> NumberIn(std::string_view fileName) {
     return Parse<int>(fileName.substr(fileName.find_last_not_of("0123456789") + 1));
 }
 
+/// The largest preview that the editor takes of such a field: its part of the screen, on a 3840 x 2160 window.
+Int2 LargestPreview(Int2 cells) {
+    constexpr int windowScale = 3;  // window pixels to a pixel of the 1280 x 720 screen
+    // A larger field is drawn smaller, to fit the screen as a standard one does.
+    return glm::min(cells, standardFieldSide) * cellPixels * windowScale;
+}
+
+Int2 SizeOf(const BlockGrid& grid) {
+    return {grid.Width, grid.Height};
+}
+
 std::optional<FieldData> ReadLevelFile(const fs::path& file) {
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) throw nrbf::FormatError("the file cannot be read");
-    return ReadLevel(*bytes);
+    std::optional<FieldData> level = ReadLevel(*bytes);
+    if (!level || !level->Preview.Image) return level;
+    const Int2 largest = LargestPreview(SizeOf(level->Blocks));
+    if (const std::optional<Int2> size = PngSize(*level->Preview.Image);
+        size && (size->x > largest.x || size->y > largest.y)) {
+        throw nrbf::FormatError(
+            fmt::format("its preview of {} x {} pixels is larger than its field", size->x, size->y));
+    }
+    return level;
 }
 
 /// The names of the levels in the profile folder.
@@ -51,20 +76,22 @@ std::vector<std::string> EditedLevelNames() {
     return names;
 }
 
-std::optional<FieldData> ReadEditedLevel(const std::string& name) {
-    const fs::path file = ProfilePath(Consts::PATH) / FileName(name);
-    if (std::error_code error; !fs::exists(file, error)) return std::nullopt;
-    try {
-        if (std::optional<FieldData> level = ReadLevelFile(file)) return level;
-        LogError("{} holds no level", file.string());
-    } catch (const nrbf::FormatError& fault) {
-        LogError("{} is damaged: {}", file.string(), fault.what());
-    }
-    return std::nullopt;
+/// The damaged levels that the player has been told of in this run, each once in each place: as its stage opens, and
+/// in the editor's load list. Saving a level anew lets its next damage be told again.
+struct ToldDamage {
+    std::set<std::string> stages;
+    std::set<std::string> list;
+};
+
+ToldDamage& Told() {
+    return RunState<ToldDamage>();
 }
 
 FieldData::Screenshot GetScreenshot() {
     const Picture picture = CaptureWorld(FieldController::Instance->Area());
+    // On a window beyond the largest that readers allow for, the level goes without one rather than be refused.
+    const Int2 largest = LargestPreview(FieldController::Instance->size());
+    if (picture.size.x > largest.x || picture.size.y > largest.y) return {};
     return {picture.size.x, picture.size.y, EncodePng(picture)};
 }
 
@@ -86,6 +113,7 @@ void TankLevelManager::OnCreate() {
 
 void TankLevelManager::BufferLevels() {
     levels_.clear();
+    damaged_.clear();
     BufferStockLevels();
     const auto isStock = [](const std::string& name) {
         const int number = NumberIn(FileName(name)).value_or(0);
@@ -110,6 +138,19 @@ void TankLevelManager::BufferStockLevels() {
     }
 }
 
+std::optional<FieldData> TankLevelManager::ReadEditedLevel(const std::string& name) {
+    const fs::path file = ProfilePath(Consts::PATH) / FileName(name);
+    if (std::error_code error; !fs::exists(file, error)) return std::nullopt;
+    try {
+        if (std::optional<FieldData> level = ReadLevelFile(file)) return level;
+        LogError("{} holds no level", file.string());
+    } catch (const nrbf::FormatError& fault) {
+        LogError("{} is damaged: {}", file.string(), fault.what());
+    }
+    damaged_.push_back(name);
+    return std::nullopt;
+}
+
 bool TankLevelManager::Wants(const std::string& name) const {
     return !UseList || std::ranges::find(Levels, name) != Levels.end();
 }
@@ -132,7 +173,13 @@ void TankLevelManager::NextLevel() {
         GameGUIController& gui = *GameGUIController::Instance;
         gui.UILevelNumber->Set(++index_);
         gui.UIEnemies->SetCount(SpawnPointEnemiesManager::Instance->GetEnemiesCount());
-        if (Load(CurrentLevel())) return;
+        const std::string name = CurrentLevel();
+        if (!Load(name)) continue;
+        if (std::ranges::find(damaged_, name) != damaged_.end() && Told().stages.insert(name).second) {
+            MyTipView::ShowTips(
+                fmt::format("Could not read your \"{}\", so stage {} plays the original.", name, index_));
+        }
+        return;
     }
 }
 
@@ -148,7 +195,13 @@ bool TankLevelManager::Load(const std::string& name) {
 bool TankLevelManager::Save(const std::string& name, BlockGrid blocks, SpawnOrder orderSpawnEnemies) {
     Keep(name,
          {.Preview = GetScreenshot(), .OrderSpawnEnemies = std::move(orderSpawnEnemies), .Blocks = std::move(blocks)});
-    return StaysInFolder(name) && WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)));
+    if (!StaysInFolder(name) || !WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)))) {
+        return false;
+    }
+    std::erase(damaged_, name);
+    Told().stages.erase(name);
+    Told().list.erase(name);
+    return true;
 }
 
 FieldData* TankLevelManager::GetLevel(const std::string& name) {
@@ -162,9 +215,25 @@ std::vector<std::string> TankLevelManager::GetNameLevels() const {
     return names;
 }
 
+void TankLevelManager::TellDamagedInList() const {
+    constexpr std::size_t namesShown = 3;
+    std::vector<std::string> untold;
+    for (const std::string& name : damaged_) {
+        if (Told().list.insert(name).second) untold.push_back(fmt::format("\"{}\"", name));
+    }
+    if (untold.empty()) return;
+    if (untold.size() == 1) return MyTipView::ShowTips(fmt::format("Could not read the level {}.", untold[0]));
+    const std::size_t shown = std::min(untold.size(), namesShown);
+    const std::string more = untold.size() > shown ? fmt::format(" and {} more", untold.size() - shown) : "";
+    MyTipView::ShowTips(fmt::format("Could not read {} levels: {}{}.", untold.size(),
+                                    fmt::join(untold.begin(), untold.begin() + shown, ", "), more));
+}
+
 Image TankLevelManager::GetPreview(const std::string& name) {
     const FieldData* level = GetLevel(name);
-    std::optional<Picture> picture = level && level->Preview.Image ? DecodePng(*level->Preview.Image) : std::nullopt;
+    std::optional<Picture> picture = level && level->Preview.Image
+                                         ? DecodePng(*level->Preview.Image, LargestPreview(SizeOf(level->Blocks)))
+                                         : std::nullopt;
     return picture ? Image(std::move(*picture), name) : Image();
 }
 

@@ -35,6 +35,8 @@ public:
     std::vector<std::string> GetNameLevels() const;
     /// Empty if the level has no picture.
     Image GetPreview(const std::string& name);
+    /// Names the levels that were left out for damage, and that the load list has not yet told of in this run.
+    void TellDamagedInList() const;
 
     /// Reads the stock levels, each from the profile folder if it is there, and then that folder's other levels.
     void BufferLevels();
@@ -44,9 +46,13 @@ private:
     void BufferStockLevels();
     bool Wants(const std::string& name) const;
     void Keep(const std::string& name, FieldData level);
+    std::optional<FieldData> ReadEditedLevel(const std::string& name);
 
     int index_ = 0;
     std::vector<FieldData> levels_;
+    /// Those whose files in the profile folder could not be read. A stock one is played and listed from the app's own
+    /// file instead; another is left out.
+    std::vector<std::string> damaged_;
 };
 
 }  // namespace tank

@@ -102,10 +102,10 @@ ConfigController& AddOrderDialog(Object& canvas) {
     AddText(panel, "Hint", "Tap a tank in the list to remove it.", {-380, -226}, InkText(22, {}, Align::left));
     for (int kind = 0; kind < enemyTypeCount; ++kind) {
         const auto type = static_cast<EnemyType>(kind);
-        AddButton(panel, fmt::format("OnClickAddItem:{}", kind),
-                  GridPlace(kind, enemyTypeCount, {194, 0}) + Vec2{0, 184},
-                  {.tone = palette::cream, .size = {176, 80}, .label = "ADD", .icon = EnemyPicture(type)},
-                  {config, [&config, type] { config.OnClickAddItem(type); }});
+        config.AddButtons.push_back(AddButton(
+            panel, fmt::format("OnClickAddItem:{}", kind), GridPlace(kind, enemyTypeCount, {194, 0}) + Vec2{0, 184},
+            {.tone = palette::cream, .size = {176, 80}, .label = "ADD", .icon = EnemyPicture(type)},
+            {config, [&config, type] { config.OnClickAddItem(type); }}));
     }
     AddButton(panel, "OnClickSave", {256, -200}, {.label = "SAVE", .icon = "icons/check"},
               {config, &ConfigController::OnClickSave});

@@ -103,6 +103,13 @@ TEST_F(DrawingTest, DamagedPicturesAreRefused) {
     huge[16] = 0x7f;
     for (const std::string& bytes : {std::string(), png.substr(0, png.size() / 2), huge})
         EXPECT_FALSE(DecodePng(bytes));
+
+    // A caller may know how large a picture can be for its use, and the header alone is asked.
+    EXPECT_EQ(PngSize(huge), Int2(0x7f000008, 8));
+    EXPECT_EQ(PngSize(png.substr(0, 24)), Int2(8));
+    EXPECT_FALSE(PngSize(png.substr(0, 23)));
+    EXPECT_FALSE(DecodePng(png, {8, 7}));
+    EXPECT_EQ(DecodePng(png, Int2(8)).value().size, Int2(8));
 }
 
 TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {

@@ -151,6 +151,7 @@ TEST_F(UiTest, TogglesSlidersAndTypingTakeTheirValues) {
     TapAt({-500, -300});
     Feed({Typing{"x"}});
     EXPECT_EQ(FindComponent<TextInput>()->text(), "Mèo c");
+    EXPECT_EQ(TextOf("Count"), "5/5");
     EXPECT_FALSE(Ui::Selected());
     EXPECT_THAT(Take("log"), IsEmpty());
 }

@@ -13,6 +13,13 @@ protected:
         Tap("OnClickConstruction");
         Frames(1);
     }
+    /// Through the battle scene, in the same run.
+    void ReopenEditor() {
+        Tap("OnClickBack");
+        Wait(0.6f);
+        Tap("OnClickConstruction");
+        Frames(1);
+    }
     void OpenDialog(const std::string& button) {
         Tap(button);
         Wait(0.4f);
@@ -31,6 +38,7 @@ protected:
         Tap(name);
         Tap("OnClickLoad");
     }
+    void Type(const std::string& text) { Input::Feed(Typing{text}), Frames(1); }
     static const SpawnOrder& Order() { return FieldEditorController::Instance->OrderSpawnEnemies; }
     static std::vector<std::string> OwnLevels() {
         const std::vector<std::string> names = TankLevelManager::Instance->GetNameLevels();
@@ -107,6 +115,138 @@ TEST_F(EditorTest, DamagedFilesAreLoggedAndAFailedSaveSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(profile.path() / "out.lvl"));
     EXPECT_THAT(Texts(), Contains(testing::HasSubstr("could not be saved")));
     EXPECT_THAT(OwnLevels(), ElementsAre("", "Yard 9", "Yard 10", "../out"));
+}
+
+/// A stock layout with that preview and that many enemies.
+std::string LevelWith(Int2 preview, std::size_t enemies) {
+    FieldData level = StockLevel(1);
+    // A small picture whose header claims the size: the reader must not believe it before it has looked.
+    std::string png = EncodePng(Picture({1, 1}));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(preview.x >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(preview.y >> (24 - 8 * i));
+    }
+    level.Preview = {preview.x, preview.y, png};
+    level.OrderSpawnEnemies = SpawnOrder(enemies, EnemyType::Enemy2);
+    return WriteLevel(level);
+}
+
+TEST_F(EditorTest, ALevelBeyondWhatTheEditorWritesIsToldOfOnceAsItsStageOpens) {
+    WriteFile(LevelFile("Level 2"), "rubbish");
+    WriteFile(LevelFile("Level 3"), LevelWith({200, 200}, 101));
+    WriteFile(LevelFile("Level 4"), LevelWith(Int2(4096), 20));
+    WriteFile(LevelFile("Level 5"), LevelWith({3 * 676, 3 * 676}, 100));  // a 3840 x 2160 window's preview
+    const auto opens = [this](int stage) {
+        Tap("OnClickPlayer1");
+        Tap(fmt::format("startGame:{}", stage - 1));
+        std::vector<std::string> told;
+        WaitUntil(
+            [&] {
+                if (Shows("MyTipView") && told.empty()) told.push_back(TextOf("MyTipView"));
+                return Game().phase() == Phase::battle;
+            },
+            30);
+        EXPECT_EQ(Field().Name, fmt::format("Level {}", stage));
+        PressKey("Escape");
+        Wait(2.1f);  // the toast is gone, and the menu is in
+        return told;
+    };
+    OpenMenu();
+    EXPECT_EQ(Take("error").size(), 3u);
+    Prefs::SetInt("max_level", 5);
+    for (const int stage : {2, 3, 4}) {
+        EXPECT_THAT(opens(stage),
+                    ElementsAre(fmt::format("Could not read your \"Level {}\", so stage {} plays the original.", stage,
+                                            stage)));
+        EXPECT_EQ(TankLevelManager::Instance->GetLevel(Field().Name)->Blocks, StockLevel(stage).Blocks);
+    }
+    EXPECT_THAT(opens(5), IsEmpty());
+    EXPECT_EQ(Field().Name, "Level 5");
+    EXPECT_EQ(TankLevelManager::Instance->GetLevel("Level 5")->OrderSpawnEnemies->size(), 100u);
+
+    EXPECT_THAT(opens(2), IsEmpty()) << "a replay tells nothing new";
+    Tap("OnClickConstruction");
+    Tap("OnClickBack");
+    Wait(0.6f);
+    Take("error");
+    EXPECT_THAT(opens(3), IsEmpty()) << "nor does a new scene";
+}
+
+TEST_F(EditorTest, TheLoadListTellsOnceOfTheLevelsThatItLeavesOut) {
+    WriteFile(LevelFile("Yard"), "rubbish");
+    WriteFile(LevelFile("Big"), LevelWith(Int2(4096), 20));
+    WriteFile(LevelFile("Crowd"), LevelWith({200, 200}, 10'000));
+    WriteFile(LevelFile("Level 2"), "rubbish");
+    WriteFile(LevelFile("Fits"), LevelWith({3 * 676, 1}, 100));
+    OpenEditor();
+    EXPECT_EQ(Take("error").size(), 5u);  // the battle scene read Level 2 too
+    OpenDialog("OnClickLoad");
+    EXPECT_EQ(TextOf("MyTipView"), "Could not read 4 levels: \"Level 2\", \"Big\", \"Crowd\" and 1 more.");
+    EXPECT_THAT(OwnLevels(), ElementsAre("Fits"));
+    EXPECT_FALSE(Shows("Big"));
+
+    Tap("OnClickCancel");
+    Wait(2.1f);
+    OpenDialog("OnClickLoad");
+    EXPECT_FALSE(Shows("MyTipView"));
+    Tap("OnClickCancel");
+    ReopenEditor();
+    Take("error");
+    OpenDialog("OnClickLoad");
+    EXPECT_FALSE(Shows("MyTipView"));
+    Tap("OnClickCancel");
+
+    SaveAs("Yard");  // mends it
+    OpenDialog("OnClickLoad");
+    EXPECT_FALSE(Shows("MyTipView"));
+    Tap("OnClickCancel");
+    WriteFile(LevelFile("Yard"), "rubbish again");
+    ReopenEditor();
+    Take("error");
+    OpenDialog("OnClickLoad");
+    EXPECT_EQ(TextOf("MyTipView"), "Could not read the level \"Yard\".");
+}
+
+TEST_F(EditorTest, TheSpawnOrderHoldsAsManyAsALevelFileMayAndNoMore) {
+    OpenEditor();
+    OpenDialog("OnClickConfigSpawn");
+    for (int i = 0; i < 100; ++i) Tap("OnClickAddItem:1");
+    const Button& add = *FindNamed("OnClickAddItem:0")->Get<Button>();
+    EXPECT_FALSE(add.interactable);
+    Tap("OnClickAddItem:0");
+    EXPECT_EQ(TextOf("ListTanksCount"), "COUNT: 100");
+    Tap("Item:100");
+    EXPECT_TRUE(add.interactable);
+    Tap("OnClickAddItem:0");
+    Tap("OnClickSave");
+    SaveAs("Crowd");
+
+    OpenEditor();
+    LoadLevel("Crowd");
+    EXPECT_EQ(Order().size(), 100u);
+    EXPECT_EQ(Order().back(), EnemyType::Enemy1);
+}
+
+TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOne) {
+    OpenEditor();
+    OpenDialog("OnClickSave");
+    EXPECT_EQ(TextOf("Count"), "0/24");
+    Type("Thành cổ bên sông Hương, mùa lũ");
+    EXPECT_EQ(TextOf("FileName"), "Thành cổ bên sông Hương,");
+    EXPECT_EQ(TextOf("Count"), "24/24");
+
+    for (const char* blank : {"", "   "}) {
+        Type(std::string(24, '\b') + blank);
+        PressKey("Return");
+        EXPECT_EQ(TextOf("MyTipView"), "Give the level a name first.");
+        EXPECT_TRUE(Shows("SaveManager")) << "the dialog stays for a name";
+    }
+    Type("Đồi");
+    EXPECT_EQ(TextOf("Count"), "6/24");
+    PressKey("Return");
+    EXPECT_FALSE(Shows("SaveManager"));
+    EXPECT_THAT(OwnLevels(), ElementsAre("   Đồi"));
+    EXPECT_TRUE(std::filesystem::exists(LevelFile("   Đồi")));
 }
 
 TEST_F(EditorTest, TheMonkeyFindsNoFault) {
