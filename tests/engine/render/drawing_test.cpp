@@ -1,7 +1,10 @@
 // What ends up on the screen.
 #include "engine/render/drawing.h"
 
+#include <fstream>
+
 #include "engine/render/page_file.h"
+#include "tests/support/forged_png.h"
 #include "tests/support/run_test.h"
 
 namespace engine {
@@ -103,6 +106,39 @@ TEST_F(DrawingTest, DamagedPicturesAreRefused) {
     huge[16] = 0x7f;
     for (const std::string& bytes : {std::string(), png.substr(0, png.size() / 2), huge})
         EXPECT_FALSE(DecodePng(bytes));
+}
+
+/// In megabytes, the most memory that this process has held.
+double PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+TEST(PictureTest, APictureLargerThanItsUseCanNeedIsRefusedFromItsHeaderBeforeMemoryIsTakenForIt) {
+    const std::string forged = PngClaiming({4096, 4096});
+    EXPECT_EQ(PngSize(forged), Int2(4096, 4096));
+    const double before = PeakMemory();
+    EXPECT_FALSE(DecodePng(forged, {256, 256}));
+    EXPECT_LT(PeakMemory() - before, 16) << "its 4096 x 4096 pixels would take 64 MB";
+
+    const struct {
+        Int2 size, largest;
+        bool isTaken;
+    } cases[] = {
+        {{144, 144}, {256, 256}, true},
+        {{256, 256}, {256, 256}, true},
+        {{257, 8}, {256, 256}, false},
+        {{8, 257}, {256, 256}, false},
+    };
+    for (const auto& [size, largest, isTaken] : cases) {
+        const std::optional<Picture> picture = DecodePng(EncodePng(Picture(size)), largest);
+        EXPECT_EQ(picture ? picture->size : Int2(0), isTaken ? size : Int2(0)) << size.x << " x " << size.y;
+    }
+    EXPECT_FALSE(PngSize("GIF89a, or anything else that is not a PNG"));
 }
 
 TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
