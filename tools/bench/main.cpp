@@ -2,11 +2,15 @@
 //
 // What must start in a fresh process is this program again, told "tour" or a number of frames; it prints one number.
 #include <cstdio>
+#include <thread>
 
 #include "app/build_list.h"
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
+#include "services/promo/my_ads.h"
+#include "tests/support/forged_png.h"
+#include "tests/support/loopback_server.h"
 #include "tools/bench/moments.h"
 #include "tools/bench/probe.h"
 
@@ -149,6 +153,40 @@ void MeasureMoments() {
     }
 }
 
+/// The hub's worst frame while the cross-promotion panel takes its list and icons: the packaged ones, and what a
+/// hostile server sends. Its list is missing until the hub is open, so the panel fetches it there.
+void MeasurePromoDownloads() {
+    LoopbackServer server;
+    std::string list;
+    for (int i = 0; i < 32; ++i) {
+        const std::string icon = server.Serve(fmt::format("/{}.png", i), PngClaiming({4096, 4096}));
+        list += fmt::format("*,k{0},App {0},https://store.invalid/{0},pack.{0},5,{1},About {0}.\n", i, icon);
+    }
+    const struct {
+        const char* name;
+        std::string list;
+        std::function<void()> fetch;
+    } cases[] = {
+        {"the packaged list and icons", "asset:promo/list.txt", [] { services::MyAds::GetInstance()->InitAds(); }},
+        {"32 icons claiming 4096 x 4096", server.Address("/list"), [&] { server.Serve("/list", list); }},
+        {"a 7 MB list", server.Address("/large"), [&] { server.Serve("/large", list + std::string(7 << 20, ' ')); }},
+    };
+    for (const auto& [name, address, fetch] : cases) {
+        Harness player;
+        player.options.settings = {"ads=off", "promoList=" + address};
+        player.Launch(app::BuildList());
+        player.Wait(2.1f);
+        player.Tap("EnterMM");
+        fetch();
+        player.TakeStats();
+        for (int frame = 0; frame < 20 * Time::framesPerSecond; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server's time to answer
+            player.Frames(1);
+        }
+        Row(fmt::format("hub, fetching {}: worst frame's work", name), player.TakeStats().maxMs, "ms", 2);
+    }
+}
+
 void MeasureMemory() {
     const double floor = Ask("bench-bare", "window");
     Row("peak memory: bare window", floor, "MB");
@@ -177,5 +215,6 @@ int main(int argc, char** argv) {
     MeasureSceneLoads();
     MeasureSwarms();
     MeasureMoments();
+    MeasurePromoDownloads();
     MeasureMemory();
 }
