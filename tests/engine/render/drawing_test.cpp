@@ -1,11 +1,10 @@
 // What ends up on the screen.
 #include "engine/render/drawing.h"
 
-#include <fstream>
-
 #include "engine/render/page_file.h"
 #include "tests/support/forged_png.h"
 #include "tests/support/run_test.h"
+#include "tools/harness/peak_memory.h"
 
 namespace engine {
 namespace {
@@ -108,22 +107,12 @@ TEST_F(DrawingTest, DamagedPicturesAreRefused) {
         EXPECT_FALSE(DecodePng(bytes));
 }
 
-/// In megabytes, the most memory that this process has held.
-double PeakMemory() {
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 TEST(PictureTest, APictureLargerThanItsUseCanNeedIsRefusedFromItsHeaderBeforeMemoryIsTakenForIt) {
     const std::string forged = PngClaiming({4096, 4096});
     EXPECT_EQ(PngSize(forged), Int2(4096, 4096));
-    const double before = PeakMemory();
+    const double before = harness::PeakMegabytes();
     EXPECT_FALSE(DecodePng(forged, {256, 256}));
-    EXPECT_LT(PeakMemory() - before, 16) << "its 4096 x 4096 pixels would take 64 MB";
+    EXPECT_LT(harness::PeakMegabytes() - before, 16) << "its 4096 x 4096 pixels would take 64 MB";
 
     const struct {
         Int2 size, largest;
