@@ -128,10 +128,10 @@ TEST_F(PromoTest, AListRefusedForWhatItHoldsIsAskedForLessAndLessOftenAndAMissin
     const struct {
         const char* path;
         std::optional<std::string> body;
-        int fewest, most;  // requests in half a minute
+        int fewest, most;  // requests in half a minute, some of them made before the first answer is in
     } cases[] = {
-        {"/oversized", list + std::string(1 << 20, ' '), 2, 4},
-        {"/not-a-list", "<html>There is no list here.</html>", 2, 4},
+        {"/oversized", list + std::string(1 << 20, ' '), 2, 6},
+        {"/not-a-list", "<html>There is no list here.</html>", 2, 6},
         {"/missing", std::nullopt, 12, 20},
     };
     for (const auto& [path, body, fewest, most] : cases) {
