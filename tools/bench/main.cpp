@@ -153,8 +153,8 @@ void MeasureMoments() {
     }
 }
 
-/// The hub's worst frame while the cross-promotion panel takes its list and icons: the packaged ones, and what a
-/// hostile server sends. Its list is missing until the hub is open, so the panel fetches it there.
+/// The hub's worst frame while the cross-promotion panel takes its list and icons: the packaged ones, fetched again,
+/// and what a hostile server sends. That list is missing until the hub is open, so the panel fetches it there.
 void MeasurePromoDownloads() {
     LoopbackServer server;
     std::string list;
@@ -162,28 +162,34 @@ void MeasurePromoDownloads() {
         const std::string icon = server.Serve(fmt::format("/{}.png", i), PngClaiming({4096, 4096}));
         list += fmt::format("*,k{0},App {0},https://store.invalid/{0},pack.{0},5,{1},About {0}.\n", i, icon);
     }
-    const struct {
-        const char* name;
-        std::string list;
-        std::function<void()> fetch;
-    } cases[] = {
-        {"the packaged list and icons", "asset:promo/list.txt", [] { services::MyAds::GetInstance()->InitAds(); }},
-        {"32 icons claiming 4096 x 4096", server.Address("/list"), [&] { server.Serve("/list", list); }},
-        {"a 7 MB list", server.Address("/large"), [&] { server.Serve("/large", list + std::string(7 << 20, ' ')); }},
+    const std::pair<const char*, std::string> cases[] = {
+        {"the packaged list and icons", ""},
+        {"32 icons claiming 4096 x 4096", list},
+        {"a 7 MB list", list + std::string(7 << 20, ' ')},
     };
-    for (const auto& [name, address, fetch] : cases) {
-        Harness player;
-        player.options.settings = {"ads=off", "promoList=" + address};
-        player.Launch(app::BuildList());
-        player.Wait(2.1f);
-        player.Tap("EnterMM");
-        fetch();
-        player.TakeStats();
-        for (int frame = 0; frame < 20 * Time::framesPerSecond; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server's time to answer
-            player.Frames(1);
+    int lists = 0;
+    for (const auto& [name, body] : cases) {
+        double worst = INFINITY;  // of the runs' worst frames, the least: a busy machine adds hiccups of its own
+        for (int run = 0; run < 3; ++run) {
+            const std::string path = fmt::format("/list{}", ++lists);
+            Harness player;
+            player.options.settings = {"ads=off",
+                                       "promoList=" + (body.empty() ? "asset:promo/list.txt" : server.Address(path))};
+            player.Launch(app::BuildList());
+            player.Wait(2.1f);
+            player.Tap("EnterMM");
+            if (body.empty())
+                services::MyAds::GetInstance()->InitAds();
+            else
+                server.Serve(path, body);
+            player.TakeStats();
+            for (int frame = 0; frame < 20 * Time::framesPerSecond; ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server's time to answer
+                player.Frames(1);
+            }
+            worst = std::min(worst, player.TakeStats().maxMs);
         }
-        Row(fmt::format("hub, fetching {}: worst frame's work", name), player.TakeStats().maxMs, "ms", 2);
+        Row(fmt::format("hub, fetching {}: worst frame's work", name), worst, "ms", 2);
     }
 }
 
