@@ -33,22 +33,24 @@ bool Picture::IsOpaque() const {
     return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
 }
 
-std::optional<Int2> PngSize(std::string_view png) {
+std::optional<Int2> PngSize(std::string_view bytes) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
     constexpr std::size_t widthAt = 16, heightAt = 20, headerEnd = 24;
-    constexpr std::uint32_t sideLimit = std::numeric_limits<std::int32_t>::max();  // as the format has it
-    const auto bigEndian = [png](std::size_t at) {
+    const auto bigEndian = [bytes](std::size_t at) {
         std::uint32_t value = 0;
-        for (const char byte : png.substr(at, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+        for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
         return value;
     };
-    if (png.size() < headerEnd || png.substr(widthAt - 4, 4) != "IHDR") return std::nullopt;
-    if (bigEndian(widthAt) > sideLimit || bigEndian(heightAt) > sideLimit) return std::nullopt;
-    return Int2(bigEndian(widthAt), bigEndian(heightAt));
+    if (bytes.size() < headerEnd || !bytes.starts_with(signature) || bytes.substr(widthAt - 4, 4) != "IHDR")
+        return std::nullopt;
+    // A side of 2^31 or more, which PNG forbids, reads as the largest that an int holds.
+    const auto side = [&](std::size_t at) { return static_cast<int>(std::min<std::uint32_t>(bigEndian(at), INT_MAX)); };
+    return Int2{side(widthAt), side(heightAt)};
 }
 
 std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest) {
     const std::optional<Int2> size = PngSize(bytes);
-    if (!size || size->x > largest.x || size->y > largest.y) return std::nullopt;
+    if (!size || glm::any(glm::greaterThan(*size, glm::min(largest, textureSideLimit)))) return std::nullopt;
     png_image image{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
     image.format = PNG_FORMAT_RGBA;

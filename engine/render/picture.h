@@ -38,12 +38,15 @@ struct Picture {
     bool IsOpaque() const;
 };
 
-/// What the PNG's header claims, from its first bytes alone; nothing if they are no PNG header.
-std::optional<Int2> PngSize(std::string_view png);
+/// The largest side that a texture may have.
+inline constexpr int textureSideLimit = 4096;
 
-/// Nothing if the bytes are not a PNG, or if it is larger than `largest` (by default, than a texture may be). The size
-/// is checked before any memory is taken, so that a small hostile file cannot ask for gigabytes.
-std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest = Int2(4096));
+/// The size that a PNG's header claims, read from the header alone; nothing if the bytes do not begin as a PNG.
+std::optional<Int2> PngSize(std::string_view bytes);
+
+/// Nothing if the bytes are not a PNG, or if its header claims more than `largest` on either side: a caller that
+/// knows what its use can need gives that, and a larger picture is refused before any memory is taken for it.
+std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest = Int2{textureSideLimit});
 
 /// As 8-bit RGB if the picture is opaque, else RGBA.
 std::string EncodePng(const Picture& picture);

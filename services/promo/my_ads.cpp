@@ -14,12 +14,15 @@ constexpr float rotationSeconds = 7;
 constexpr float warningSeconds = 5;
 constexpr std::size_t mostListDownloads = 3;  // under way at once
 constexpr int iconSide = 144;
+constexpr Int2 largestIcon{256};                          // only the corner of an icon's size is shown
+constexpr DownloadLimits iconLimits{.bytes = 512 << 10};  // the largest icon let in, even stored uncompressed
 
-Image IconFrom(const Download& download, const ClassMyAds& app) {
-    const std::optional<Picture> picture = DecodePng(download.body());
-    if (picture)
-        return Image(picture->Cropped({0, picture->size.y - iconSide}, Int2{iconSide}), "promo/" + app.PackName);
-    Log("no icon for {}: {}", app.Name, download.ok() ? "it is not a PNG picture" : download.error());
+Image IconFrom(const PictureDownload& download, const ClassMyAds& app) {
+    if (download.ok()) {
+        const Picture& picture = download.picture();
+        return Image(picture.Cropped({0, picture.size.y - iconSide}, Int2{iconSide}), "promo/" + app.PackName);
+    }
+    Log("no icon for {}: {}", app.Name, download.error());
     return {};
 }
 
@@ -47,7 +50,7 @@ void MyAds::OnFrame() {
     CollectIcons();
 
     if (_numberAds() == 0) {
-        if (Every(retrySeconds)) InitAds();
+        if (Every(retrySeconds) && !refusals_.Rests(url)) InitAds();
     } else if (_numAdsLoaded == _numberAds()) {
         if (!Every(rotationSeconds)) return;
         ShowIcon((_indexAds + 1) % _numAdsLoaded);
@@ -75,7 +78,7 @@ bool MyAds::Every(float seconds) {
 
 void MyAds::InitAds() {
     TakeList("");
-    if (listDownloads_.size() < mostListDownloads) listDownloads_.push_back(Fetch(url));
+    if (listDownloads_.size() < mostListDownloads) listDownloads_.push_back(Fetch(url, {.bytes = longestPromoList}));
 }
 
 void MyAds::CollectList() {
@@ -84,6 +87,13 @@ void MyAds::CollectList() {
     if (ended->ok()) {
         TakeList(ended->body());
         listDownloads_.clear();
+        if (_numberAds() > 0) return refusals_.Accept(url);
+        Log("cross-promotion list: it holds no record");
+        refusals_.Refuse(url);
+    } else if (ended->refused()) {
+        Log("cross-promotion list: {}", ended->error());
+        listDownloads_.clear();  // the others would bring the same
+        refusals_.Refuse(url);
     } else {
         Log("{}", ended->error());
         listDownloads_.erase(ended);
@@ -109,14 +119,19 @@ void MyAds::TakeList(const std::string& text) {
 
 void MyAds::FetchMissingIcons() {
     for (int i = 0; i < _numberAds(); ++i) {
-        if (!SpriteAdsGame[i] && !iconDownloads_.contains(i)) iconDownloads_.emplace(i, Fetch(App(i).LinkImage));
+        const std::string& address = App(i).LinkImage;
+        if (SpriteAdsGame[i] || iconDownloads_.contains(i) || refusals_.Rests(address)) continue;
+        iconDownloads_.emplace(i, FetchPicture(address, largestIcon, iconLimits));
     }
 }
 
 void MyAds::CollectIcons() {
     for (const auto& [index, download] : iconDownloads_) {
         if (!download.done()) continue;
-        SpriteAdsGame[index] = IconFrom(download, App(index));
+        const ClassMyAds& app = App(index);
+        if (download.ok()) refusals_.Accept(app.LinkImage);
+        if (download.refused()) refusals_.Refuse(app.LinkImage);
+        SpriteAdsGame[index] = IconFrom(download, app);
         ListGame->Child(index).Find("Icon")->Get<Sprite>()->image = SpriteAdsGame[index];
         if (index == 0) ShowIcon(0);
     }

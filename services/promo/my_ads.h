@@ -7,6 +7,7 @@
 #include "engine/platform/http.h"
 #include "services/common.h"
 #include "services/promo/promo_list.h"
+#include "services/promo/refusals.h"
 
 namespace services {
 
@@ -71,7 +72,8 @@ private:
     std::vector<ClassMyAds> MyAdsClass;
     std::vector<Image> SpriteAdsGame;
     std::vector<Download> listDownloads_;
-    std::map<int, Download> iconDownloads_;  // by record
+    std::map<int, PictureDownload> iconDownloads_;  // by record
+    Refusals refusals_;
     int _numAdsLoaded = 0;
     int _indexAds = 0;  // the record that is showing
     float _timeRefesh = 0;

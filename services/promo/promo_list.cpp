@@ -8,9 +8,6 @@ namespace {
 
 enum Field { DBNAME = 1, NAME, LINK, PACK, BONUS, LINKIMAGE, DES, fieldCount };
 
-// What a list from outside can make the app hold, fetch and lay out.
-constexpr std::size_t mostRecords = 32;
-constexpr std::size_t longestRecord = 4096;
 // A list from outside names the keys of its apps' states; they are kept apart from every other saved value.
 constexpr std::string_view downloadedKeyPrefix = "MyAds.";
 
@@ -21,7 +18,7 @@ std::string WebAddressOrEmpty(std::string_view address) {
 }
 
 std::optional<ClassMyAds> ParseRecord(std::string_view record, ListOrigin origin) {
-    if (record.size() > longestRecord) return std::nullopt;
+    if (record.size() > longestPromoRecord) return std::nullopt;
     const std::vector<std::string_view> fields = Split(record, ',');
     const std::optional<int> bonus = fields.size() < fieldCount ? std::nullopt : Parse<int>(Trim(fields[BONUS]));
     if (!bonus) return std::nullopt;
@@ -39,18 +36,25 @@ std::optional<ClassMyAds> ParseRecord(std::string_view record, ListOrigin origin
     };
 }
 
+/// What follows the star at `star`, up to the next, read no further than one byte past the longest record.
+std::string_view RecordAfter(std::string_view text, std::size_t star) {
+    const std::string_view reach = text.substr(star + 1, longestPromoRecord + 1);
+    return reach.substr(0, reach.find('*'));
+}
+
 }  // namespace
 
 std::vector<ClassMyAds> ParsePromoList(std::string_view text, ListOrigin origin) {
-    const std::vector<std::string_view> parts = Split(text, '*');
     std::vector<ClassMyAds> records;
-    for (std::size_t i = 1; i < parts.size() && i <= mostRecords; ++i) {
-        std::optional<ClassMyAds> record = ParseRecord(parts[i], origin);
+    for (std::size_t star = text.find('*'); star < text.size() && records.size() < mostPromoRecords;) {
+        const std::string_view part = RecordAfter(text, star);
+        std::optional<ClassMyAds> record = ParseRecord(part, origin);
         if (!record) {
-            Log("cross-promotion list: record {} is malformed; keeping those before it", i);
+            Log("cross-promotion list: record {} is malformed; keeping those before it", records.size() + 1);
             break;
         }
         records.push_back(std::move(*record));
+        star += 1 + part.size();
     }
     return records;
 }

@@ -20,9 +20,17 @@ struct ClassMyAds {
 
 enum class ListOrigin { packaged, downloaded };
 
+// What a list from outside can make the app hold, fetch and lay out.
+inline constexpr std::size_t mostPromoRecords = 32;
+inline constexpr std::size_t longestPromoRecord = 4096;
+/// In bytes: what comes before the first record, and then every record that is read, each at its longest with its
+/// star. A longer list holds only what the reader would not take. A true list of 32 apps is some 8 KB.
+inline constexpr std::size_t longestPromoList = (1 + mostPromoRecords) * (longestPromoRecord + 1);
+
 /// Each record follows a "*", and is ",key,name,link,package,bonus,image link,description". The first malformed one
-/// ends the list. A link that is not a web address is left empty; only a packaged list may name packaged images, and
-/// the keys that a downloaded list names get a prefix of their own, so that it can change no other saved value.
+/// ends the list, and nothing past the last record that is taken is read. A link that is not a web address is left
+/// empty; only a packaged list may name packaged images, and the keys that a downloaded list names get a prefix of
+/// their own, so that it can change no other saved value.
 std::vector<ClassMyAds> ParsePromoList(std::string_view text, ListOrigin origin);
 
 }  // namespace services

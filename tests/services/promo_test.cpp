@@ -3,6 +3,7 @@
 
 #include "services/promo/my_ads.h"
 #include "tests/support/app_test.h"
+#include "tests/support/forged_png.h"
 #include "tests/support/loopback_server.h"
 
 namespace services {
@@ -10,6 +11,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class PromoTest : public AppTest {
 protected:
@@ -33,6 +35,26 @@ protected:
             return condition();
         };
         return WaitUntil(slowly, 600);
+    }
+    /// Plays that long, giving the server real time to answer between frames.
+    void Play(float seconds) {
+        for (int frame = 0; frame < seconds * Time::framesPerSecond; ++frame) {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            Frames(1);
+        }
+    }
+
+    static int LoadedIcons() {
+        const Ref<MyAds> ads = MyAds::GetInstance();
+        int count = 0;
+        for (int i = 0; i < ads->_numberAds(); ++i) count += ads->IconOf(i) ? 1 : 0;
+        return count;
+    }
+    std::vector<std::string> IconRefusals() {
+        std::vector<std::string> refusals;
+        std::ranges::copy_if(Take("log"), std::back_inserter(refusals),
+                             [](const std::string& line) { return line.starts_with("no icon for"); });
+        return refusals;
     }
 
     static std::string ShownIcon() { return FindNamed("AppIcon")->Get<Sprite>()->image.name(); }
@@ -70,6 +92,70 @@ TEST_F(PromoTest, AHostileListReachesNoLocalFileNorAnotherSavedValueAndEndsAtIts
     EXPECT_EQ(ShownIcon(), "");
     Tap("ClickMyads");
     EXPECT_THAT(Take("url"), ElementsAre(""));
+}
+
+TEST_F(PromoTest, IconsThatClaimTooMuchAreRefusedFromTheirHeaderAndTheRestAreDecodedOneAFrame) {
+    constexpr int forged = 2, real = 30;
+    std::string list;
+    for (int i = 0; i < forged + real; ++i) {
+        const std::string name = fmt::format("app{}", i);
+        if (i < forged)
+            server.Serve("/" + name + ".png", PngClaiming({4096, 4096}));
+        else
+            ServeIcon(name);
+        list += Record(name);
+    }
+    options.settings = {"promoList=" + server.Address("/list")};
+    OpenHub();
+    server.Serve("/list", list);  // from now on, in the hub
+
+    int loaded = 0, mostInAFrame = 0;
+    for (int frame = 0; frame < 1200 && loaded < real; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets several icons come in between two frames
+        Frames(1);
+        mostInAFrame = std::max(mostInAFrame, LoadedIcons() - loaded);
+        loaded = LoadedIcons();
+    }
+    EXPECT_EQ(MyAds::GetInstance()->_numberAds(), forged + real);
+    EXPECT_EQ(loaded, real);
+    EXPECT_EQ(mostInAFrame, 1);
+    EXPECT_THAT(IconRefusals(), ElementsAre(HasSubstr("claims 4096 x 4096"), HasSubstr("claims 4096 x 4096")));
+}
+
+TEST_F(PromoTest, AListRefusedForWhatItHoldsIsAskedForLessAndLessOftenAndAMissingOneEvery2s) {
+    std::string list;
+    for (int i = 0; i < 32; ++i) list += Record(fmt::format("app{}", i));
+    const struct {
+        const char* path;
+        std::optional<std::string> body;
+        int fewest, most;  // requests in half a minute, some of them made before the first answer is in
+    } cases[] = {
+        {"/oversized", list + std::string(1 << 20, ' '), 2, 6},
+        {"/not-a-list", "<html>There is no list here.</html>", 2, 6},
+        {"/missing", std::nullopt, 12, 20},
+    };
+    for (const auto& [path, body, fewest, most] : cases) {
+        options.settings = {"promoList=" + (body ? server.Serve(path, *body) : server.Address(path))};
+        OpenHub();
+        Play(30);
+        EXPECT_EQ(MyAds::GetInstance()->_numberAds(), 0) << path;
+        EXPECT_GE(server.Requests(path), fewest) << path;
+        EXPECT_LE(server.Requests(path), most) << path;
+    }
+}
+
+TEST_F(PromoTest, AnIconRefusedForWhatItHoldsIsAskedForLessAndLessOftenAndAMissingOneEvery2s) {
+    server.Serve("/forged.png", PngClaiming({4096, 4096}));
+    server.Serve("/text.png", "<html>There is no picture here.</html>");
+    server.Serve("/large.png", EncodePng(Picture({144, 144})) + std::string(1 << 20, '\0'));
+    OpenHubWith(Record("forged") + Record("text") + Record("large") + Record("missing"));
+    Play(30);
+    for (const char* refused : {"/forged.png", "/text.png", "/large.png"}) {
+        EXPECT_GE(server.Requests(refused), 2) << refused;
+        EXPECT_LE(server.Requests(refused), 4) << refused;
+    }
+    EXPECT_GE(server.Requests("/missing.png"), 12);
+    EXPECT_EQ(LoadedIcons(), 0);
 }
 
 TEST_F(PromoTest, WithoutAListItWarnsAndItsRetriesDoNotPileUp) {

@@ -2,11 +2,15 @@
 //
 // What must start in a fresh process is this program again, told "tour" or a number of frames; it prints one number.
 #include <cstdio>
+#include <thread>
 
 #include "app/build_list.h"
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
+#include "services/promo/my_ads.h"
+#include "tests/support/forged_png.h"
+#include "tests/support/loopback_server.h"
 #include "tools/bench/moments.h"
 #include "tools/bench/probe.h"
 
@@ -149,6 +153,46 @@ void MeasureMoments() {
     }
 }
 
+/// The hub's worst frame while the cross-promotion panel takes its list and icons: the packaged ones, fetched again,
+/// and what a hostile server sends. That list is missing until the hub is open, so the panel fetches it there.
+void MeasurePromoDownloads() {
+    LoopbackServer server;
+    std::string list;
+    for (int i = 0; i < 32; ++i) {
+        const std::string icon = server.Serve(fmt::format("/{}.png", i), PngClaiming({4096, 4096}));
+        list += fmt::format("*,k{0},App {0},https://store.invalid/{0},pack.{0},5,{1},About {0}.\n", i, icon);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"the packaged list and icons", ""},
+        {"32 icons claiming 4096 x 4096", list},
+        {"a 7 MB list", list + std::string(7 << 20, ' ')},
+    };
+    int lists = 0;
+    for (const auto& [name, body] : cases) {
+        double worst = INFINITY;  // of the runs' worst frames, the least: a busy machine adds hiccups of its own
+        for (int run = 0; run < 3; ++run) {
+            const std::string path = fmt::format("/list{}", ++lists);
+            Harness player;
+            player.options.settings = {"ads=off",
+                                       "promoList=" + (body.empty() ? "asset:promo/list.txt" : server.Address(path))};
+            player.Launch(app::BuildList());
+            player.Wait(2.1f);
+            player.Tap("EnterMM");
+            if (body.empty())
+                services::MyAds::GetInstance()->InitAds();
+            else
+                server.Serve(path, body);
+            player.TakeStats();
+            for (int frame = 0; frame < 20 * Time::framesPerSecond; ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server's time to answer
+                player.Frames(1);
+            }
+            worst = std::min(worst, player.TakeStats().maxMs);
+        }
+        Row(fmt::format("hub, fetching {}: worst frame's work", name), worst, "ms", 2);
+    }
+}
+
 void MeasureMemory() {
     const double floor = Ask("bench-bare", "window");
     Row("peak memory: bare window", floor, "MB");
@@ -177,5 +221,6 @@ int main(int argc, char** argv) {
     MeasureSceneLoads();
     MeasureSwarms();
     MeasureMoments();
+    MeasurePromoDownloads();
     MeasureMemory();
 }

@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <fstream>
-#include <string>
+
+#include "tools/harness/peak_memory.h"
 
 namespace bench {
 
@@ -23,14 +23,6 @@ inline void FinishDrawing(SDL_Renderer* renderer) {
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-/// The most memory that this process has held.
-inline double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
+using harness::PeakMegabytes;
 
 }  // namespace bench

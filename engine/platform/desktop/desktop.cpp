@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/time.h"
+#include "engine/platform/http.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ void StartPlatform(const RunOptions& options) {
 
 void UpdatePlatform() {
     desktop::PollDownloads();
+    DecodeNextPicture();
     DeliverAnswers();
 }
 

@@ -19,6 +19,7 @@ using State = Download::State;
 constexpr std::string_view assetPrefix = "asset:";
 constexpr const char* webSchemes = "http,https";
 constexpr long redirectLimit = 5;
+constexpr long mostConnections = 4;  // at once: starting each costs its frame some 0.1 ms, and the rest wait
 
 State Failed(std::string error) {
     return {.done = true, .error = std::move(error)};
@@ -43,6 +44,7 @@ public:
     decltype(&curl_easy_strerror) easyStrerror = Find<decltype(easyStrerror)>("curl_easy_strerror");
     decltype(&curl_easy_cleanup) easyCleanup = Find<decltype(easyCleanup)>("curl_easy_cleanup");
     decltype(&curl_multi_init) multiInit = Find<decltype(multiInit)>("curl_multi_init");
+    decltype(&curl_multi_setopt) multiSetopt = Find<decltype(multiSetopt)>("curl_multi_setopt");
     decltype(&curl_multi_add_handle) multiAddHandle = Find<decltype(multiAddHandle)>("curl_multi_add_handle");
     decltype(&curl_multi_remove_handle) multiRemoveHandle =
         Find<decltype(multiRemoveHandle)>("curl_multi_remove_handle");
@@ -74,6 +76,8 @@ public:
         curl_.easySetopt(handle_, CURLOPT_MAXREDIRS, redirectLimit);
         curl_.easySetopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
         curl_.easySetopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up to end
+        // so that an answer which says how long it is can be refused before it comes
+        curl_.easySetopt(handle_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes));
         curl_.easySetopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_.easySetopt(handle_, CURLOPT_WRITEDATA, this);
         curl_.multiAddHandle(client_, handle_);
@@ -101,7 +105,11 @@ private:
     }
 
     State Outcome(CURLcode code) {
-        if (code == CURLE_WRITE_ERROR) return Failed(fmt::format("The answer is larger than {} bytes", sizeLimit_));
+        if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
+            State tooLarge = Failed(fmt::format("The answer is larger than {} bytes", sizeLimit_));
+            tooLarge.refused = true;
+            return tooLarge;
+        }
         if (code != CURLE_OK) return Failed(curl_.easyStrerror(code));
         long status = 0;
         curl_.easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
@@ -122,7 +130,10 @@ public:
     Download Start(const std::string& address, DownloadLimits limits) {
         const Curl* curl = Curl::Open();
         if (!curl) return Download(std::make_shared<State>(Failed("There is no libcurl to download with")));
-        if (!handle_) handle_ = {curl->multiInit(), curl->multiCleanup};
+        if (!handle_) {
+            handle_ = {curl->multiInit(), curl->multiCleanup};
+            curl->multiSetopt(handle_.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, mostConnections);
+        }
         const auto state = std::make_shared<State>();
         transfers_.emplace_back(*curl, handle_.get(), address, limits, state);
         return Download(state);

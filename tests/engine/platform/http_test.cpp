@@ -2,6 +2,7 @@
 #include "engine/platform/http.h"
 
 #include "engine/core/files.h"
+#include "tests/support/forged_png.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/run_test.h"
 
@@ -40,6 +41,7 @@ TEST_F(HttpTest, EveryFailureEndsWithItsReasonAndNoBody) {
         {server.Address("/missing"), "404"},
         {LoopbackServer().Address("/gone"), "connect"},
         {server.Flood("/endless"), "larger than"},
+        {server.Serve("/large", std::string((8 << 20) + 1, 'x')), "larger than"},
         {server.Redirect("/loop", "/loop"), "redirects"},
         {server.Redirect("/sly", "file://" + secret), "protocol"},
         {"file://" + secret, "Not a web address"},
@@ -53,6 +55,42 @@ TEST_F(HttpTest, EveryFailureEndsWithItsReasonAndNoBody) {
         EXPECT_FALSE(download.ok()) << address;
         EXPECT_THAT(download.error(), HasSubstr(reason)) << address;
         EXPECT_EQ(download.body(), "") << address;
+        EXPECT_EQ(download.refused(), reason == "larger than") << address << ": only that says what the next would be";
+    }
+}
+
+TEST_F(HttpTest, PicturesThatComeTogetherAreDecodedOneAFrame) {
+    std::vector<PictureDownload> pictures;
+    for (const char* name : {"kite", "pho", "lantern"})
+        pictures.push_back(FetchPicture(fmt::format("asset:pictures/promo/{}.png", name), {256, 256}));
+    for (std::size_t frame = 1; frame <= pictures.size(); ++frame) {
+        Frames(1);
+        EXPECT_EQ(std::ranges::count_if(pictures, &PictureDownload::done), frame);
+    }
+    for (const PictureDownload& picture : pictures) EXPECT_EQ(picture.picture().size, Int2(144, 144));
+}
+
+TEST_F(HttpTest, APictureIsRefusedForWhatItHoldsAndOtherwiseFailsAsADownloadDoes) {
+    const std::string icon = EncodePng(Picture({144, 144})), small = EncodePng(Picture({64, 64}));
+    const struct {
+        std::string address;
+        std::string reason;
+        bool isRefused;
+    } cases[] = {
+        {server.Serve("/forged.png", PngClaiming({4096, 4096})), "claims 4096 x 4096", true},
+        {server.Serve("/icon.png", icon), "claims 144 x 144 pixels, more than its use can need (100 x 100)", true},
+        {server.Serve("/page.png", "<html></html>"), "not a PNG", true},
+        {server.Serve("/cut.png", small.substr(0, small.size() / 2)), "damaged", true},
+        {server.Serve("/large.png", small + std::string(4000, '\0')), "larger than 4000 bytes", true},
+        {server.Address("/missing.png"), "404", false},
+    };
+    for (const auto& [address, reason, isRefused] : cases) {
+        PictureDownload picture = FetchPicture(address, {100, 100}, {.bytes = 4000});
+        while (!picture.done()) Frames(1);
+        EXPECT_FALSE(picture.ok()) << address;
+        EXPECT_THAT(picture.error(), HasSubstr(reason)) << address;
+        EXPECT_EQ(picture.refused(), isRefused) << address;
+        EXPECT_EQ(picture.picture().size, Int2(0)) << address;
     }
 }
 

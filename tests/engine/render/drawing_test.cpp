@@ -2,7 +2,9 @@
 #include "engine/render/drawing.h"
 
 #include "engine/render/page_file.h"
+#include "tests/support/forged_png.h"
 #include "tests/support/run_test.h"
+#include "tools/harness/peak_memory.h"
 
 namespace engine {
 namespace {
@@ -110,6 +112,29 @@ TEST_F(DrawingTest, DamagedPicturesAreRefused) {
     EXPECT_FALSE(PngSize(png.substr(0, 23)));
     EXPECT_FALSE(DecodePng(png, {8, 7}));
     EXPECT_EQ(DecodePng(png, Int2(8)).value().size, Int2(8));
+}
+
+TEST(PictureTest, APictureLargerThanItsUseCanNeedIsRefusedFromItsHeaderBeforeMemoryIsTakenForIt) {
+    const std::string forged = PngClaiming({4096, 4096});
+    EXPECT_EQ(PngSize(forged), Int2(4096, 4096));
+    const double before = harness::PeakMegabytes();
+    EXPECT_FALSE(DecodePng(forged, {256, 256}));
+    EXPECT_LT(harness::PeakMegabytes() - before, 16) << "its 4096 x 4096 pixels would take 64 MB";
+
+    const struct {
+        Int2 size, largest;
+        bool isTaken;
+    } cases[] = {
+        {{144, 144}, {256, 256}, true},
+        {{256, 256}, {256, 256}, true},
+        {{257, 8}, {256, 256}, false},
+        {{8, 257}, {256, 256}, false},
+    };
+    for (const auto& [size, largest, isTaken] : cases) {
+        const std::optional<Picture> picture = DecodePng(EncodePng(Picture(size)), largest);
+        EXPECT_EQ(picture ? picture->size : Int2(0), isTaken ? size : Int2(0)) << size.x << " x " << size.y;
+    }
+    EXPECT_FALSE(PngSize("GIF89a, or anything else that is not a PNG"));
 }
 
 TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
