@@ -7,7 +7,8 @@ namespace army {
 
 class PlayerTemp;
 
-inline constexpr float pixelsPerUnit = 80;
+/// At rest the view runs from behind the castle to where the enemies come in, at x 11.45.
+inline constexpr float pixelsPerUnit = 50;
 inline constexpr std::array elementTones{palette::coral, palette::leaf, palette::cream, palette::sky};
 
 /// Sorting orders, from back to front. Fighters are at 0, and hit effects at 1 and 5.
@@ -16,6 +17,7 @@ enum {
     map = -10,
     scenery = -5,
     ground = -1,
+    fore = 2,  // scenery that is nearer than the field
     skills = 3,
     bars = 6,
     hud = 10,
@@ -54,6 +56,9 @@ struct Stage {
 /// A point or a size in design pixels, in world units.
 constexpr Vec2 Pixels(float x, float y) {
     return {x / pixelsPerUnit, y / pixelsPerUnit};
+}
+constexpr float Pixels(float length) {
+    return length / pixelsPerUnit;
 }
 
 // field.cpp

@@ -102,7 +102,7 @@ Template Orb(Object& energyIcon) {
         orb.name = "Missile";
         orb.Add<Sprite>("army/props/orb").order = order::orbs;
         AddSparks(orb, {}, order::orbs, Trail(palette::sun));
-        AddFeeler(orb, 0.2f);
+        AddFeeler(orb, Pixels(16));
         orb.Add<Missile>().Target = energyIcon;
     };
 }
@@ -130,7 +130,7 @@ Template SkillOf(Element element) {
     return [element](Object& object) {
         object.name = "Skill";
         Skill& skill = object.Add<Skill>();
-        skill.collider = AddFeeler(object, 0.25f);
+        skill.collider = AddFeeler(object, Pixels(20));
         AddSparks(object, {}, order::skills, Trail(element == fire ? palette::sun : elementTones[element]));
         skill.art = AddSprite(object, "Art", {});
         skill.art->order = order::skills;
