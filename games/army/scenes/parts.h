@@ -34,6 +34,11 @@ enum {
 };
 }
 
+/// Where the tutorial's hints stand, in world units above the middle of the screen: over the battle, and over the
+/// upgrade panel.
+inline constexpr float highHint = 2;
+inline constexpr float lowHint = -1.25f;
+
 /// What the builders of the scene share.
 struct Stage {
     Object& scene;
