@@ -11,14 +11,15 @@ class PlayerTemp;
 inline constexpr float pixelsPerUnit = 50;
 inline constexpr std::array elementTones{palette::coral, palette::leaf, palette::cream, palette::sky};
 
-/// Sorting orders, from back to front. Fighters are at 0, and hit effects at 1 and 5.
+/// Sorting orders, from back to front. Hit effects are at 1 and 5.
 namespace order {
 enum {
     map = -10,
     scenery = -5,
     ground = -1,
-    fore = 2,  // scenery that is nearer than the field
-    skills = 3,
+    fighters = 0,  // and skills, which lie behind them all
+    fore = 2,      // scenery that is nearer than the field
+    sparks = 3,
     bars = 6,
     hud = 10,
     select = 20,

@@ -1,7 +1,9 @@
 // The army game, played from the hub by touch.
 #include "games/army/all_game.h"
 #include "games/army/hero_game.h"
+#include "games/army/missile.h"
 #include "games/army/player_temp.h"
+#include "games/army/skill.h"
 #include "games/army/state_update_skill.h"
 #include "tests/support/app_test.h"
 
@@ -175,6 +177,42 @@ TEST_F(ArmyTest, AtRestThePlayerSeesTheCastleTheEnemiesComingAndWhereMostOfThemF
     EXPECT_GE(falls, 40);
     EXPECT_GE(inSight * 4, falls * 3) << inSight << " of " << falls << " enemies fell in sight";
     EXPECT_EQ(covered, 0) << "frames of a fighter under the HUD";
+}
+
+/// Strong skills are large and many: drawn over the fighters, they would hide them. Orbs cross the screen to the energy
+/// counter, and must leave the wave label readable on the way. Each frame is looked at as it is drawn, back to front.
+TEST_F(ArmyTest, StrongSkillsPassBehindTheFightersAndOrbsKeepClearOfTheWaveLabel) {
+    OpenBattle({{"K0", 19}, {"K1", 19}, {"K2", 19}, {"K3", 19}});
+    SpreadUnits();
+    const Text& label = *FindNamed("TextTimeNextLV")->Get<Text>();
+
+    int skillsOverFighters = 0, orbsOverLabel = 0, skillsSeen = 0, orbsSeen = 0;
+    for (int frame = 0; frame < 100 * 60; ++frame) {
+        Frames(1);
+        const Rect wave = ToScreen(label.object()).Bounds(Rect::Around({}, label.layout().extent));
+        std::vector<Rect> fighters;  // drawn so far, and so under what follows
+        for (const Placement& placed : PlaceVisuals()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(placed.visual);
+            if (!sprite || !sprite->image) continue;
+            const Object& object = sprite->object();
+            const Vec2 size = sprite->size == Vec2{0} ? sprite->image.size() * placed.pixel : sprite->size;
+            const Vec2 pivot = sprite->image.region().pivot;
+            const Rect shown = placed.toScreen.Bounds({-size * pivot, size * (1.0f - pivot)});
+            if (object.GetAbove<cActor>() && object.parent()->name == "Trunk") {
+                fighters.push_back(shown);
+            } else if (object.GetAbove<Skill>() && object.name == "Art") {
+                ++skillsSeen;
+                skillsOverFighters += std::ranges::any_of(fighters, [&](const Rect& f) { return f.Overlaps(shown); });
+            } else if (object.Get<Missile>()) {
+                ++orbsSeen;
+                orbsOverLabel += shown.Overlaps(wave);
+            }
+        }
+    }
+    EXPECT_GT(skillsSeen, 1000);
+    EXPECT_GT(orbsSeen, 1000);
+    EXPECT_EQ(skillsOverFighters, 0);
+    EXPECT_EQ(orbsOverLabel, 0);
 }
 
 TEST_F(ArmyTest, AnUndefendedLevelIsLostAndOpensNothing) {
