@@ -12,7 +12,9 @@ std::vector<Key<T>> Swing(float seconds, T from, T to) {
     return {{0, from}, {seconds / 2, to, ease::InOut}, {seconds, from, ease::InOut}};
 }
 
-Clip Breathing(const char* name) {
+// The motions are made in design pixels, each `pixel` world units long: the camera's scale leaves them as drawn.
+
+Clip Breathing(const char* name, float) {
     constexpr float period = 1.2f;
     return Clip(name, period)
         .Looping()
@@ -20,44 +22,46 @@ Clip Breathing(const char* name) {
         .Rotation("Trunk/Arm", Swing(period, 3.0f, -5.0f));
 }
 
-Clip Walking(const char* name) {
+Clip Walking(const char* name, float pixel) {
     constexpr float period = 0.6f;
     return Clip(name, period)
         .Looping()
         .Rotation("Trunk", Swing(period, -3.0f, 3.0f))
-        .Position("Trunk", {{0, {0, 0}}, {0.15f, {0, 0.05f}}, {0.3f, {0, 0}}, {0.45f, {0, 0.05f}}, {period, {0, 0}}})
+        .Position("Trunk",
+                  {{0, {0, 0}}, {0.15f, {0, 4 * pixel}}, {0.3f, {0, 0}}, {0.45f, {0, 4 * pixel}}, {period, {0, 0}}})
         .Rotation("Trunk/BackLimb", Swing(period, -28.0f, 28.0f))
         .Rotation("Trunk/FrontLimb", Swing(period, 28.0f, -28.0f))
         .Rotation("Trunk/Arm", Swing(period, 9.0f, -9.0f));
 }
 
-Clip Hopping(const char* name) {
+Clip Hopping(const char* name, float pixel) {
     constexpr float period = 0.7f;
     return Clip(name, period)
         .Looping()
-        .Position("Trunk", {{0.15f, {0, 0}}, {0.4f, {0, 0.22f}, ease::Out}, {0.62f, {0, 0}, ease::In}})
+        .Position("Trunk", {{0.15f, {0, 0}}, {0.4f, {0, 18 * pixel}, ease::Out}, {0.62f, {0, 0}, ease::In}})
         .Scale("Trunk", Swing(period, Vec2{1.15f, 0.82f}, Vec2{0.92f, 1.1f}));
 }
 
-Clip Flying(const char* name) {
+Clip Flying(const char* name, float pixel) {
     constexpr float period = 0.36f;
     return Clip(name, period)
         .Looping()
-        .Position("Trunk", Swing(period, Vec2{0}, Vec2{0, 0.07f}))
+        .Position("Trunk", Swing(period, Vec2{0}, Vec2{0, 6 * pixel}))
         .Rotation("Trunk/BackLimb", Swing(period, 40.0f, 85.0f))
         .Rotation("Trunk/FrontLimb", Swing(period, 15.0f, -45.0f));
 }
 
-Clip Moving(const char* name, Gait gait) {
+Clip Moving(const char* name, Gait gait, float pixel) {
     constexpr std::array byGait{Breathing, Walking, Hopping, Flying};
-    return byGait[static_cast<int>(gait)](name);
+    return byGait[static_cast<int>(gait)](name, pixel);
 }
 
 /// Winds up, and lunges.
-Clip Attacking(float facing) {
+Clip Attacking(float facing, float pixel) {
     constexpr float wound = 0.16f, blow = 0.25f, end = 0.5f;
+    const float reach = 16 * pixel * facing;
     return Clip("Attack", end)
-        .Position("Trunk", {{0, {0, 0}}, {wound, {-0.08f * facing, 0}}, {blow, {0.2f * facing, 0.04f}}, {end, {0, 0}}})
+        .Position("Trunk", {{0, {0, 0}}, {wound, {-0.4f * reach, 0}}, {blow, {reach, 3 * pixel}}, {end, {0, 0}}})
         .Rotation("Trunk", {{0, 0}, {wound, 10 * facing, ease::Out}, {blow, -12 * facing}, {end, 0, ease::InOut}})
         .Rotation("Trunk/Arm", {{0, 0}, {wound, 35 * facing, ease::Out}, {blow, -60 * facing}, {end, 0, ease::InOut}})
         .Event(blow, "StartAtt")
@@ -65,10 +69,10 @@ Clip Attacking(float facing) {
 }
 
 /// Is knocked over backwards, and shrinks away.
-Clip Dying(float facing) {
+Clip Dying(float facing, float pixel) {
     constexpr float fallen = 0.3f, end = 0.55f;
     return Clip("Die", end)
-        .Position("Trunk", {{0, {0, 0}}, {0.15f, {0, 0.4f}, ease::Out}, {fallen, {0, 0.25f}, ease::In}})
+        .Position("Trunk", {{0, {0, 0}}, {0.15f, {0, 32 * pixel}, ease::Out}, {fallen, {0, 20 * pixel}, ease::In}})
         .Rotation("Trunk", {{0, 0}, {fallen, 85 * facing, ease::Out}})
         .Scale("Trunk", {{fallen, Vec2{1}}, {end, Vec2{0}, ease::In}})
         .Event(end, "EndDie");
@@ -79,11 +83,12 @@ Clip Dying(float facing) {
 void Figure::Wear(const Costume& costume) {
     const Build& build = costume.build;
     object().SetLocalScale(costume.size);
-    puppet.Wear(costume, 1 / Camera::Main()->pixelsPerUnit);
-    animator->Add(Moving("Run", build.gait))
-        .Add(Moving("Idle", build.gait == Gait::fly ? Gait::fly : Gait::stand))
-        .Add(Attacking(costume.facing))
-        .Add(Dying(costume.facing));
+    const float pixel = 1 / Camera::Main()->pixelsPerUnit;
+    puppet.Wear(costume, pixel);
+    animator->Add(Moving("Run", build.gait, pixel))
+        .Add(Moving("Idle", build.gait == Gait::fly ? Gait::fly : Gait::stand, pixel))
+        .Add(Attacking(costume.facing, pixel))
+        .Add(Dying(costume.facing, pixel));
 }
 
 void Figure::Play(Pose pose) {

@@ -26,7 +26,8 @@ void Missile::Drop(Vec2 position, int energy) {
 
 void Missile::OnEnable() {
     currenttime = 0;
-    object().SetRotation(0);
+    // Straight at the counter from the start: a path that first rose would cross the wave label.
+    object().SetRotation(Heading());
     Delay("Hide", lifeSeconds, &Missile::Hide);
 }
 
@@ -35,8 +36,7 @@ void Missile::OnFrame() {
     currenttime += Time::Delta();
     if (currenttime < Tracking) return;
 
-    const float wanted = AngleOf(Target->position() - object().position()) - 90;
-    const float error = std::remainder(wanted - object().rotation(), 360.0f);
+    const float error = std::remainder(Heading() - object().rotation(), 360.0f);
     object().Rotate(error * RotateSpeed * Time::Delta());
     if (std::abs(error) < onCourse) currenttime = 0;
 }

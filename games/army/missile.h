@@ -16,6 +16,8 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void Hide() { object().SetActive(false); }
+    /// The rotation that points it at the counter: it flies along its up direction.
+    float Heading() const { return AngleOf(Target->position() - object().position()) - 90; }
 
     int _e = 0;             // the energy that it carries
     float currenttime = 0;  // seconds for which it has flown straight

@@ -12,9 +12,21 @@ constexpr float flightSpeed = 8;  // units per second
 // Sorting orders of hit effects.
 constexpr int effectOrder = 5;
 constexpr int criticalOrder = 1;
+// Design pixels that the art of a skill and of a hit may take before it is shown smaller.
+constexpr float skillRoom = 64;
+constexpr float hitRoom = 48;
 
 float LifeSeconds(const SkillRow& row) {
     return static_cast<float>(row.range + 2) / 10;
+}
+
+/// Strong skills and their hits are drawn large. Beyond `roomy` design pixels they are shown at the square root of
+/// their size, so that they still grow with the level and leave the fighters in sight.
+void ShowArt(Sprite& art, Image image, float roomy) {
+    const float longest = std::max(image.size().x, image.size().y);
+    const float scale = longest > roomy ? std::sqrt(roomy / longest) : 1;
+    art.size = image.size() * scale / Camera::Main()->pixelsPerUnit;
+    art.image = std::move(image);
 }
 
 bool RollsSpecial(Element element, int level) {
@@ -34,7 +46,7 @@ void Skill::InitSkill(const Shot& shot) {
     Lv = HeroGame::instance->_levelSkill[shot.element];
     const SkillRow& row = cActor::GetInforPlayer(shot.element, Lv);
     _moveSkill = shot.side == cActor::player ? row.movement : MOVE_AND_MOVE;
-    art->image = SkillImage(shot.element, row.animation);
+    ShowArt(*art, SkillImage(shot.element, row.animation), skillRoom);
 
     const float heading = AngleOf(shot.to - shot.from);
     targetDirection = UnitVector(heading);
@@ -86,7 +98,8 @@ int Skill::HitSpecially(cActor& target, int level) const {
 
 void Effect::Show(Element element, bool isSpecial, const cActor& target) {
     Effect& effect = HeroPoolPlayer::Take<Effect>(Pooled::effect);
-    effect.art->image = fmt::format("army/skills/{}-{}", elementNames[element], isSpecial ? "special" : "hit");
+    ShowArt(*effect.art, fmt::format("army/skills/{}-{}", elementNames[element], isSpecial ? "special" : "hit"),
+            hitRoom);
     effect.art->order = element == fire && isSpecial ? criticalOrder : effectOrder;
     effect.sparks->color = effect.sparkColors[element];
     effect.object().SetPosition(target.object().position());

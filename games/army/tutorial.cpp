@@ -7,8 +7,10 @@ namespace army {
 namespace {
 
 constexpr float hintSeconds = 100;
-/// The hand comes from above, where it covers no figures, unless its target is too high to leave it room.
-constexpr float highestFromAbove = 2.5f;
+/// The hand comes from above, where it covers no figures, unless its target is too high to leave it room or the hint
+/// lies in its way. Design pixels: the height over the middle of the screen, and what the hand takes above its target.
+constexpr float highestFromAbove = 200;
+constexpr float handReach = 150;
 
 }  // namespace
 
@@ -52,9 +54,14 @@ void Tutorial::Spotlight(bool on) {
 
 void Tutorial::OnLateFrame() {
     if (!lessons.contains(_stepTuto)) return;
-    const Vec2 target = lessons.at(_stepTuto).target->position();
+    const Lesson& lesson = lessons.at(_stepTuto);
+    const Vec2 target = lesson.target->position();
+    const float pixels = Camera::Main()->pixelsPerUnit;
+    const float height = (target - Camera::ScreenToWorld({})).y * pixels;
+    const float hintAbove = lesson.hintHeight * pixels - height;
+    const bool fromAbove = height < highestFromAbove && (hintAbove <= 0 || hintAbove > handReach);
     Tay->SetPosition(target);
-    Tay->SetRotation(target.y < highestFromAbove ? 180 : 0);
+    Tay->SetRotation(fromAbove ? 180 : 0);
 }
 
 }  // namespace army

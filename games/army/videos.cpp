@@ -48,7 +48,9 @@ void AdsVideo::BonusVideo() {
     HeroGame::instance->Diamond.Add(diamonds);
     HeroSaveGame::current->SaveAll();
     // Under the button, which leaves the text room to rise.
-    const Vec2 offset = Vec2{instace->object().position()} - Camera::ScreenToWorld({}) - Vec2{0, 1.4f};
+    constexpr float below = 112;  // design pixels
+    const Vec2 offset =
+        Vec2{instace->object().position()} - Camera::ScreenToWorld({}) - Vec2{0, below / Camera::Main()->pixelsPerUnit};
     TextDialog::instance->Announce(fmt::format("Get free {} Diamond!", diamonds), messageSeconds, offset);
     HeroSound::PlaySoundFXDelayTime(Fx::reward);
     instace->Refresh();

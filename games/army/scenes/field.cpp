@@ -15,18 +15,23 @@ Object& AddScenery(Object& parent, std::string name, Image image, Vec2 position)
 }  // namespace
 
 void AddField(const Stage& stage) {
+    // In world units, by the lines that the rules draw: workers walk at x -8 between the treasury at y -2 and the
+    // mine's door at y 2, and an enemy at x -7 has reached the castle.
+    constexpr Vec2 mine{-8.2f, 1.32f}, treasury{-8, -4.45f}, castle{-10.9f, -0.2f};
+
     Sprite& map = AddSprite(stage.scene, "BGGame", "Sprite/Map/Map2");
     map.order = order::map;
     stage.game.background = map;
 
     Object& land = map.object();
-    for (const Vec2 at : {Pixels(-330, 300), Pixels(90, 270), Pixels(520, 310)})
-        Bob(AddScenery(land, "Cloud", "army/props/cloud", at), {0.8f, 0}, 26);
-    AddScenery(land, "Mine", "army/props/mine", Pixels(-650, 122));
-    Object& castle = AddScenery(land, "Castle", "army/props/castle", Pixels(-535, 0));
+    for (const Vec2 at : {Pixels(-330, 270), Pixels(90, 250), Pixels(520, 280)})
+        Bob(AddScenery(land, "Cloud", "army/props/cloud", at), Pixels(64, 0), 26);
+    AddScenery(land, "Mine", "army/props/mine", mine);
+    // It is nearer than the foot of the path, and so takes the worker in.
+    AddSprite(land, "Treasury", "army/props/treasury", treasury).order = order::fore;
+    Object& castleArt = AddScenery(land, "Castle", "army/props/castle", castle);
     for (const Vec2 at : {Pixels(0, 262), Pixels(0, -18)})
-        Sway(AddScenery(castle, "Flag", "army/props/flag", at), 7, 1.3f);
-    AddSprite(land, "Treasury", "army/props/treasury", Pixels(-664, -330)).order = order::skills;
+        Sway(AddScenery(castleArt, "Flag", "army/props/flag", at), 7, 1.3f);
 }
 
 PlayerTemp& AddPlayerTemp(const Stage& stage) {

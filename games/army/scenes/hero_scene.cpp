@@ -56,7 +56,7 @@ void AddTutorial(const Stage& stage) {
 
     using enum Tutorial::Step;
     using enum FloatingText::Colors;
-    constexpr float high = 2, low = -1.25f;
+    constexpr float high = highHint, low = lowHint;
     tutorial.lessons = {
         {buyWorker, {"Click here to buy Worker to get Coin! ", COLORGREEN_YE, high, hud->Find("IconBuyDan")}},
         {pickUnit, {"Click here to buy Army to defense your castle! ", COLORGREEN_YE, high, hud->Find("IconLinh/0")}},

@@ -56,7 +56,8 @@ void AddDiamondVideo(const Stage& stage) {
 }
 
 void AddCoinOffer(Object& canvas, BattleHud& hud) {
-    Object& offer = canvas.AddChild("VideoGold", {534, 226});
+    // In the corner under the castle, where no fighter goes: a boss at the top of the field reaches high.
+    Object& offer = canvas.AddChild("VideoGold", {-536, bottomRow});
     VideoGold& video = offer.Add<VideoGold>();
     const ButtonLook look{
         .tone = palette::sun, .size = {170, 64}, .label = fmt::format("+{}", VideoGold::coins), .icon = "icons/video"};

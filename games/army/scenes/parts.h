@@ -7,16 +7,19 @@ namespace army {
 
 class PlayerTemp;
 
-inline constexpr float pixelsPerUnit = 80;
+/// At rest the view runs from behind the castle to where the enemies come in, at x 11.45.
+inline constexpr float pixelsPerUnit = 50;
 inline constexpr std::array elementTones{palette::coral, palette::leaf, palette::cream, palette::sky};
 
-/// Sorting orders, from back to front. Fighters are at 0, and hit effects at 1 and 5.
+/// Sorting orders, from back to front. Hit effects are at 1 and 5.
 namespace order {
 enum {
     map = -10,
     scenery = -5,
     ground = -1,
-    skills = 3,
+    fighters = 0,  // and skills, which lie behind them all
+    fore = 2,      // scenery that is nearer than the field
+    sparks = 3,
     bars = 6,
     hud = 10,
     select = 20,
@@ -31,6 +34,11 @@ enum {
     texts = 110,
 };
 }
+
+/// Where the tutorial's hints stand, in world units above the middle of the screen: over the battle, and over the
+/// upgrade panel.
+inline constexpr float highHint = 2;
+inline constexpr float lowHint = -1.25f;
 
 /// What the builders of the scene share.
 struct Stage {
@@ -54,6 +62,9 @@ struct Stage {
 /// A point or a size in design pixels, in world units.
 constexpr Vec2 Pixels(float x, float y) {
     return {x / pixelsPerUnit, y / pixelsPerUnit};
+}
+constexpr float Pixels(float length) {
+    return length / pixelsPerUnit;
 }
 
 // field.cpp

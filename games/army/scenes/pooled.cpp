@@ -34,7 +34,7 @@ Figure& AddFigure(Object& owner) {
     AddSprite(object, "Shade", "army/props/shade").order = order::ground;
 
     figure.puppet = Puppet::AddTo(object.AddChild("Trunk"));
-    figure.sparks = AddSparks(object, -feet, order::skills,
+    figure.sparks = AddSparks(object, -feet, order::sparks,
                               {.image = "ui/spark",
                                .colors = {palette::white, palette::sun.light},
                                .speed = {70, 190},
@@ -102,38 +102,43 @@ Template Orb(Object& energyIcon) {
         orb.name = "Missile";
         orb.Add<Sprite>("army/props/orb").order = order::orbs;
         AddSparks(orb, {}, order::orbs, Trail(palette::sun));
-        AddFeeler(orb, 0.2f);
+        AddFeeler(orb, Pixels(16));
         orb.Add<Missile>().Target = energyIcon;
     };
 }
 
 void BuildEffect(Object& object) {
     constexpr float seconds = 0.4f;
+    constexpr Color see = palette::white.WithAlpha(0.6f);  // through, to the fighter that was hit
     object.name = "Effect";
     Effect& effect = object.Add<Effect>();
     effect.art = AddSprite(object, "Art", {});
     effect.sparks =
-        AddSparks(object, {}, order::skills,
+        AddSparks(object, {}, order::sparks,
                   {.image = "ui/dot", .burst = 5, .speed = {90, 200}, .life = {0.2f, seconds}, .size = {7, 12}});
     effect.sparkColors = {palette::sun.mid, palette::leaf.light, palette::white, palette::sky.light};
 
     ClipPlayer& player =
         object.Add<ClipPlayer>(Clip("Burst", seconds)
                                    .Scale("Art", {{0, Vec2{0.3f}}, {seconds, Vec2{1.15f}, ease::OutBack}})
-                                   .Tint("Art", {{seconds / 3, palette::white}, {seconds, palette::white.WithAlpha(0)}})
+                                   .Tint("Art", {{seconds / 3, see}, {seconds, see.WithAlpha(0)}})
                                    .Event(seconds, "EndEffect"));
     player.playOnEnable = true;
     player.On("EndEffect", {effect, &Effect::EndEffect});
 }
 
+/// A skill flies behind the fighters, so that it never hides one: their depth is their y, within the field.
 Template SkillOf(Element element) {
+    constexpr float behindFighters = 10;
     return [element](Object& object) {
         object.name = "Skill";
         Skill& skill = object.Add<Skill>();
-        skill.collider = AddFeeler(object, 0.25f);
-        AddSparks(object, {}, order::skills, Trail(element == fire ? palette::sun : elementTones[element]));
-        skill.art = AddSprite(object, "Art", {});
-        skill.art->order = order::skills;
+        skill.collider = AddFeeler(object, Pixels(20));
+        Object& look = object.AddChild("Look");
+        look.SetLocalPosition(Vec3{0, 0, behindFighters});
+        AddSparks(look, {}, order::fighters, Trail(element == fire ? palette::sun : elementTones[element]));
+        skill.art = AddSprite(look, "Art", {});
+        skill.art->order = order::fighters;
         Breathe(skill.art->object(), 0.08f, 0.2f);
         if (element == wind) Sway(skill.art->object(), 9, 0.25f);
     };

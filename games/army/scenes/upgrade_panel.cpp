@@ -10,7 +10,7 @@ constexpr std::array tabNames{"Vorla", "Fu", "Kaka", "Quillet"};
 constexpr std::array tabLabels{"Fire", "Poison", "Wind", "Ice"};
 
 void AddTabs(Object& panel, StateUpdateSkill& upgrades) {
-    Object& tabs = panel.AddChild("Tabs", {0, 188});
+    Object& tabs = panel.AddChild("Tabs", {0, 196});
     for (const Element element : elements) {
         const ButtonLook look{.tone = elementTones[element], .size = {236, 78}};
         Button& tab = AddButton(tabs, tabNames[element], {252 * static_cast<float>(element) - 378, 0}, look,
@@ -22,7 +22,7 @@ void AddTabs(Object& panel, StateUpdateSkill& upgrades) {
 }
 
 void AddSteps(Object& panel, StateUpdateSkill& upgrades) {
-    Object& row = panel.AddChild("IconSkill", {-440, -132});
+    Object& row = panel.AddChild("IconSkill", {-440, -122});
     for (int i = 0; i < NumberSKillEachStyle; ++i) {
         Sprite& icon = AddSprite(row, fmt::format("Step{}", i), {}, {116 * i, 0});
         Object& plate = AddPlate(icon.object(), "Counter", {0, -52}, {68, 34});
@@ -41,13 +41,13 @@ SkillSheet::Captioned AddMatchUp(Object& panel, std::string name, float y, const
 }
 
 void AddFigures(Object& panel, SkillSheet& sheet) {
-    Object& plate = AddSprite(panel, "InfomationSkill", "ui/panel-dark", {0, 66}, {1010, 140}).object();
+    Object& plate = AddSprite(panel, "InfomationSkill", "ui/panel-dark", {0, 96}, {1010, 112}).object();
     const auto addLine = [&plate](const char* name, Vec2 position) -> Text& {
         return AddText(plate.AddChild(name, position), "Text", "", {}, WhiteText(25, {}, Align::left));
     };
-    sheet.damage = addLine("Att", {-474, 24});
+    sheet.damage = addLine("Att", {-474, 20});
     sheet.speed = addLine("Speed", {-474, -20});
-    sheet.armor = addLine("Range", {-186, 24});
+    sheet.armor = addLine("Range", {-186, 20});
     sheet.iceArmor = AddText(*plate.Find("Range"), "IceText", "", {}, TonedText(palette::sky, 25, {}, Align::left));
     sheet.blood = addLine("Blood", {-186, -20});
 
@@ -74,17 +74,19 @@ void AddPopUp(Object& parent, StateUpdateSkill& upgrades) {
 }  // namespace
 
 void AddUpgradePanel(Object& canvas) {
+    constexpr float panelY = -54;
     Dialog& dialog = AddDialog(canvas, "StateUpdateSkill", "Upgrade Army", {1110, 594});
     StateUpdateSkill& upgrades = dialog.object().Add<StateUpdateSkill>();
     Object& panel = *dialog.panel;
-    panel.SetLocalPosition(Vec2{0, -54});
+    panel.SetLocalPosition(Vec2{0, panelY});
     AddTabs(panel, upgrades);
     AddFigures(panel, upgrades.sheet);
     // The tutorial's hints appear along this rule, so there is nothing to read near it.
-    AddSprite(panel, "Rule", Image::White(), {0, -44}, {980, 4}).color = palette::cream.dark;
+    const Vec2 rule{0, lowHint * pixelsPerUnit - panelY};
+    AddSprite(panel, "Rule", Image::White(), rule, {980, 4}).color = palette::cream.dark;
     AddSteps(panel, upgrades);
-    upgrades.sheet.advantage = AddMatchUp(panel, "Advantage", -122, palette::leaf);
-    upgrades.sheet.disadvantage = AddMatchUp(panel, "Disadvantage", -182, palette::coral);
+    upgrades.sheet.advantage = AddMatchUp(panel, "Advantage", -112, palette::leaf);
+    upgrades.sheet.disadvantage = AddMatchUp(panel, "Disadvantage", -172, palette::coral);
     AddCloseButton(dialog, "IconCloseUpdateSkill", {upgrades, &StateUpdateSkill::Close}).keys = {Input::backKey};
     AddPopUp(dialog.object(), upgrades);
 }

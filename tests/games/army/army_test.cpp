@@ -1,7 +1,9 @@
 // The army game, played from the hub by touch.
 #include "games/army/all_game.h"
 #include "games/army/hero_game.h"
+#include "games/army/missile.h"
 #include "games/army/player_temp.h"
+#include "games/army/skill.h"
 #include "games/army/state_update_skill.h"
 #include "tests/support/app_test.h"
 
@@ -52,6 +54,17 @@ protected:
                         -2 + 0.8f * static_cast<float>(UnitCount() % 5)};
         Tap(std::to_string(element));
         TapAt(Camera::WorldToScreen(spot));
+    }
+
+    /// Six units in three columns of two over the field, each dragged there from the castle's gate as a player would.
+    void SpreadUnits() {
+        constexpr std::array mix{fire, ice, poison, wind, fire, ice};
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 share{(static_cast<float>(i / 2) * 2 + 1) / 6, static_cast<float>(i % 2) * 0.5f + 0.25f};
+            Tap(std::to_string(mix[i]));
+            Drag(ToScreen(*FindNamed("PlayerTemp")).origin, Camera::WorldToScreen(field.At(share)));
+        }
+        ASSERT_EQ(UnitCount(), 6);
     }
 
     /// Hires workers while it is early, and spends all other coins on up to 40 units, until `over`.
@@ -124,6 +137,82 @@ TEST_F(ArmyTest, ANewPlayerLearnsWinsRatesAndFindsTheProgressKept) {
     EXPECT_EQ(Game()._levelSkill, (SkillLevels{2, 0, 0, 1}));
     Tap("1");
     EXPECT_EQ(TextOf("TextCoin"), "1510");
+}
+
+/// Every frame of the first level, until it is lost, says where enemies fall and whether the HUD covers a fighter.
+TEST_F(ArmyTest, AtRestThePlayerSeesTheCastleTheEnemiesComingAndWhereMostOfThemFall) {
+    OpenBattle();
+    const Rect view = Screen::Bounds();
+    EXPECT_TRUE(view.Contains(Camera::WorldToScreen({-7, 0}))) << "the castle";
+    EXPECT_TRUE(view.Contains(Camera::WorldToScreen({11.1f, 0}))) << "where enemies come in";
+    SpreadUnits();
+
+    std::vector<Rect> hud;
+    for (const char* canvas : {"Hud", "Counters", "Video"}) {
+        for (const Widget* widget : FindNamed(canvas)->GetAllBelow<Widget>())
+            hud.push_back(ToScreen(widget->object()).Bounds(Rect::Around({}, widget->size)));
+    }
+    const auto isCovered = [&hud](const Ref<cActor>& fighter) {
+        const Rect body = fighter->object().Get<Collider>()->Bounds();
+        const Rect shown = Rect::Between(Camera::WorldToScreen(body.min), Camera::WorldToScreen(body.max))
+                               .Union(Rect::Around(ToScreen(*fighter->overhead).origin, {60, 30}));
+        return std::ranges::any_of(hud, [&shown](const Rect& rect) { return rect.Overlaps(shown); });
+    };
+
+    int falls = 0, inSight = 0, covered = 0;
+    const std::vector<Ref<cActor>>& listed = AllGame::current->_listEnemy;
+    std::vector<Ref<cActor>> enemies;
+    for (int frame = 0; frame < 600 * 60 && State() == STATE_GAMEPLAY; ++frame) {
+        for (const Ref<cActor>& enemy : enemies) {
+            const bool fell = enemy->blood() <= 0 && std::ranges::count(listed, enemy) == 0;
+            falls += fell;
+            inSight += fell && view.Contains(Camera::WorldToScreen(enemy->object().position()));
+        }
+        enemies = listed;
+        covered += static_cast<int>(std::ranges::count_if(listed, isCovered) +
+                                    std::ranges::count_if(AllGame::current->_listPlayer, isCovered));
+        Frames(1);
+    }
+    EXPECT_EQ(State(), STATE_WIN_LOSE);
+    EXPECT_GE(falls, 40);
+    EXPECT_GE(inSight * 4, falls * 3) << inSight << " of " << falls << " enemies fell in sight";
+    EXPECT_EQ(covered, 0) << "frames of a fighter under the HUD";
+}
+
+/// Strong skills are large and many: drawn over the fighters, they would hide them. Orbs cross the screen to the energy
+/// counter, and must leave the wave label readable on the way. Each frame is looked at as it is drawn, back to front.
+TEST_F(ArmyTest, StrongSkillsPassBehindTheFightersAndOrbsKeepClearOfTheWaveLabel) {
+    OpenBattle({{"K0", 19}, {"K1", 19}, {"K2", 19}, {"K3", 19}});
+    SpreadUnits();
+    const Text& label = *FindNamed("TextTimeNextLV")->Get<Text>();
+
+    int skillsOverFighters = 0, orbsOverLabel = 0, skillsSeen = 0, orbsSeen = 0;
+    for (int frame = 0; frame < 100 * 60; ++frame) {
+        Frames(1);
+        const Rect wave = ToScreen(label.object()).Bounds(Rect::Around({}, label.layout().extent));
+        std::vector<Rect> fighters;  // drawn so far, and so under what follows
+        for (const Placement& placed : PlaceVisuals()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(placed.visual);
+            if (!sprite || !sprite->image) continue;
+            const Object& object = sprite->object();
+            const Vec2 size = sprite->size == Vec2{0} ? sprite->image.size() * placed.pixel : sprite->size;
+            const Vec2 pivot = sprite->image.region().pivot;
+            const Rect shown = placed.toScreen.Bounds({-size * pivot, size * (1.0f - pivot)});
+            if (object.GetAbove<cActor>() && object.parent()->name == "Trunk") {
+                fighters.push_back(shown);
+            } else if (object.GetAbove<Skill>() && object.name == "Art") {
+                ++skillsSeen;
+                skillsOverFighters += std::ranges::any_of(fighters, [&](const Rect& f) { return f.Overlaps(shown); });
+            } else if (object.Get<Missile>()) {
+                ++orbsSeen;
+                orbsOverLabel += shown.Overlaps(wave);
+            }
+        }
+    }
+    EXPECT_GT(skillsSeen, 1000);
+    EXPECT_GT(orbsSeen, 1000);
+    EXPECT_EQ(skillsOverFighters, 0);
+    EXPECT_EQ(orbsOverLabel, 0);
 }
 
 TEST_F(ArmyTest, AnUndefendedLevelIsLostAndOpensNothing) {
