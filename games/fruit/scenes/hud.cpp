@@ -136,7 +136,8 @@ void AddEndBanner(Object& canvas, FruitGameController& game) {
     AddText(banner, "Text", isClassic ? "All squashed!" : "Market's closed!", {}, TonedText(palette::coral, 104));
     banner.Add<AudioSource>("fruit/round-over");
     banner.Add<DisableGameObject>(game.waitForMenuAtEnd + 0.2f);
-    banner.Add<ClipPlayer>(Pop("Appear", 2)).playOnEnable = true;
+    // It grows into place: at twice its size it would run off both sides.
+    banner.Add<ClipPlayer>(Pop("Appear", 0.4f)).playOnEnable = true;
     game.gameOverPanel = banner;
 }
 

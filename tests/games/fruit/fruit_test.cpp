@@ -188,6 +188,20 @@ TEST_F(FruitTest, TheComboBadgeWaitsWhereNothingIsThrown) {
     EXPECT_GT(framesShown, 300) << "too few combos to tell";
 }
 
+TEST_F(FruitTest, TheEndBannerPopsInWithinTheScreen) {
+    for (const char* mode : {"Classic", "Arcade"}) {
+        OpenQuietMode(mode);
+        Game().gameModes == GameModes::Classic ? DropAndCut(ObjectType::GameOverBomb) : Game().ZeroGameTimeAndEndGame();
+        ASSERT_TRUE(WaitUntil([] { return Shows("GameOverPanel"); }, 0.1f));
+        const Object& words = *FindNamed("GameOverPanel")->Find("Text");
+        for (int frame = 0; frame < 30; ++frame, Frames(1)) {
+            const Rect area = ScreenArea(words);
+            EXPECT_TRUE(Screen::Bounds().Contains(area.min) && Screen::Bounds().Contains(area.max))
+                << mode << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(FruitTest, AFirecrackerCostsTenAndBlowsNearFruitAway) {
     OpenQuietMode("Arcade");
     for (const auto& [before, after] : {std::pair{25, 15}, {7, 0}}) {
