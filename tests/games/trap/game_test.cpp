@@ -190,6 +190,34 @@ TEST_F(TrapGame, ThePausePromptShowsTheCharacterThatIsPlayed) {
     EXPECT_EQ(faces[0]->image, trap::Portrait(4));
 }
 
+TEST_F(TrapGame, TheAirBarShowsWhatItIsWhereverThePlayerIsAndWarnsAsItEmpties) {
+    OpenAt(classic, 5);
+    Object& bar = *FindNamed("OxygenBar");
+    const Sprite& air = *bar.Find("Air/Bar")->Get<Sprite>();
+    ASSERT_TRUE(Shows("AirIcon"));
+    const auto isWhole = [&bar] {
+        Rect area = ScreenArea(*bar.Find("AirIcon"));
+        for (const char* part : {"Air", "Air/Bar"}) area = area.Union(ScreenArea(*bar.Find(part)));
+        return Screen::Bounds().Contains(area.min) && Screen::Bounds().Contains(area.max);
+    };
+    const auto throbs = [&, this] {
+        float largest = 1, brightest = 0;
+        for (int frame = 0; frame < 40; ++frame, Frames(1)) {
+            largest = std::max(largest, bar.localScale().x);
+            brightest = std::max(brightest, air.flash);
+            EXPECT_TRUE(isWhole()) << "at the screen's edge";
+        }
+        return largest > 1.05f && brightest > 0.2f;
+    };
+
+    EXPECT_FALSE(throbs()) << "with air to spare";
+    EXPECT_GT(air.color.b, air.color.r);
+    Wait(7.5f);
+    EXPECT_LT(air.fill, 0.3f);
+    EXPECT_TRUE(throbs()) << "with seconds left";
+    EXPECT_GT(air.color.r, air.color.b);
+}
+
 TEST_F(TrapGame, AirRunsOutAndCostsOneLife) {
     OpenAt(classic, 5);
     Wait(10.8f);
