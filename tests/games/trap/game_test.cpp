@@ -97,12 +97,22 @@ TEST_F(TrapGame, StoredValuesOutOfRangeAreClamped) {
     EXPECT_EQ(Game().player().name, "Character6");
 }
 
-TEST_F(TrapGame, NoWorldStartsOffline) {
+TEST_F(TrapGame, NoWorldStartsOfflineAndTheMessageHidesNoWorld) {
     options.settings = {"network=offline"};
     OpenTrap();
     StartWorld(classic);
     EXPECT_FALSE(Game().gameRunning);
-    EXPECT_THAT(Texts(), Contains("Connect internet to load level!"));
+    const std::vector<Object*> messages = FindObjects([](const Object& object) {
+        const Ref<Text> text = object.Get<Text>();
+        return text && text->text == "Connect internet to load level!";
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    const Rect panel = ScreenArea(*FindNamed("WorldSelectionScreen")->Find("Panel"));
+    for (int look = 0; look < 6; ++look, Wait(0.5f)) {
+        const Rect message = ScreenArea(*messages[0]);
+        EXPECT_FALSE(message.Overlaps(panel)) << look * 0.5f << " s";
+        EXPECT_TRUE(Screen::Bounds().Contains(message.min) && Screen::Bounds().Contains(message.max));
+    }
 }
 
 TEST_F(TrapGame, TheMenusLeadEverywhereAndBackToTheHub) {
