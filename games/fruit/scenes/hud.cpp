@@ -10,7 +10,7 @@
 namespace fruit {
 namespace {
 
-constexpr Vec2 comboBadgeSize{170, 72};  // as tall as the score's plate
+constexpr Vec2 comboBadgeSize{164, 72};  // as tall as the score's plate
 
 constexpr const char* hints[] = {
     // by mode
@@ -107,7 +107,7 @@ void AddCombo(Object& scene, Object& canvas, FruitGameController& game) {
     game.ended.Add(badge, [&badge](int, bool) { badge.SetActive(false); });  // the end banner needs the room
 
     // Between the score and the middle, and between the middle and the clock: the middle is the double score's.
-    for (const float x : {-305, 305}) AddTagged(scene, "ComboAnchor", Tags::comboTextLocations, Units(Vec2{x, 306}));
+    for (const float x : {-310, 310}) AddTagged(scene, "ComboAnchor", Tags::comboTextLocations, Units(Vec2{x, 306}));
 }
 
 void AddStartBanner(Object& canvas, GameModes mode) {
