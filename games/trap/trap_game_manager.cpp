@@ -70,8 +70,9 @@ void TrapGameManager::SetActiveCharacter(int id) {
 
 void TrapGameManager::SetupGame(const std::string& type) {
     if (!IsOnline()) {
-        return TextAppear::ShowMeesergerText("Connect internet to load level!", 0, 0, 0, TextAppear::COLORRED,
-                                             TextAppear::MOVE_UP, 3);
+        const Vec2 place = Camera::ScreenToWorld(offlineMessagePlace);
+        return TextAppear::ShowMeesergerText("Connect internet to load level!", place.x, place.y, 0,
+                                             TextAppear::COLORRED, TextAppear::MOVE_UP, 3);
     }
     EnterWorld(type == "classic" ? World::classic : World::newWorld, 0);
 }

@@ -24,6 +24,8 @@ public:
     // The keys of the furthest level index reached in each world.
     static constexpr const char* _savelevel = "savelevel1";
     static constexpr const char* _savelevelhard = "savelevelhard1";
+    /// A screen point, under the world selection, where the message that the game needs the internet rises.
+    static constexpr Vec2 offlineMessagePlace{0, -312};
     static inline Ref<TrapGameManager> instance;
 
     // Each child of a world is a level, and a level's child 0 is its start point.

@@ -28,4 +28,6 @@ protected:
     static std::string TextOf(const std::string& name);
     /// Every text that is showing.
     static std::vector<std::string> Texts();
+    /// Where on the screen the object's own sprite or text is drawn, edge included. Empty if it draws nothing.
+    static engine::Rect ScreenArea(const engine::Object& object);
 };

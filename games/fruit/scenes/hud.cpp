@@ -10,6 +10,8 @@
 namespace fruit {
 namespace {
 
+constexpr Vec2 comboBadgeSize{164, 72};  // as tall as the score's plate
+
 constexpr const char* hints[] = {
     // by mode
     "Let no fruit fall, and touch no bomb",
@@ -17,9 +19,9 @@ constexpr const char* hints[] = {
     "Nothing but fruit. Take your time",
 };
 
-/// Swells to `peak`, and settles to `rest`.
-Clip Pop(std::string name, float peak, float rest = 1) {
-    return Clip(std::move(name), 0.3f).Scale("", {{0, Vec2{peak}}, {0.3f, Vec2{rest}, ease::OutBack}});
+/// Jumps to scale `from`, and settles to `rest` with a bounce.
+Clip Pop(std::string name, float from, float rest = 1) {
+    return Clip(std::move(name), 0.3f).Scale("", {{0, Vec2{from}}, {0.3f, Vec2{rest}, ease::OutBack}});
 }
 
 void PopOnTrigger(Object& object, const char* trigger, Clip clip) {
@@ -86,29 +88,26 @@ void AddCombo(Object& scene, Object& canvas, FruitGameController& game) {
         combo.comboNumberSpritesFromAtlas.push_back(Prop(fmt::format("combo{}", n)));
     }
 
-    // It lingers for seconds, so it shrinks out of the fruit's way, and stays small until the next pop.
-    constexpr Vec2 aside{0.7f};
+    // It lingers for seconds, so it waits in the top row, beside the score or the clock, where no throw reaches.
     Object& badge = display.AddChild("Place").AddChild("Badge");
-    badge.SetRotation(7);
     Animator& animator = badge.Add<Animator>();
     animator.transitions = {{.to = Tags::comboAnimStringToHash, .when = Tags::comboAnimStringToHash},
-                            {.from = Tags::comboAnimStringToHash, .to = "Aside", .atEnd = true}};
-    animator.Add(Clip("Aside", 1).Scale("", {{0, aside}}))
-        .Add(Clip(Tags::comboAnimStringToHash, 1.6f)
-                 .Scale("", {{0, Vec2{1.7f}},
-                             {0.3f, Vec2{1.15f}, ease::OutBack},
-                             {1.2f, Vec2{1.15f}},
-                             {1.6f, aside, ease::InOut}}));
-    Spin(AddSprite(badge, "Rays", "ui/rays", {}, Vec2{280}).object(), 6);
-    combo.fruitComboNumImageReference = AddSprite(badge, "ComboNumber", {}, {0, 16});
-    AddText(badge, "ComboNumberText", "", {0, 16}, TonedText(palette::sun, 76)).object().tag = Tags::comboNumTag;
-    AddText(badge, "Word", "COMBO", {0, -36}, WhiteText(32));
+                            {.from = Tags::comboAnimStringToHash, .to = "Shown", .atEnd = true}};
+    animator.Add(Clip("Shown", 1))
+        .Add(Clip(Tags::comboAnimStringToHash, 0.8f)
+                 .Scale("", {{0, Vec2{0.4f}}, {0.25f, Vec2{1}, ease::OutBack}})
+                 .Scale("Glow", {{0, Vec2{1.5f}}, {0.8f, Vec2{1}, ease::Out}}));
+    AddSprite(badge, "Glow", "ui/glow", {}, {300, 130}).color = palette::sun.mid.WithAlpha(0.7f);
+    AddPlate(badge, "Plate", {}, comboBadgeSize);
+    combo.fruitComboNumImageReference = AddIcon(badge, "ComboNumber", {}, {-46, 1}, 56);
+    AddText(badge, "ComboNumberText", "", {-46, 0}, TonedText(palette::sun, 40)).object().tag = Tags::comboNumTag;
+    AddText(badge, "Word", "COMBO", {30, 0}, WhiteText(24));
+    badge.AddChild("Glitter").Add<Particles>(ParticleStyle{
+        .image = "ui/spark", .colors = {palette::sun.light}, .rate = 8, .area = comboBadgeSize, .speed = {10, 30}});
     game.ended.Add(badge, [&badge](int, bool) { badge.SetActive(false); });  // the end banner needs the room
 
-    for (const float x : {-400, -200, 0, 200, 400}) {
-        for (const float y : {-110, 0, 90})
-            AddTagged(scene, "ComboAnchor", Tags::comboTextLocations, Units(Vec2{x, y}));
-    }
+    // Between the score and the middle, and between the middle and the clock: the middle is the double score's.
+    for (const float x : {-310, 310}) AddTagged(scene, "ComboAnchor", Tags::comboTextLocations, Units(Vec2{x, 306}));
 }
 
 void AddStartBanner(Object& canvas, GameModes mode) {
@@ -137,7 +136,8 @@ void AddEndBanner(Object& canvas, FruitGameController& game) {
     AddText(banner, "Text", isClassic ? "All squashed!" : "Market's closed!", {}, TonedText(palette::coral, 104));
     banner.Add<AudioSource>("fruit/round-over");
     banner.Add<DisableGameObject>(game.waitForMenuAtEnd + 0.2f);
-    banner.Add<ClipPlayer>(Pop("Appear", 2)).playOnEnable = true;
+    // It grows into place: at twice its size it would run off both sides.
+    banner.Add<ClipPlayer>(Pop("Appear", 0.4f)).playOnEnable = true;
     game.gameOverPanel = banner;
 }
 

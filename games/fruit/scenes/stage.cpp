@@ -63,8 +63,9 @@ void AddBackground(Object& scene) {
     decor.SetDepth(depth::decor);
     Object& lanterns = decor.AddChild("Lanterns");
     lanterns.SetLocalScale(Units(1.0f));
-    AddLantern(lanterns, {-350, 364}, 0.8f);
-    AddLantern(lanterns, {330, 364}, 0.65f, "dusk/lantern-gold");
+    // Clear of the score, the clock and the combos beside them.
+    AddLantern(lanterns, {-170, 364}, 0.7f);
+    AddLantern(lanterns, {160, 364}, 0.58f, "dusk/lantern-gold");
     decor.AddChild("Fireflies", Units(Vec2{0, -170})).Add<Particles>(Fireflies()).Prewarm(4);
 }
 

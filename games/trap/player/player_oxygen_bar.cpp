@@ -5,17 +5,28 @@
 namespace trap {
 namespace {
 
-/// From a full bar, at 0, to an empty one.
+struct Stop {
+    float used;  // share of the air
+    Color color;
+};
+// Blue while there is air to spare, yellow at half, red when it is time to surface.
+constexpr Stop gradient[] = {
+    {0, palette::sky.mid}, {0.4f, palette::sky.mid}, {0.55f, palette::sun.mid}, {0.7f, palette::coral.mid}};
+
 Color ColorGradient(float used) {
-    return used < 0.5f ? Lerp(palette::sky.light, palette::sun.light, used * 2)
-                       : Lerp(palette::sun.light, palette::coral.mid, used * 2 - 1);
+    for (std::size_t i = 1; i < std::size(gradient); ++i) {
+        const Stop& from = gradient[i - 1];
+        const Stop& to = gradient[i];
+        if (used <= to.used) return Lerp(from.color, to.color, (used - from.used) / (to.used - from.used));
+    }
+    return gradient[std::size(gradient) - 1].color;
 }
 
 }  // namespace
 
 void PlayerOxygenBar::SetOxygen(float amount) {
-    oxygenBarImage->fill = oxygenLeft = amount;
-    oxygenBarImage->color = ColorGradient(1 - amount);
+    oxygenBarImage->SetValue(oxygenLeft = amount);
+    oxygenBarImage->bar->color = ColorGradient(1 - amount);
 }
 
 void PlayerOxygenBar::OnFrame() {

@@ -11,7 +11,7 @@ public:
     static constexpr float shortBreath = 0.45f;
 
     Ref<Object> oxygenBar;
-    Ref<Sprite> oxygenBarImage;
+    Ref<Slider> oxygenBarImage;  // the kit's bar, whose value is the share of air left
     float oxygenLeft = 1;
 
     void FillOxygen() { SetOxygen(1); }

@@ -74,6 +74,7 @@ void AddWorldSelection(Object& canvas, UIManager& ui, TrapGameManager& game) {
         float x;
     };
     Dialog& dialog = AddDialog(canvas, "WorldSelectionScreen", "Choose a world", {860, 500});
+    dialog.panel->SetLocalPosition(Vec2{0, 60});  // leaving room below for the message that the game is offline
     for (const Card& card : {Card{"classic", "Classic", "13 levels", themes::meadow, -200},
                              Card{"new", "New World", "19 levels", themes::sunset, 200}}) {
         const Action start{game, [&game, type = card.type] { game.SetupGame(type); }};

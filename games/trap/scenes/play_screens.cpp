@@ -2,6 +2,7 @@
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/character_picture.h"
 #include "games/trap/screens/lives_manager.h"
+#include "games/trap/screens/low_bar_warning.h"
 #include "games/trap/screens/ui_manager.h"
 
 namespace trap {
@@ -54,10 +55,18 @@ void AddLives(Object& screen, TrapGameManager& game) {
 
 /// The air bar, and the arrow that marks a player who is above the screen.
 void AddFollowers(Object& canvas, TrapGameManager& game) {
-    Object& bar = AddPlate(canvas, "OxygenBar", {}, {76, 18});
-    Sprite& air = AddSprite(bar, "Air", "ui/pill", {}, {70, 12});
+    // Over the player's head, and kept whole on the screen when the player is at its edge.
+    constexpr float iconSide = 46, barWidth = 104, gap = 2;
+    constexpr float halfWidth = (iconSide + gap + barWidth) / 2;
+    Object& bar = canvas.AddChild("OxygenBar");
+    AddIcon(bar, "AirIcon", "icons/air", {iconSide / 2 - halfWidth, 2}, iconSide);
+    Slider& air = AddBar(bar, "Air", {halfWidth - barWidth / 2, 0}, barWidth, palette::cream);
+    auto& warning = bar.Add<LowBarWarning>();
+    warning.bar = air;
+    const float throb = 1 + warning.growth;
     game.oxygenBarImage = bar.Add<UIAnchor>();
-    game.oxygenBarImage->screenOffset = {0, 54};
+    game.oxygenBarImage->screenOffset = {0, 72};
+    game.oxygenBarImage->keepInside = Vec2{halfWidth, iconSide / 2} * throb + 4.0f;
     bar.SetActive(false);
     for (const Ref<Object>& character : game.characters) {
         character->Get<PlayerOxygenBar>()->oxygenBar = bar;

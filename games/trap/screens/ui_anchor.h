@@ -14,11 +14,18 @@ public:
     Vec2 screenOffsetLeft{0};
     Vec2 screenOffsetRight{0};
     bool isHealthBar = false;
+    /// Half the element's size, to keep it whole on the screen; 0 lets it leave.
+    Vec2 keepInside{0};
 
 private:
     void OnLateFrame() override {
         if (!isHealthBar) localOffset = objectToFollow->localScale().x < 0 ? screenOffsetLeft : screenOffsetRight;
-        object().SetLocalPosition(Camera::WorldToScreen(objectToFollow->toWorld().Point(localOffset)) + screenOffset);
+        Vec2 place = Camera::WorldToScreen(objectToFollow->toWorld().Point(localOffset)) + screenOffset;
+        if (keepInside != Vec2{0}) {
+            const Rect screen = Screen::Bounds();
+            place = glm::clamp(place, screen.min + keepInside, screen.max - keepInside);
+        }
+        object().SetLocalPosition(place);
     }
 };
 

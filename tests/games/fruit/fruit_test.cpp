@@ -64,10 +64,11 @@ protected:
         SwipeOver({});
     }
 
-    /// Cuts each fruit that is well in view, until the round ends.
-    void PlayRound() {
+    /// Cuts each fruit that is well in view, until the round ends. `look` comes before each round of cuts.
+    void PlayRound(const std::function<void()>& look = [] {}) {
         while (Game().gameIsRunning) {
             Frames(2);
+            look();
             for (const Object* fruit : FindAllTagged(Tags::fruitTag)) {
                 const Vec2 point = ToScreen(*fruit).origin;
                 if (!fruit->active() || point.y < 0) continue;
@@ -159,9 +160,46 @@ TEST_F(FruitTest, TheComboBadgePopsOnceWhileMoreCutsCome) {
     SwipeOver({}, 300);
     Frames(12);
     DropAndCut();
-    Wait(1.2f);
-    EXPECT_LT(FindNamed("Badge")->localScale().x, 1) << "it would have swollen again, and not yet be aside";
+    float smallest = 1;
+    for (int frame = 0; frame < 40; ++frame, Frames(1))
+        smallest = std::min(smallest, FindNamed("Badge")->localScale().x);
+    EXPECT_GT(smallest, 0.95f) << "it has begun to pop again";
     EXPECT_EQ(FindNamed("ComboNumber")->Get<Sprite>()->image.name(), "fruit/props/combo4");
+}
+
+TEST_F(FruitTest, TheComboBadgeWaitsWhereNothingIsThrown) {
+    OpenMode("Arcade");
+    Object& badge = *FindNamed("Badge");
+    const CanvasGroup& display = *FindTagged(Tags::comboCanvasTag)->Get<CanvasGroup>();
+    int framesShown = 0;
+    PlayRound([&] {
+        if (display.alpha < 0.5f || !badge.active()) return;
+        ++framesShown;
+        Rect covered = ScreenArea(*badge.Find("Word"));
+        for (const char* part : {"Plate", "ComboNumber"}) {
+            if (const Ref<Object> piece = badge.Find(part)) covered = covered.Union(ScreenArea(*piece));
+        }
+        EXPECT_TRUE(Screen::Bounds().Contains(covered.min) && Screen::Bounds().Contains(covered.max));
+        for (const char* tag : {Tags::fruitTag, Tags::bombOrPowerUpTag}) {
+            for (const Object* thrown : FindAllTagged(tag))
+                ASSERT_FALSE(covered.Contains(ToScreen(*thrown).origin)) << thrown->name << " is under the combo";
+        }
+    });
+    EXPECT_GT(framesShown, 300) << "too few combos to tell";
+}
+
+TEST_F(FruitTest, TheEndBannerPopsInWithinTheScreen) {
+    for (const char* mode : {"Classic", "Arcade"}) {
+        OpenQuietMode(mode);
+        Game().gameModes == GameModes::Classic ? DropAndCut(ObjectType::GameOverBomb) : Game().ZeroGameTimeAndEndGame();
+        ASSERT_TRUE(WaitUntil([] { return Shows("GameOverPanel"); }, 0.1f));
+        const Object& words = *FindNamed("GameOverPanel")->Find("Text");
+        for (int frame = 0; frame < 30; ++frame, Frames(1)) {
+            const Rect area = ScreenArea(words);
+            EXPECT_TRUE(Screen::Bounds().Contains(area.min) && Screen::Bounds().Contains(area.max))
+                << mode << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(FruitTest, AFirecrackerCostsTenAndBlowsNearFruitAway) {

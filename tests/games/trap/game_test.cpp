@@ -97,12 +97,22 @@ TEST_F(TrapGame, StoredValuesOutOfRangeAreClamped) {
     EXPECT_EQ(Game().player().name, "Character6");
 }
 
-TEST_F(TrapGame, NoWorldStartsOffline) {
+TEST_F(TrapGame, NoWorldStartsOfflineAndTheMessageHidesNoWorld) {
     options.settings = {"network=offline"};
     OpenTrap();
     StartWorld(classic);
     EXPECT_FALSE(Game().gameRunning);
-    EXPECT_THAT(Texts(), Contains("Connect internet to load level!"));
+    const std::vector<Object*> messages = FindObjects([](const Object& object) {
+        const Ref<Text> text = object.Get<Text>();
+        return text && text->text == "Connect internet to load level!";
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    const Rect panel = ScreenArea(*FindNamed("WorldSelectionScreen")->Find("Panel"));
+    for (int look = 0; look < 6; ++look, Wait(0.5f)) {
+        const Rect message = ScreenArea(*messages[0]);
+        EXPECT_FALSE(message.Overlaps(panel)) << look * 0.5f << " s";
+        EXPECT_TRUE(Screen::Bounds().Contains(message.min) && Screen::Bounds().Contains(message.max));
+    }
 }
 
 TEST_F(TrapGame, TheMenusLeadEverywhereAndBackToTheHub) {
@@ -188,6 +198,34 @@ TEST_F(TrapGame, ThePausePromptShowsTheCharacterThatIsPlayed) {
         if (object->name == "Picture") faces.push_back(object->Get<Sprite>().get());
     ASSERT_EQ(faces.size(), 1);
     EXPECT_EQ(faces[0]->image, trap::Portrait(4));
+}
+
+TEST_F(TrapGame, TheAirBarShowsWhatItIsWhereverThePlayerIsAndWarnsAsItEmpties) {
+    OpenAt(classic, 5);
+    Object& bar = *FindNamed("OxygenBar");
+    const Sprite& air = *bar.Find("Air/Bar")->Get<Sprite>();
+    ASSERT_TRUE(Shows("AirIcon"));
+    const auto isWhole = [&bar] {
+        Rect area = ScreenArea(*bar.Find("AirIcon"));
+        for (const char* part : {"Air", "Air/Bar"}) area = area.Union(ScreenArea(*bar.Find(part)));
+        return Screen::Bounds().Contains(area.min) && Screen::Bounds().Contains(area.max);
+    };
+    const auto throbs = [&, this] {
+        float largest = 1, brightest = 0;
+        for (int frame = 0; frame < 40; ++frame, Frames(1)) {
+            largest = std::max(largest, bar.localScale().x);
+            brightest = std::max(brightest, air.flash);
+            EXPECT_TRUE(isWhole()) << "at the screen's edge";
+        }
+        return largest > 1.05f && brightest > 0.2f;
+    };
+
+    EXPECT_FALSE(throbs()) << "with air to spare";
+    EXPECT_GT(air.color.b, air.color.r);
+    Wait(7.5f);
+    EXPECT_LT(air.fill, 0.3f);
+    EXPECT_TRUE(throbs()) << "with seconds left";
+    EXPECT_GT(air.color.r, air.color.b);
 }
 
 TEST_F(TrapGame, AirRunsOutAndCostsOneLife) {

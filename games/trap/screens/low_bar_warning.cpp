@@ -1,0 +1,23 @@
+#include "games/trap/screens/low_bar_warning.h"
+
+namespace trap {
+
+void LowBarWarning::OnFrame() {
+    if (bar->value() >= below) return Rest();
+    phase_ += Time::Delta() / period;
+    const float wave = 0.5f - 0.5f * UnitVector(phase_ * 360).x;  // from 0, up to 1 and back, once a throb
+    Show(wave);
+}
+
+void LowBarWarning::Rest() {
+    if (!warning()) return;
+    phase_ = 0;
+    Show(0);
+}
+
+void LowBarWarning::Show(float wave) {
+    object().SetLocalScale(1 + growth * wave);
+    for (Sprite* sprite : object().GetAllBelow<Sprite>()) sprite->flash = flash * wave;
+}
+
+}  // namespace trap
