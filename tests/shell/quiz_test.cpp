@@ -176,6 +176,20 @@ TEST_F(QuizTest, WithNoVideoToBeHadANoticeShowsForTwoSeconds) {
     EXPECT_TRUE(Shows("HetLuotNguDialog"));
 }
 
+TEST_F(QuizTest, TheExitDialogOpensAloneOverTheOutOfTurnsOneWhichComesBackAfter) {
+    OpenGame("OnPlayButtonClick");
+    RunOutOfTurns();
+    Tap("OnBackButtonClick");
+    Wait(0.3f);
+    EXPECT_TRUE(Sees("ExitDialog"));
+    EXPECT_TRUE(Shows("HetLuotNguDialog") && !Sees("HetLuotNguDialog"));
+
+    Tap("OnExitDialogCancelButtonClick");
+    EXPECT_TRUE(Sees("HetLuotNguDialog"));
+    Tap("OnAddLuotChoiRubyClick");
+    EXPECT_EQ(TextOf("LuotNguText"), "Số lượt ngu: 1");
+}
+
 TEST_F(QuizTest, RubiesBestStreakAndSoundSurviveARestart) {
     OpenHub();
     Tap("OnSoundButtonClick");
