@@ -68,6 +68,7 @@ TEST_F(QuizTest, AFirstLaunchPlaysThroughAStreakOfFiveToTheRatingPrompt) {
     Tap("EnterMM");
     Wait(1);
     EXPECT_EQ(TextOf("LoadingText"), "Touch screen to continue");
+    EXPECT_FALSE(Shows("Slider") || Shows("ProgressText"));
     Tap("EnterMM");
     EXPECT_THAT(Take("notify"), ElementsAre("cancel", "86400|Castorwynde|Let make your brain free!",
                                             "160000|Castorwynde|Let make you happy!",
