@@ -83,6 +83,12 @@ std::vector<Image> Faces(std::string_view kind) {
     return faces;
 }
 
+Text& AddPulsedPill(Object& canvas, std::string name, Vec2 position, float width, Image icon) {
+    Text& count = AddPill(canvas, std::move(name), position, width, std::move(icon));
+    count.style.size = 22;  // a line of it, 1.7 times as high, fits the pill
+    return count;
+}
+
 Dialog& AddMessageDialog(Object& canvas, std::string name, std::string title, Image face, std::string message) {
     Dialog& dialog = AddDialog(canvas, std::move(name), std::move(title), {680, 380});
     AddIcon(*dialog.panel, "Face", std::move(face), {-224, 44}, 120);
