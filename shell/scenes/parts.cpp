@@ -46,10 +46,14 @@ Button& AddOffer(Object& panel, const char* name, float x, const ButtonLook& loo
 }  // namespace
 
 Object& AddDuskCanvas(Object& scene, bool portrait) {
-    const Vec2 size = portrait ? Screen::Size() : Screen::landscapeSize;
-    const Vec2 ground{0, -size.y / 2};
     Object& canvas = AddCanvas(scene);
-    Object& backdrop = canvas.AddChild("Backdrop");
+    AddDuskBackdrop(canvas, portrait ? Screen::Size() : Screen::landscapeSize);
+    return canvas;
+}
+
+Object& AddDuskBackdrop(Object& parent, Vec2 size) {
+    const Vec2 ground{0, -size.y / 2};
+    Object& backdrop = parent.AddChild("Backdrop");
 
     AddSprite(backdrop, "Sky", "sky/dusk").object().SetLocalScale(size.y / Screen::landscapeSize.y);
     AddDrift(backdrop, Twinkles(), {0, size.y / 4});
@@ -59,7 +63,7 @@ Object& AddDuskCanvas(Object& scene, bool portrait) {
     AddDrift(backdrop, SkyLanterns(), ground + Vec2{0, 180});
     AddSprite(backdrop, "NearPeaks", "dusk/peaks-near", ground);
     AddSprite(backdrop, "Village", "dusk/village", ground);
-    return canvas;
+    return backdrop;
 }
 
 Sprite& AddFace(Object& parent, Vec2 position, float glow) {

@@ -9,6 +9,8 @@ namespace shell {
 
 /// The scene's main canvas, with the evening landscape on it.
 Object& AddDuskCanvas(Object& scene, bool portrait = false);
+/// The evening landscape, for a screen of that size.
+Object& AddDuskBackdrop(Object& parent, Vec2 size);
 /// A face that floats in a glow.
 Sprite& AddFace(Object& parent, Vec2 position, float glow);
 void AddTitle(Object& canvas, Vec2 position, float size);

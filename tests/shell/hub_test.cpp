@@ -6,6 +6,7 @@
 namespace shell {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -65,6 +66,34 @@ TEST_F(HubTest, EveryEntryLaunchesItsSceneAndTheHubRecovers) {
             EXPECT_TRUE(Shows("ClickMyads") && !Shows("Banner"));
         }
     }
+}
+
+TEST_F(HubTest, TheWaitOnTheRiseUpEntryShowsWhatIsOpeningOverTheWholeUprightScreen) {
+    OpenHub();
+    Tap("PlayRiseUp");
+    ASSERT_TRUE(Screen::IsPortrait());
+    ASSERT_TRUE(Sees("Curtain"));
+    const Object& curtain = *FindNamed("Curtain");
+    std::vector<std::string> texts;
+    std::vector<std::string> pictures;
+    bool isCovered = false;
+    for (const Object* object : harness::ActiveObjects()) {
+        if (!object->IsWithin(curtain)) continue;
+        if (const Ref<Text> text = object->Get<Text>()) texts.push_back(text->text);
+        if (const Ref<Sprite> sprite = object->Get<Sprite>()) {
+            pictures.push_back(sprite->image.name());
+            if (!sprite->image) continue;
+            const Vec2 size = sprite->size == Vec2{} ? sprite->image.size() : sprite->size;
+            const Vec2 low = -sprite->image.region().pivot * size;
+            const Rect drawn = ToScreen(*object).Bounds({low, low + size});
+            isCovered |= drawn.Union(Screen::Bounds()) == drawn;
+        }
+    }
+    EXPECT_TRUE(isCovered);
+    EXPECT_THAT(texts, Contains("Bay lên"));
+    EXPECT_THAT(pictures, Contains("hub/balloon"));
+    Wait(0.5f);
+    EXPECT_EQ(SceneName(), "RiseGame");
 }
 
 TEST_F(HubTest, TheCarouselHighlightsTheEntryThatIsDraggedOrWheeledToTheMiddle) {
