@@ -145,6 +145,12 @@ RateDialog& AddRateDialog(Object& canvas, const RateDialog::Wording& wording, Ha
     rating.wording = wording;
     rating.stars = AddStarRow(*dialog.panel, {0, 4}, starName, rate);
     rating.rateDialogResponseText = AddText(*dialog.panel, "ResponseText", "", {0, -100}, InkText(26, {580, 80}));
+
+    Object& hint = dialog.panel->AddChild("Hint", {0, -100});
+    Bob(AddIcon(hint, "Hand", "icons/hand", {-214, 4}, 60).object(), {0, 8}, 1.2f);
+    Text& line = AddText(hint, "Line", "Chạm vào sao để chấm điểm nhé!", {34, 0}, InkText(28, {440, 40}));
+    line.style.fill = softInk;
+    rating.hint = hint;
     AddCloseButton(dialog, "OnRateDialogCloseClick", std::move(close));
     return rating;
 }

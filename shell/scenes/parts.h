@@ -7,6 +7,9 @@
 
 namespace shell {
 
+/// For the lesser words on a cream panel.
+inline constexpr Color softInk = Rgb(0x8a6a3f);
+
 /// The scene's main canvas, with the evening landscape on it.
 Object& AddDuskCanvas(Object& scene, bool portrait = false);
 /// The evening landscape, for a screen of that size.

@@ -67,7 +67,7 @@ void AddQuestionPanel(Object& canvas, Quiz& quiz) {
     Object& panel = AddPanel(canvas, "QuestionPanel", {0, 108}, {1024, 268});
     quiz.questionText = AddText(panel, "QuestionText", "", {10, 16}, InkText(46, {880, 176}));
     quiz.authText = AddText(panel, "AuthText", "", {480, -94}, InkText(20, {600, 30}, Align::right));
-    quiz.authText->style.fill = Rgb(0x8a6a3f);
+    quiz.authText->style.fill = softInk;
     quiz.faceLogo = AddFace(panel, {-498, 106}, 0);
     quiz.faceLogo->size = {110, 104};
     quiz.sprites = Faces("think");

@@ -136,6 +136,28 @@ TEST_F(HubTest, BackClosesOneDialogAndAGoodRatingLeadsToTheStore) {
     EXPECT_THAT(Take("analytics"), ElementsAre("Rating|InApp|Out 3", "Rating|InApp|Out5"));
 }
 
+TEST_F(HubTest, TheRatingDialogSaysWhatToDoInItsLowerHalfAndAnswersThere) {
+    OpenHub();
+    const auto lowerTexts = [] {
+        const Object& panel = *FindNamed("RateDialog")->Find("Panel");
+        std::vector<std::string> texts;
+        for (const Object* object : harness::ActiveObjects()) {
+            const Ref<Text> text = object->Get<Text>();
+            if (text && object->IsWithin(panel) && ToScreen(*object).origin.y < ToScreen(panel).origin.y)
+                texts.push_back(text->text);
+        }
+        return texts;
+    };
+    for (const int stars : {2, 5}) {
+        Tap("OnVoteButtonClick");
+        Wait(0.5f);
+        EXPECT_THAT(lowerTexts(), ElementsAre("Chạm vào sao để chấm điểm nhé!"));
+        Tap(fmt::format("OnRateDialogStar{}Click", stars));
+        EXPECT_THAT(lowerTexts(), ElementsAre(TextOf("ResponseText")));
+        Tap("OnRateDialogCloseClick");
+    }
+}
+
 TEST_F(HubTest, TheSayingsGoRoundAndAStrayIndexReadsAsTheFirst) {
     OpenHub();
     const std::string first = TextOf("English");
