@@ -294,5 +294,30 @@ TEST_F(TilesTest, TheRatingPanelStartsLevelTwoOnceHoweverOftenItIsPressed) {
     }
 }
 
+TEST_F(TilesTest, TheRatingPanelsStarsAreARatingToLookAtAndNotButtons) {
+    Resume(Drawn({"AA"}), {{"dbTime", 400}});
+    Match({1, 1}, {1, 2});
+    Wait(1);
+    ASSERT_TRUE(Shows("RatingPanel"));
+    const Object& panel = *FindNamed("RatingPanel");
+    const std::vector<Object*> stars =
+        FindObjects([&panel](const Object& object) { return object.name == "Star" && object.IsWithin(panel); });
+    ASSERT_EQ(stars.size(), 5u);
+    std::vector<float> scales;
+    for (const Object* star : stars) {
+        const Sprite& sprite = *star->Get<Sprite>();
+        const Vec2 size = sprite.size == Vec2{} ? sprite.image.size() : sprite.size;
+        EXPECT_LT(std::max(size.x, size.y), 60) << "as large as a finger's target";
+        EXPECT_FALSE(harness::IsClickable(*star));
+        scales.push_back(star->localScale().x);
+    }
+    Wait(0.8f);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(stars[i]->localScale().x, scales[i]) << "a star that breathes asks for a tap";
+
+    TapAt(harness::TouchPoint(*stars[2]));
+    Wait(1);
+    EXPECT_TRUE(Shows("RatingPanel"));
+}
+
 }  // namespace
 }  // namespace tiles
