@@ -23,6 +23,7 @@ void RubyDialog::Open() {
 
 void RateDialog::Open() {
     rateDialogResponseText->object().SetActive(false);
+    hint->SetActive(true);
     ShowRating(stars, 0, wording.RATE_STAR_UNRATED);
     object().SetActive(true);
 }
@@ -34,6 +35,7 @@ void RateDialog::Rate(int rating, Component& screen) {
     ShowRating(stars, rating, wording.RATE_STAR_UNRATED);
     rateDialogResponseText->text = isFan ? wording.thanksAndReview : wording.thanks;
     rateDialogResponseText->object().SetActive(true);
+    hint->SetActive(false);
 
     Settings().rated = true;
     Settings().SaveRated();

@@ -38,6 +38,7 @@ public:
     Wording wording;
     std::vector<Ref<Sprite>> stars;
     Ref<Text> rateDialogResponseText;
+    Ref<Object> hint;  // in the response's place until a star is pressed
 
     void Open();
     /// The store opens even if the dialog is closed before then, so that wait is a sequence of the screen's.

@@ -1,17 +1,26 @@
 // A panel over a dimmed screen. It pops in whenever its object is activated.
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/render/visual.h"
 
 namespace engine {
 
-class Dialog : public Component {
+/// Of the dialogs that are open at once on one canvas, the one opened last is in front, wherever it lies in the tree.
+/// Those it covers wait unseen and untouched until it closes, so that no ribbon or edge of theirs shows round it. A
+/// dialog inside another's object is a part of that one, and covers nothing of it. A higher canvas is in front anyway.
+class Dialog : public Visual {
 public:
     Ref<Object> dimmer;
     Ref<Object> panel;  // the contents go here
 
+    /// Open, and covered by a dialog opened since.
+    bool IsCovered() const;
+
+    void Affect(Placement& placement) const override;
+
 private:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ std::string LevelLabel(int level) {
 
 void Hud::ShowAll(const Progress& progress) {
     LevelText->text = LevelLabel(progress.Level);
-    HeartText->text = std::to_string(progress._currentHeart);
+    ShowHeartCount(progress._currentHeart);
     ShowScore(progress._currentScore);
     ShowTime(progress._currentTime);
     ShowCombo({});
@@ -32,8 +32,16 @@ void Hud::ShowScore(int score) {
 }
 
 void Hud::ShowHearts(int hearts) {
-    HeartText->text = std::to_string(hearts);
+    ShowHeartCount(hearts);
     EffectObject::EffectZoom(HeartText->object());
+}
+
+void Hud::ShowHeartCount(int hearts) {
+    HeartText->text = std::to_string(hearts);
+    for (const auto& [icon, badge] : heartIcons) {
+        icon->interactable = hearts > 0;
+        badge->image = hearts > 0 ? "icons/heart" : "icons/lock";
+    }
 }
 
 void Hud::ShowTime(float secondsUsed) {

@@ -17,6 +17,8 @@ public:
     Ref<Text> CDText;     // the seconds in which it can still be raised
     Ref<Slider> TimeEnd;  // fills up as the level's time is used
     Ref<TimeBonus> dial;
+    /// The icons that cost a heart, each with the badge that says so. With no heart they look locked.
+    std::vector<std::pair<Ref<Button>, Ref<Sprite>>> heartIcons;
 
     void ShowAll(const Progress& progress);
     /// Draws the eye to the level, whose rule for shifting the board has changed.
@@ -31,6 +33,8 @@ public:
     void ShowTally(const Progress& progress);
 
 private:
+    void ShowHeartCount(int hearts);
+
     int Frame = 0;
 };
 

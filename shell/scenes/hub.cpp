@@ -150,10 +150,23 @@ void AddDialogs(Object& canvas, Hub& hub) {
         AddMessageDialog(canvas, "UpgradeDialog", "Bản mới", "faces/party", MyAPIController::UpgradeDescString());
     AddButton(*upgrade.panel, "OnUpgrateDialogUpgradeClick", {0, -100}, {.label = "Cập nhật"},
               {hub, &Hub::OnUpgrateDialogUpgradeClick});
+}
 
-    hub.curtain = AddDimmer(canvas);
-    hub.curtain->Get<Sprite>()->color = palette::ink;
-    hub.curtain->SetActive(false);
+/// Hides the menu while it waits on a game that has turned the screen upright, and says what is opening.
+void AddCurtain(Object& canvas, Hub& hub) {
+    const Entry& entry = *std::ranges::find(entries, &Hub::PlayRiseUp, &Entry::play);
+    const Vec2 upright{Screen::landscapeSize.y, Screen::landscapeSize.x};
+    Object& curtain = canvas.AddChild("Curtain");
+    curtain.SetActive(false);
+    curtain.Add<Widget>(upright);  // keeps touches from the menu
+    AddDuskBackdrop(curtain, upright);
+
+    Object& sign = curtain.AddChild("Sign", {0, 90});
+    AddSprite(sign, "Glow", "ui/glow", {0, 70}, Vec2{360}).color = palette::sun.light.WithAlpha(0.5f);
+    Bob(AddIcon(sign, "Picture", entry.picture, {0, 70}, 200).object(), {0, 12}, 1.6f);
+    AddText(sign, "Title", entry.title, {0, -92}, TonedText(palette::sun, 64));
+    Breathe(AddText(sign, "Opening", "Đang mở...", {0, -162}, WhiteText(30)).object(), 0.05f, 1);
+    hub.curtain = curtain;
 }
 
 }  // namespace
@@ -161,7 +174,9 @@ void AddDialogs(Object& canvas, Hub& hub) {
 void BuildHubScene(Object& scene) {
     Hub& hub = scene.AddChild("MainController").Add<Hub>();
     Object& canvas = AddDuskCanvas(scene);
-    AddDialogs(AddCanvas(scene, "Dialogs", dialogOrder), hub);
+    Object& dialogs = AddCanvas(scene, "Dialogs", dialogOrder);
+    AddDialogs(dialogs, hub);
+    AddCurtain(dialogs, hub);
     AddQuizCorner(canvas, hub);
     AddCarousel(canvas, hub);
     AddQuotePanel(canvas, hub);

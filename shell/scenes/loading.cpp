@@ -52,7 +52,8 @@ void BuildLoadingScene(Object& scene) {
 
     loading.loadingText = AddText(canvas, "LoadingText", "Đang tải...", {0, -150}, WhiteText(36));
     loading.slider = AddBar(canvas, "Slider", {0, -210}, 560, palette::sun);
-    loading.progressText = AddText(canvas, "ProgressText", "", {0, -210}, WhiteText(22));
+    // On the bar, so that it goes with it.
+    loading.progressText = AddText(loading.slider->object(), "ProgressText", "", {}, WhiteText(22));
 
     AddTouchArea(canvas, "EnterMM", {}, Screen::landscapeSize, {loading, &LoadingController::EnterMM}).keys = {
         "Space", "Return"};

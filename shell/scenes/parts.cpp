@@ -46,10 +46,14 @@ Button& AddOffer(Object& panel, const char* name, float x, const ButtonLook& loo
 }  // namespace
 
 Object& AddDuskCanvas(Object& scene, bool portrait) {
-    const Vec2 size = portrait ? Screen::Size() : Screen::landscapeSize;
-    const Vec2 ground{0, -size.y / 2};
     Object& canvas = AddCanvas(scene);
-    Object& backdrop = canvas.AddChild("Backdrop");
+    AddDuskBackdrop(canvas, portrait ? Screen::Size() : Screen::landscapeSize);
+    return canvas;
+}
+
+Object& AddDuskBackdrop(Object& parent, Vec2 size) {
+    const Vec2 ground{0, -size.y / 2};
+    Object& backdrop = parent.AddChild("Backdrop");
 
     AddSprite(backdrop, "Sky", "sky/dusk").object().SetLocalScale(size.y / Screen::landscapeSize.y);
     AddDrift(backdrop, Twinkles(), {0, size.y / 4});
@@ -59,7 +63,7 @@ Object& AddDuskCanvas(Object& scene, bool portrait) {
     AddDrift(backdrop, SkyLanterns(), ground + Vec2{0, 180});
     AddSprite(backdrop, "NearPeaks", "dusk/peaks-near", ground);
     AddSprite(backdrop, "Village", "dusk/village", ground);
-    return canvas;
+    return backdrop;
 }
 
 Sprite& AddFace(Object& parent, Vec2 position, float glow) {
@@ -81,6 +85,12 @@ std::vector<Image> Faces(std::string_view kind) {
     std::vector<Image> faces = Image::AllOf("faces");
     std::erase_if(faces, [kind](const Image& face) { return !face.name().starts_with(fmt::format("faces/{}", kind)); });
     return faces;
+}
+
+Text& AddPulsedPill(Object& canvas, std::string name, Vec2 position, float width, Image icon) {
+    Text& count = AddPill(canvas, std::move(name), position, width, std::move(icon));
+    count.style.size = 22;  // a line of it, 1.7 times as high, fits the pill
+    return count;
 }
 
 Dialog& AddMessageDialog(Object& canvas, std::string name, std::string title, Image face, std::string message) {
@@ -135,6 +145,12 @@ RateDialog& AddRateDialog(Object& canvas, const RateDialog::Wording& wording, Ha
     rating.wording = wording;
     rating.stars = AddStarRow(*dialog.panel, {0, 4}, starName, rate);
     rating.rateDialogResponseText = AddText(*dialog.panel, "ResponseText", "", {0, -100}, InkText(26, {580, 80}));
+
+    Object& hint = dialog.panel->AddChild("Hint", {0, -100});
+    Bob(AddIcon(hint, "Hand", "icons/hand", {-214, 4}, 60).object(), {0, 8}, 1.2f);
+    Text& line = AddText(hint, "Line", "Chạm vào sao để chấm điểm nhé!", {34, 0}, InkText(28, {440, 40}));
+    line.style.fill = softInk;
+    rating.hint = hint;
     AddCloseButton(dialog, "OnRateDialogCloseClick", std::move(close));
     return rating;
 }

@@ -7,13 +7,22 @@
 
 namespace shell {
 
+/// For the lesser words on a cream panel.
+inline constexpr Color softInk = Rgb(0x8a6a3f);
+
 /// The scene's main canvas, with the evening landscape on it.
 Object& AddDuskCanvas(Object& scene, bool portrait = false);
+/// The evening landscape, for a screen of that size.
+Object& AddDuskBackdrop(Object& parent, Vec2 size);
 /// A face that floats in a glow.
 Sprite& AddFace(Object& parent, Vec2 position, float glow);
 void AddTitle(Object& canvas, Vec2 position, float size);
 /// The sprites "faces/KIND1" and on.
 std::vector<Image> Faces(std::string_view kind);
+
+/// A pill whose count can pulse to 1.7 times its size and still lie inside it, clear of the icon, if the pill is wide
+/// enough.
+Text& AddPulsedPill(Object& canvas, std::string name, Vec2 position, float width, Image icon);
 
 /// A dialog with a face and a few words.
 Dialog& AddMessageDialog(Object& canvas, std::string name, std::string title, Image face, std::string message);

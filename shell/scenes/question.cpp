@@ -67,16 +67,16 @@ void AddQuestionPanel(Object& canvas, Quiz& quiz) {
     Object& panel = AddPanel(canvas, "QuestionPanel", {0, 108}, {1024, 268});
     quiz.questionText = AddText(panel, "QuestionText", "", {10, 16}, InkText(46, {880, 176}));
     quiz.authText = AddText(panel, "AuthText", "", {480, -94}, InkText(20, {600, 30}, Align::right));
-    quiz.authText->style.fill = Rgb(0x8a6a3f);
+    quiz.authText->style.fill = softInk;
     quiz.faceLogo = AddFace(panel, {-498, 106}, 0);
     quiz.faceLogo->size = {110, 104};
     quiz.sprites = Faces("think");
 }
 
 void AddStatus(Object& canvas, Quiz& quiz) {
-    quiz.luotNguText = AddPill(canvas, "LuotNguText", {-396, 312}, 280, "icons/heart-broken");
+    quiz.luotNguText = AddPulsedPill(canvas, "LuotNguText", {-371, 312}, 330, "icons/heart-broken");
     quiz.packText = AddText(canvas, "PackText", "", {60, 312}, TonedText(palette::sun, 32));
-    quiz.rubyText = AddPill(canvas, "RubyText", {476, 312}, 160, "icons/ruby");
+    quiz.rubyText = AddPulsedPill(canvas, "RubyText", {476, 312}, 160, "icons/ruby");
     AddButton(canvas, "OnThemRubyButtonClick", {588, 315}, {.size = {52, 52}, .icon = "icons/plus", .round = true},
               {quiz, &Quiz::OnThemRubyButtonClick});
     quiz.hoanThanhText = AddPill(canvas, "HoanThanhText", {-380, -316}, 264, "icons/check");
@@ -98,25 +98,27 @@ void AddSideButtons(Object& canvas, Quiz& quiz) {
 }
 
 void AddOutOfTurnsDialog(Object& canvas, Quiz& quiz) {
-    Dialog& dialog = AddDialog(canvas, "HetLuotNguDialog", "Hết lượt ngu rồi!", {720, 440});
+    Dialog& dialog = AddDialog(canvas, "HetLuotNguDialog", "Hết lượt ngu rồi!", {720, 500});
     Object& panel = *dialog.panel;
-    Sway(AddIcon(panel, "Face", "faces/sad", {-244, 78}, 120).object(), 6, 2.4f);
-    AddText(panel, "Message", "Thêm một lượt để giữ chuỗi đúng, hay làm lại từ đầu?", {62, 78},
+    Sway(AddIcon(panel, "Face", "faces/sad", {-244, 116}, 120).object(), 6, 2.4f);
+    AddText(panel, "Message", "Thêm một lượt để giữ chuỗi đúng, hay làm lại từ đầu?", {62, 116},
             InkText(30, {460, 120}));
 
     const Vec2 size{300, 76};
     const std::string price = fmt::format("Đổi {} ruby", Quiz::turnPrice);
-    AddButton(panel, "OnAddLuotChoiRubyClick", {-162, -38}, {palette::sun, size, price, "icons/ruby"},
+    AddButton(panel, "OnAddLuotChoiRubyClick", {-162, 0}, {palette::sun, size, price, "icons/ruby"},
               {quiz, &Quiz::OnAddLuotChoiRubyClick});
-    AddButton(panel, "OnAddLuotChoiVideoAdsClick", {162, -38}, {palette::sky, size, "Xem video", "icons/video"},
+    AddButton(panel, "OnAddLuotChoiVideoAdsClick", {162, 0}, {palette::sky, size, "Xem video", "icons/video"},
               {quiz, &Quiz::OnAddLuotChoiVideoAdsClick});
-    AddButton(panel, "OnHetLuotNguDialogReplayButtonClick", {0, -136},
-              {palette::leaf, size, "Chơi lại", "icons/replay"}, {quiz, &Quiz::OnHetLuotNguDialogReplayButtonClick});
+    AddButton(panel, "OnHetLuotNguDialogReplayButtonClick", {0, -98}, {palette::leaf, size, "Chơi lại", "icons/replay"},
+              {quiz, &Quiz::OnHetLuotNguDialogReplayButtonClick});
 
     quiz.hetLuotNguDialog = dialog.object();
-    quiz.WarningTryVideoLateText = AddText(panel, "WarningTryVideoLateText", "Chưa có video, bạn thử lại sau nhé!",
-                                           {0, -256}, TonedText(palette::sun, 30))
-                                       .object();
+    // In the panel, so that it is not read over the dimmed answers.
+    Object& notice = AddPlate(panel, "WarningTryVideoLateText", {0, -190}, {580, 52});
+    AddIcon(notice, "Icon", "icons/video", {-258, 0}, 36);
+    AddText(notice, "Text", "Chưa có video, bạn thử lại sau nhé!", {18, 0}, TonedText(palette::sun, 26, {500, 44}));
+    quiz.WarningTryVideoLateText = notice;
 }
 
 void AddDialogs(Object& canvas, Quiz& quiz) {

@@ -6,6 +6,7 @@
 namespace shell {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -67,6 +68,34 @@ TEST_F(HubTest, EveryEntryLaunchesItsSceneAndTheHubRecovers) {
     }
 }
 
+TEST_F(HubTest, TheWaitOnTheRiseUpEntryShowsWhatIsOpeningOverTheWholeUprightScreen) {
+    OpenHub();
+    Tap("PlayRiseUp");
+    ASSERT_TRUE(Screen::IsPortrait());
+    ASSERT_TRUE(Sees("Curtain"));
+    const Object& curtain = *FindNamed("Curtain");
+    std::vector<std::string> texts;
+    std::vector<std::string> pictures;
+    bool isCovered = false;
+    for (const Object* object : harness::ActiveObjects()) {
+        if (!object->IsWithin(curtain)) continue;
+        if (const Ref<Text> text = object->Get<Text>()) texts.push_back(text->text);
+        if (const Ref<Sprite> sprite = object->Get<Sprite>()) {
+            pictures.push_back(sprite->image.name());
+            if (!sprite->image) continue;
+            const Vec2 size = sprite->size == Vec2{} ? sprite->image.size() : sprite->size;
+            const Vec2 low = -sprite->image.region().pivot * size;
+            const Rect drawn = ToScreen(*object).Bounds({low, low + size});
+            isCovered |= drawn.Union(Screen::Bounds()) == drawn;
+        }
+    }
+    EXPECT_TRUE(isCovered);
+    EXPECT_THAT(texts, Contains("Bay lên"));
+    EXPECT_THAT(pictures, Contains("hub/balloon"));
+    Wait(0.5f);
+    EXPECT_EQ(SceneName(), "RiseGame");
+}
+
 TEST_F(HubTest, TheCarouselHighlightsTheEntryThatIsDraggedOrWheeledToTheMiddle) {
     OpenHub();
     const auto expectInMiddle = [this](const char* entry, const char* before) {
@@ -105,6 +134,28 @@ TEST_F(HubTest, BackClosesOneDialogAndAGoodRatingLeadsToTheStore) {
     EXPECT_FALSE(Shows("RateDialog"));
     EXPECT_EQ(Take("url").size(), 1);
     EXPECT_THAT(Take("analytics"), ElementsAre("Rating|InApp|Out 3", "Rating|InApp|Out5"));
+}
+
+TEST_F(HubTest, TheRatingDialogSaysWhatToDoInItsLowerHalfAndAnswersThere) {
+    OpenHub();
+    const auto lowerTexts = [] {
+        const Object& panel = *FindNamed("RateDialog")->Find("Panel");
+        std::vector<std::string> texts;
+        for (const Object* object : harness::ActiveObjects()) {
+            const Ref<Text> text = object->Get<Text>();
+            if (text && object->IsWithin(panel) && ToScreen(*object).origin.y < ToScreen(panel).origin.y)
+                texts.push_back(text->text);
+        }
+        return texts;
+    };
+    for (const int stars : {2, 5}) {
+        Tap("OnVoteButtonClick");
+        Wait(0.5f);
+        EXPECT_THAT(lowerTexts(), ElementsAre("Chạm vào sao để chấm điểm nhé!"));
+        Tap(fmt::format("OnRateDialogStar{}Click", stars));
+        EXPECT_THAT(lowerTexts(), ElementsAre(TextOf("ResponseText")));
+        Tap("OnRateDialogCloseClick");
+    }
 }
 
 TEST_F(HubTest, TheSayingsGoRoundAndAStrayIndexReadsAsTheFirst) {

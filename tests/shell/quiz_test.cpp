@@ -1,4 +1,5 @@
 // The quiz, played through its real screens.
+#include <map>
 #include <set>
 
 #include "engine/core/files.h"
@@ -53,6 +54,15 @@ protected:
     }
 
     /// A question record whose four answers are the question followed by 1 to 4, with `more` fields.
+    /// Where it is drawn on the screen: a sprite at its size, a text as it is laid out, a panel or a plate by its
+    /// sprite.
+    static Rect Drawn(const Object& object) {
+        const Vec2 size = object.Get<Text>() ? object.Get<Text>()->layout().extent : object.Get<Sprite>()->size;
+        return ToScreen(object).Bounds(Rect::Around({}, size));
+    }
+
+    static bool Holds(const Rect& outer, const Rect& inner) { return outer.Union(inner) == outer; }
+
     static std::string Record(std::string_view question, std::string_view more) {
         return fmt::format(R"({{"question": "{0}", "answer1": "{0} 1", "answer2": "{0} 2", "answer3": "{0} 3",
                                  "answer4": "{0} 4", {1}}})",
@@ -68,6 +78,7 @@ TEST_F(QuizTest, AFirstLaunchPlaysThroughAStreakOfFiveToTheRatingPrompt) {
     Tap("EnterMM");
     Wait(1);
     EXPECT_EQ(TextOf("LoadingText"), "Touch screen to continue");
+    EXPECT_FALSE(Shows("Slider") || Shows("ProgressText"));
     Tap("EnterMM");
     EXPECT_THAT(Take("notify"), ElementsAre("cancel", "86400|Castorwynde|Let make your brain free!",
                                             "160000|Castorwynde|Let make you happy!",
@@ -174,6 +185,51 @@ TEST_F(QuizTest, WithNoVideoToBeHadANoticeShowsForTwoSeconds) {
     Wait(2);
     EXPECT_FALSE(Shows("WarningTryVideoLateText"));
     EXPECT_TRUE(Shows("HetLuotNguDialog"));
+}
+
+TEST_F(QuizTest, TheLabelsPulseInsideTheirPillsAndTheNoVideoNoticeStaysInItsDialog) {
+    options.settings = {"ads=off"};
+    OpenGame("OnPlayButtonClick");
+    // Over the pulse that has just begun on each.
+    const auto expectPulsesInside = [this](std::initializer_list<const char*> names) {
+        std::map<std::string, float> largest;
+        for (int frame = 0; frame < 24; ++frame) {
+            for (const char* name : names) {
+                Object& label = *FindNamed(name);
+                Object& pill = *label.parent();
+                largest[name] = std::max(largest[name], label.localScale().x);
+                EXPECT_TRUE(Holds(Drawn(pill), Drawn(label))) << name << " in frame " << frame;
+                EXPECT_FALSE(Drawn(*pill.Find("Icon")).Overlaps(Drawn(label))) << name << " in frame " << frame;
+            }
+            Frames(1);
+        }
+        for (const char* name : names) EXPECT_GT(largest[name], 1.6f) << name;
+    };
+    Answer(false);
+    expectPulsesInside({"LuotNguText"});
+    RunOutOfTurns();
+    Tap("OnAddLuotChoiRubyClick");
+    expectPulsesInside({"LuotNguText", "RubyText"});
+
+    RunOutOfTurns();
+    Tap("OnAddLuotChoiVideoAdsClick");
+    const Object& notice = *FindNamed("WarningTryVideoLateText");
+    EXPECT_TRUE(Holds(Drawn(*FindNamed("HetLuotNguDialog")->Find("Panel")), Drawn(notice)));
+    EXPECT_TRUE(Sees("WarningTryVideoLateText"));
+}
+
+TEST_F(QuizTest, TheExitDialogOpensAloneOverTheOutOfTurnsOneWhichComesBackAfter) {
+    OpenGame("OnPlayButtonClick");
+    RunOutOfTurns();
+    Tap("OnBackButtonClick");
+    Wait(0.3f);
+    EXPECT_TRUE(Sees("ExitDialog"));
+    EXPECT_TRUE(Shows("HetLuotNguDialog") && !Sees("HetLuotNguDialog"));
+
+    Tap("OnExitDialogCancelButtonClick");
+    EXPECT_TRUE(Sees("HetLuotNguDialog"));
+    Tap("OnAddLuotChoiRubyClick");
+    EXPECT_EQ(TextOf("LuotNguText"), "Số lượt ngu: 1");
 }
 
 TEST_F(QuizTest, RubiesBestStreakAndSoundSurviveARestart) {

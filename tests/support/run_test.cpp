@@ -35,6 +35,15 @@ bool RunTest::Shows(const std::string& name) {
     return static_cast<bool>(FindNamed(name));
 }
 
+bool RunTest::Sees(const std::string& name) {
+    const Ref<Object> object = FindNamed(name);
+    if (!object) return false;
+    return std::ranges::any_of(PlaceVisuals(), [&object](const Placement& placed) {
+        const auto* graphic = dynamic_cast<const Graphic*>(placed.visual);
+        return graphic && graphic->object().IsWithin(*object) && graphic->color.a * placed.tint.a > 0;
+    });
+}
+
 std::string RunTest::TextOf(const std::string& name) {
     const Ref<Object> object = FindNamed(name);
     const Ref<Text> text = object ? object->GetBelow<Text>() : nullptr;

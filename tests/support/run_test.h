@@ -24,6 +24,8 @@ protected:
 
     /// Whether an object of that name is active.
     static bool Shows(const std::string& name);
+    /// Whether anything of the active object of that name is drawn, and not faded out to nothing.
+    static bool Sees(const std::string& name);
     /// The text on the active object of that name, or the first one inside it.
     static std::string TextOf(const std::string& name);
     /// Every text that is showing.

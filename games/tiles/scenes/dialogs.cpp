@@ -48,15 +48,24 @@ Rate& AddRatingPanel(Object& canvas) {
     Object& panel = *dialog.panel;
     Rate& rate = dialog.object().Add<Rate>();
     AddText(panel, "Prompt", "Enjoying the game? Tell us!", {0, 108}, InkText(36));
-    for (const float place : {-2, -1, 0, 1, 2}) {
-        Breathe(AddSprite(panel, "Star", "ui/star", {place * 88, 24 - place * place * 4}).object(), 0.07f, 1.6f);
-    }
+    // Five stars set close on a plate, as a rating is shown, so that none looks like a button of its own.
+    Object& plate = AddPlate(panel, "StarPlate", {0, 10}, {300, 64});
+    for (const float place : {-2, -1, 0, 1, 2}) AddIcon(plate, "Star", "ui/star", {place * 54, 0}, 48);
+    plate.AddChild("Glints").Add<Particles>(ParticleStyle{.image = "ui/spark",
+                                                          .colors = {palette::sun.light, palette::white},
+                                                          .rate = 4,
+                                                          .area = {270, 44},
+                                                          .speed = {0, 6},
+                                                          .life = {0.5f, 0.9f},
+                                                          .size = {10, 18},
+                                                          .endScale = 0,
+                                                          .fadeIn = 0.3f});
 
     const Vec2 size{212, 76};
     MakePickable(AddButton(panel, "NoRate", {-228, -116}, {palette::slate, size, "Not now"}));
     MakePickable(AddButton(panel, "Contact", {0, -116}, {palette::sky, size, "Review", "icons/like"}));
     MakePickable(AddButton(panel, "Rate", {228, -116}, {palette::leaf, size, "Rate", "icons/star"}));
-    AddIconButton(panel, "EmailUs", {300, 16}, "icons/mail", {rate, &Rate::EmailUs});
+    AddIconButton(panel, "EmailUs", {300, 10}, "icons/mail", {rate, &Rate::EmailUs});
     AddCloseButton(dialog, "Close", {rate, &Rate::Close});
     return rate;
 }

@@ -23,7 +23,7 @@ void BuildGameScene(Object& scene) {
     game.confetti = BuildConfetti;
     game.BGPause = AddBackdrop(addWorldCanvas("BGPause", 0));
     game.hud = AddHud(addWorldCanvas("Hud", order::hud));
-    AddIcons(addWorldCanvas("Icons", order::hud), scene.AddChild("IconTouch").Add<IconTouch>());
+    AddIcons(addWorldCanvas("Icons", order::hud), scene.AddChild("IconTouch").Add<IconTouch>(), *game.hud);
     game.menu = AddMenu(AddCanvas(scene, "Menu"), game);
 
     Object& dialogs = addWorldCanvas("Dialogs", dialogOrder);

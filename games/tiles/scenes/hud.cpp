@@ -47,11 +47,12 @@ Hud& AddHud(Object& canvas) {
     return hud;
 }
 
-void AddIcons(Object& canvas, IconTouch& touch) {
+void AddIcons(Object& canvas, IconTouch& touch, Hud& hud) {
     for (const IconSlot& slot : iconSlots) {
         Button& button = AddIconButton(canvas, slot.name, slot.position, slot.picture, {}, slot.tone);
         MakePickable(button);
-        if (slot.costsHeart) AddIcon(button.face->object(), "Cost", "icons/heart", {27, -25}, 28);
+        if (slot.costsHeart)
+            hud.heartIcons.emplace_back(button, AddIcon(button.face->object(), "Cost", "icons/heart", {27, -25}, 28));
     }
     touch.IconSound = canvas.Find("IconSound")->Get<Button>()->icon;
     touch.SpriteSound = {"icons/sound-on", "icons/sound-off"};

@@ -25,7 +25,7 @@ void AddShowPath(Object& parent, std::vector<Vec2> points);
 // Each of these fills a canvas.
 Backdrop& AddBackdrop(Object& canvas);
 Hud& AddHud(Object& canvas);
-void AddIcons(Object& canvas, IconTouch& touch);
+void AddIcons(Object& canvas, IconTouch& touch, Hud& hud);
 Menu& AddMenu(Object& canvas, PlayGame& game);
 Object& AddTutorial(Object& canvas);
 void AddDialogs(Object& canvas, PlayGame& game);

@@ -77,6 +77,41 @@ TEST_F(UiTest, NothingReactsThroughADialog) {
     EXPECT_FALSE(ObjectAt({0, 200}) || ObjectAt({0, -200}));
 }
 
+TEST_F(UiTest, TheDialogOpenedLastIsSeenAndTouchedWhereverItLiesAndTheOnesItCoversComeBackAfter) {
+    LaunchCanvas([](Object& canvas) {
+        Dialog& early = AddDialog(canvas, "Early", "", {500, 300});
+        AddLoud(*early.panel, "EarlyButton", {});
+        AddLoud(*AddDialog(canvas, "Late", "", {400, 300}).panel, "LateButton", {});
+        AddLoud(*AddDialog(early.object(), "Inner", "", {200, 100}).panel, "InnerButton", {0, -200});
+    });
+    const auto open = [](const char* name, bool shown) { FindNamed("Canvas")->Find(name)->SetActive(shown); };
+    const auto expectSeen = [this](std::initializer_list<const char*> seen, const char* unseen) {
+        for (const char* name : seen) EXPECT_TRUE(Sees(name)) << name;
+        EXPECT_TRUE(Shows(unseen) && !Sees(unseen)) << unseen;
+    };
+
+    open("Late", true);
+    open("Early", true);  // lies under the other in the tree
+    Wait(0.3f);
+    expectSeen({"Early"}, "Late");
+    TapAt({});
+    EXPECT_THAT(Take("log"), ElementsAre("EarlyButton down", "EarlyButton up", "EarlyButton click"));
+
+    FindNamed("Early")->Find("Inner")->SetActive(true);
+    Wait(0.3f);
+    expectSeen({"Early", "Inner"}, "Late");
+    TapAt({0, -200});
+    EXPECT_THAT(Take("log"), ElementsAre("InnerButton down", "InnerButton up", "InnerButton click"));
+
+    open("Early", false);
+    EXPECT_TRUE(Sees("Late"));
+    TapAt({});
+    EXPECT_THAT(Take("log"), ElementsAre("LateButton down", "LateButton up", "LateButton click"));
+    open("Late", false);
+    open("Late", true);
+    EXPECT_TRUE(Sees("Late"));
+}
+
 TEST_F(UiTest, UnderAnAdTheAppStandsStillAndGetsNoInput) {
     LaunchCanvas([](Object& canvas) { AddLoud(canvas, "a", {-500, 0}).keys = {"Space"}; });
     Wait(1);

@@ -200,6 +200,37 @@ TEST_F(TilesTest, HintsAndSavesCostAHeartEachAndAtMostOneASecond) {
     EXPECT_FALSE(Shows("Halo"));
 }
 
+TEST_F(TilesTest, WithNoHeartTheHintAndTheSaveLookLockedUntilALevelIsWon) {
+    const auto locked = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"Pause", "Help", "Load", "IconNew", "IconSound", "Leaderboard", "Rating"}) {
+            Object& icon = *FindNamed(name);
+            const bool isLocked = !icon.Get<Button>()->interactable;
+            if (isLocked) names.push_back(name);
+            if (const Ref<Object> badge = icon.Find("Face/Cost")) {
+                EXPECT_EQ(badge->Get<Sprite>()->image.name(), isLocked ? "icons/lock" : "icons/heart") << name;
+            }
+        }
+        return names;
+    };
+    Resume(Drawn({"AABB"}), {{"dbHeart", 1}, {"dbLevel", 3}, {"dbTime", 410}});
+    EXPECT_THAT(locked(), IsEmpty());
+    Tap("Help");
+    EXPECT_THAT(locked(), ElementsAre("Help", "Load"));
+    Wait(1.1f);
+    Tap("Load");
+    EXPECT_EQ(Prefs::GetInt("cc1"), 1);  // still nothing for it
+
+    Match({1, 1}, {1, 2});
+    Match({1, 3}, {1, 4});
+    Wait(1);
+    ASSERT_EQ(TextOf("HeartText"), "1");
+    EXPECT_THAT(locked(), IsEmpty());
+    OpenSaved(Drawn({"AA"}), {{"dbHeart", 0}});
+    Tap("ButtonPlay");
+    EXPECT_THAT(locked(), ElementsAre("Help", "Load"));
+}
+
 TEST_F(TilesTest, TheLastLevelEndsInTheTallyAndTheWinMessage) {
     Resume(Drawn({"AA"}), {{"dbLevel", 112}, {"dbTime", 319}, {"dbScore", 1000}});
     Take("score");
@@ -261,6 +292,31 @@ TEST_F(TilesTest, TheRatingPanelStartsLevelTwoOnceHoweverOftenItIsPressed) {
         EXPECT_EQ(TextOf("HeartText"), "4");
         EXPECT_EQ(Take("url").size(), answer == "Contact" || answer == "Rate");
     }
+}
+
+TEST_F(TilesTest, TheRatingPanelsStarsAreARatingToLookAtAndNotButtons) {
+    Resume(Drawn({"AA"}), {{"dbTime", 400}});
+    Match({1, 1}, {1, 2});
+    Wait(1);
+    ASSERT_TRUE(Shows("RatingPanel"));
+    const Object& panel = *FindNamed("RatingPanel");
+    const std::vector<Object*> stars =
+        FindObjects([&panel](const Object& object) { return object.name == "Star" && object.IsWithin(panel); });
+    ASSERT_EQ(stars.size(), 5u);
+    std::vector<float> scales;
+    for (const Object* star : stars) {
+        const Sprite& sprite = *star->Get<Sprite>();
+        const Vec2 size = sprite.size == Vec2{} ? sprite.image.size() : sprite.size;
+        EXPECT_LT(std::max(size.x, size.y), 60) << "as large as a finger's target";
+        EXPECT_FALSE(harness::IsClickable(*star));
+        scales.push_back(star->localScale().x);
+    }
+    Wait(0.8f);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(stars[i]->localScale().x, scales[i]) << "a star that breathes asks for a tap";
+
+    TapAt(harness::TouchPoint(*stars[2]));
+    Wait(1);
+    EXPECT_TRUE(Shows("RatingPanel"));
 }
 
 }  // namespace
