@@ -58,6 +58,72 @@ TEST_P(TrapLevel, CatchesAFirstTimerTwiceAndIsThenWon) {
     EXPECT_TRUE(Wins(world));
 }
 
+/// What a player must see or reach: the traps, the way on, and what the level's clips move.
+bool Matters(const engine::Object& object) {
+    using namespace trap::tags;
+    for (const char* tag : {obstacle, spikeBall, bombExplosion, finish, submarine}) {
+        if (object.tag == tag) return true;
+    }
+    return object.name == "down" || trap::Contains(object.name, "ShowNextLevel") || object.Get<engine::ClipPlayer>() ||
+           object.Get<engine::Animator>();
+}
+
+class TrapLevelView : public TrapLevel {};
+
+TEST_P(TrapLevelView, KeepsWhatMattersAndThePlayerClearOfTheControls) {
+    Enter();
+    const std::vector<Cover> covers = Covers();
+    const engine::Rect screen = engine::Screen::Bounds();
+    engine::Object& shown = Game().allLevels->Child(Game().currentLevel);
+    shown.Visit([&](engine::Object& object) {
+        if (!object.active()) return false;
+        if (!Matters(object)) return true;
+        // What is hidden, as a spike in the ground, counts by the place where it comes out.
+        const engine::Rect extent =
+            Extent(object, false).value_or(engine::Rect::Around(engine::ToScreen(object).origin, engine::Vec2{12}));
+        if (extent.Overlaps(screen)) {
+            EXPECT_EQ(HiddenBy(extent, covers), "") << object.Path() << " is hidden";
+        }
+        return true;
+    });
+    if (level == std::ssize(RoutesOf(world))) return;
+
+    constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
+    std::set<std::string> hiders;
+    onFrame = [&] {
+        const engine::Rect player = *Extent(Game().player(), true);
+        if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
+        if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x) hiders.insert("the edge");
+    };
+    ASSERT_TRUE(Wins(world));
+    EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, TrapLevelView,
+                         testing::Combine(testing::Values(World::classic), testing::Range(0, 13)));
+INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevelView,
+                         testing::Combine(testing::Values(World::newWorld), testing::Range(0, 19)));
+
+/// The descent's screen scrolls, and whoever keeps low rides its bottom, into either corner.
+TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
+    options.settings = {"ads=off", "promoList="};
+    OpenTrap();
+    engine::Prefs::SetInt("Rate", 1);
+    JumpToLevel(World::classic, trap::levels::descent);
+    const std::vector<Cover> covers = Covers();
+    std::set<std::string> hiders;
+    int lowFrames = 0;
+    onFrame = [&] {
+        const engine::Rect submarine = *Extent(Game().player(), true);
+        if (const std::string by = HiddenBy(submarine, covers); !by.empty()) hiders.insert(by);
+        lowFrames += submarine.min.y < engine::Screen::Bounds().min.y + 200;
+    };
+    Follow("go 1.7 0.7; go 2.8 -4; go -2.4 -9");
+    EXPECT_FALSE(Player().dead);
+    EXPECT_GT(lowFrames, 60);
+    EXPECT_THAT(hiders, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel, testing::Combine(testing::Values(World::classic), testing::Range(0, 12)));
 INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevel,
                          testing::Combine(testing::Values(World::newWorld), testing::Range(0, 18)));

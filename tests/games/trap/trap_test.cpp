@@ -48,6 +48,7 @@ void TrapTest::Hold(const std::string& key, bool down) {
 
 void TrapTest::Step() {
     input.Frames(1);
+    if (onFrame) onFrame();
     ++sinceStroke_;
     if (Time::Scale() > 0) return;
     const std::set<std::string> held = held_;
@@ -146,4 +147,41 @@ testing::AssertionResult TrapTest::Wins(trap::World world, float slop) {
 
 void TrapTest::AwaitRestart() {
     ASSERT_TRUE(WaitUntil([] { return !Player().dead; }, 3));
+}
+
+std::vector<Cover> TrapTest::Covers() {
+    std::vector<Cover> covers;
+    for (const Object* part : Game().canvas->Find("GameplayScreen")->Children()) {
+        if (!part->active()) continue;
+        Vec2 size{0};
+        if (const Ref<Widget> widget = part->Get<Widget>()) {
+            size = widget->size;
+        } else if (const Ref<Sprite> sprite = part->Get<Sprite>()) {
+            size = sprite->size;
+        } else if (const Ref<Text> text = part->Get<Text>()) {
+            size = text->layout().extent;
+        }
+        covers.push_back({part->name, ToScreen(*part).Bounds(Rect::Around({}, size))});
+    }
+    return covers;
+}
+
+std::optional<Rect> TrapTest::Extent(Object& object, bool onesThatAreOn) {
+    std::optional<Rect> extent;
+    for (const Collider* collider : object.GetAllBelow<Collider>()) {
+        if (onesThatAreOn ? !collider->running() : !collider->object().active()) continue;
+        const Rect bounds = Camera::View().Bounds(collider->Bounds());
+        extent = extent ? extent->Union(bounds) : bounds;
+    }
+    return extent;
+}
+
+std::string TrapTest::HiddenBy(const Rect& area, const std::vector<Cover>& covers) {
+    constexpr float sliver = 4;  // design pixels
+    std::string names;
+    for (const Cover& cover : covers) {
+        const Vec2 hidden = area.Intersection(cover.area).size();
+        if (hidden.x > sliver && hidden.y > sliver) names += (names.empty() ? "" : ", ") + cover.name;
+    }
+    return names;
 }

@@ -29,8 +29,9 @@ void ThreeBricks(const Stage& stage) {
     record.spikeBrick3Trigger = level.Zone("L2TakeOutTheSpikes", {0.9f, 1.5f}, {1.2f, 0.9f});
 
     Object& ceiling = level.root.AddChild("Ceiling");
-    level.Slab(ceiling, "CeilingBricks", {3, 2.4f}, {7, 2});
-    record.ceilingBoxCollider = AddSpikes(ceiling, {3, 2.12f}, 7, Facing::down).Get<Collider>();
+    // It stops short of the pause button.
+    level.Slab(ceiling, "CeilingBricks", {2.7f, 2.4f}, {5, 2});
+    record.ceilingBoxCollider = AddSpikes(ceiling, {2.7f, 2.12f}, 5, Facing::down).Get<Collider>();
     record.ceilingFallAnim = AddClip(ceiling, Falling(ceiling, 0.3f, -1.45f).Event(0.75f, "thud"));
 
     record.spikeThatFollowsPlayer = level.root.AddChild("SpikeThatFollowsPlayer", record.spikeHome);

@@ -20,16 +20,17 @@ Object& AddBreakableRow(Level& level, float y) {
 
 }  // namespace
 
+// The shaft keeps the submarine below the lives, and the spikes stop short of the controls, where the sea floor falls
+// away.
 void Surfacing(const Stage& stage) {
     Level level(stage, themes::reef, R"(
-        |################           |
+        |################           | 2
         |#      #########           |
         |#  S   #########           |
-        |#      #########           |
         |#      #########         F |
         |#      #########     ######| 4
         |#                          | 5
-        |#^^^^^^^^^^^^^^^^^^^^^^^^^^|)");
+        |#     ^^^^^^^^^^^^^^^      |)");
     W1Level10Objects& record = stage.events.w1Level10Objects;
     StartInSubmarine(level);
     record.startDroppingBombsTrigger =

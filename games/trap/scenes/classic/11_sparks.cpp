@@ -7,8 +7,8 @@ namespace trap {
 void Sparks(const Stage& stage) {
     Level level(stage, themes::glacier, R"(
         | S                       F |
-        |#####                ######| 3
-        |#####^^^^^^^^^^^^^^^^######|)");
+        |######               ######| 3
+        |######^^^^^^^^^^^^^^^######|)");
     W1Level11Objects& record = stage.events.w1Level11Objects;
     level.Sign({-3.05f, -1.05f}, "Touch all four sparks");
     for (const Vec2 place : {Vec2{-1.6f, -0.9f}, {-0.25f, -0.45f}, {1.1f, 0.15f}, {1.3f, -1.2f}}) {

@@ -12,7 +12,7 @@ void TheBouncer(const Stage& stage) {
         |                        ###| 5
         | S  *                   ###|
         |#######                 ###| 3
-        |#######^^^^^^^^^^^^^^^^^###|)");
+        |#######^^^^^^^^^^^^^^   ###|)");
     for (const Vec2 place : {Vec2{-1.35f, -0.6f}, {-0.15f, -0.1f}, {1.05f, 0.35f}}) level.Slab("Step", place);
     constexpr Vec2 home{2.275f, 0.747f}, high{2.275f, 1.5f}, low{2.275f, -2.7f};
     stage.events.w2Level10Objects.brickBounceAnim = AddClip(

@@ -10,7 +10,7 @@ void FirstRide(const Stage& stage) {
         |                        ###|
         | S                      ###|
         |###                     ###| 3
-        |###^^^^^^^^^^^^^^^^^^^^^###|)");
+        |###   ^^^^^^^^^^^^^^^   ###|)");
     AddSaw(level.root, {-1.3f, -0.98f});
     stage.events.w2Level15Objects = {
         level.Ferry({-2.5f, -1.2f}, {{-0.5f, -1.2f}, {0.2f, 0}, {1.4f, 0}, {2.4f, -0.6f}}, 1),
