@@ -209,7 +209,7 @@ void Level::Sign(Vec2 foot, std::string text) {
     AddText(sign, "Words", std::move(text), {0, 0.57f}, InkText(21, {156, 58})).order = order::decor + 1;
 }
 
-W2L15PlatMoveHandler& Level::Ferry(Vec2 start, std::vector<Vec2> route, float speed) {
+W2L15PlatMoveHandler& Level::Ferry(Vec2 start, std::vector<Vec2> route, float speed, int tiles) {
     Line& rail = root.AddChild("Rail").Add<Line>();
     rail.points = route;
     rail.points.insert(rail.points.begin(), start);
@@ -217,7 +217,7 @@ W2L15PlatMoveHandler& Level::Ferry(Vec2 start, std::vector<Vec2> route, float sp
     rail.color = palette::sun.dark;
     rail.order = order::decor;
 
-    auto& ferry = Slab("Ferry", start, {4, 1}).Add<W2L15PlatMoveHandler>();
+    auto& ferry = Slab("Ferry", start, {tiles, 1}).Add<W2L15PlatMoveHandler>();
     AddPicture(ferry.object(), "hub");
     ferry.startPos = start;
     ferry.pointsL15 = std::move(route);

@@ -72,7 +72,8 @@ public:
         orbiter.defaultParent = stage_.playerHome;
         return orbiter;
     }
-    W2L15PlatMoveHandler& Ferry(Vec2 start, std::vector<Vec2> route, float speed);
+    /// A platform that carries whoever lands on it along the route, at that speed.
+    W2L15PlatMoveHandler& Ferry(Vec2 start, std::vector<Vec2> route, float speed, int tiles = 4);
 
 private:
     char At(Int2 cell) const;

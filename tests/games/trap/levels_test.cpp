@@ -6,7 +6,7 @@
 namespace {
 
 using trap::World;
-constexpr float humanSlop = 0.05f;  // seconds either way
+constexpr float humanSlop = 0.11f;  // seconds either way
 
 /// On the player, notes the first deadly thing that it touches.
 class Coroner : public engine::Component {
@@ -28,9 +28,7 @@ class TrapLevel : public TrapTest, public testing::WithParamInterface<std::tuple
 protected:
     void Enter() {
         options.settings = {"ads=off", "promoList="};
-        OpenTrap();
-        engine::Prefs::SetInt("Rate", 1);
-        JumpToLevel(world, level);
+        OpenAt(world, level);
     }
 
     const World world = std::get<0>(GetParam());
@@ -38,7 +36,7 @@ protected:
 };
 
 TEST_P(TrapLevel, IsWonFromSavedProgressEarlyOrLate) {
-    for (const float slop : {0.0f, -humanSlop, humanSlop}) {
+    for (const float slop : {0.0f, -humanSlop / 2, humanSlop / 2, -humanSlop, humanSlop}) {
         Enter();
         EXPECT_TRUE(Wins(world, slop));
     }
@@ -107,9 +105,7 @@ INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevelView,
 /// The descent's screen scrolls, and whoever keeps low rides its bottom, into either corner.
 TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
     options.settings = {"ads=off", "promoList="};
-    OpenTrap();
-    engine::Prefs::SetInt("Rate", 1);
-    JumpToLevel(World::classic, trap::levels::descent);
+    OpenAt(World::classic, trap::levels::descent);
     const std::vector<Cover> covers = Covers();
     std::set<std::string> hiders;
     int lowFrames = 0;
@@ -127,6 +123,29 @@ TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel, testing::Combine(testing::Values(World::classic), testing::Range(0, 12)));
 INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevel,
                          testing::Combine(testing::Values(World::newWorld), testing::Range(0, 18)));
+
+/// A measure rather than a test: `build/test-trap --gtest_also_run_disabled_tests --gtest_filter='*Margin*'` prints,
+/// for each level, the largest drift in milliseconds up to which its solution holds early and late, and which drifts
+/// from 10 to 200 ms it survives (a dot) or not (an x).
+TEST_F(TrapTest, DISABLED_ReportsEachLevelsTimingMargin) {
+    for (const World world : {World::classic, World::newWorld}) {
+        for (int level = 0; level < std::ssize(RoutesOf(world)); ++level) {
+            int margin[2] = {};
+            std::string held[2];
+            for (const int way : {-1, 1}) {
+                for (int ms = 10; ms <= 200; ms += 10) {
+                    options.settings = {"ads=off", "promoList="};
+                    OpenAt(world, level);
+                    const bool won = Wins(world, static_cast<float>(way * ms) / 1000);
+                    held[way > 0] += won ? '.' : 'x';
+                    if (won && margin[way > 0] == ms - 10) margin[way > 0] = ms;
+                }
+            }
+            std::printf("margin %s %2d: early %3d ms %s, late %3d ms %s\n", world == World::classic ? "classic" : "new",
+                        level + 1, margin[0], held[0].c_str(), margin[1], held[1].c_str());
+        }
+    }
+}
 
 class TrapWorld : public TrapTest, public testing::WithParamInterface<World> {
 protected:

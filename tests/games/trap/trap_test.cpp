@@ -26,6 +26,12 @@ void TrapTest::JumpToLevel(trap::World world, int level) {
     }
 }
 
+void TrapTest::OpenAt(trap::World world, int level) {
+    OpenTrap();
+    Prefs::SetInt("Rate", 1);
+    JumpToLevel(world, level);
+}
+
 /// The descent counts as begun once it shows, which is a little before the level's number changes.
 static int ShownLevel(const trap::TrapGameManager& game) {
     return game.allLevels->Child(game.currentLevel).activeSelf() ? game.currentLevel : game.currentLevel + 1;
@@ -128,10 +134,11 @@ void TrapTest::Move(std::istringstream words, float slop) {
 void TrapTest::Follow(const std::string& route, float slop) {
     level_ = ShownLevel(Game());
     trail_.clear();
+    const double start = Time::Now();
     for (const std::string_view move : Split(route, ';')) {
         if (Over()) break;
         Move(std::istringstream(std::string(move)), slop);
-        trail_ += fmt::format("{} ({:.2f}, {:.2f});", move, Place().x, Place().y);
+        trail_ += fmt::format("{} ({:.2f}, {:.2f}) {:.2f} s;", move, Place().x, Place().y, Time::Now() - start);
     }
     for (const char* key : {"Left", "Right"}) Hold(key, false);
     Step();

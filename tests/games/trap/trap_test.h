@@ -32,6 +32,8 @@ protected:
     void StartWorld(trap::World world);
     /// By way of the first level and the saved progress.
     void JumpToLevel(trap::World world, int level);
+    /// From a start, with the rate prompt out of the way.
+    void OpenAt(trap::World world, int level);
     /// Until the route, the level or the player ends. Every move is `slop` seconds late, or early if that is negative.
     void Follow(const std::string& route, float slop = 0);
     testing::AssertionResult Wins(trap::World world, float slop = 0);

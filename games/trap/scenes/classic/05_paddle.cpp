@@ -9,7 +9,7 @@ void AddPongBricks(Level& level) {
     constexpr float width = 0.825f;
     constexpr Color colors[] = {palette::coral.light, palette::sun.light, palette::leaf.light, palette::sky.light};
     for (int i = 0; i < 8; ++i) {
-        Sprite& look = AddPicture(level.root, "candy", {-2.85f + (static_cast<float>(i) + 0.5f) * width, -0.3f},
+        Sprite& look = AddPicture(level.root, "candy", {-2.85f + (static_cast<float>(i) + 0.5f) * width, 0},
                                   order::terrain, {width, tile});
         look.color = colors[i % 4];
         Object& brick = look.object();
@@ -23,7 +23,8 @@ void AddPongBricks(Level& level) {
 
 }  // namespace
 
-// The room stands a row below the screen, so that its laser and its paddle lie below the lives and the level number.
+// The room stands a row below the screen, so that its laser and its paddle lie below the lives and the level number,
+// and there is room to jump under the bricks.
 void ThePaddle(const Stage& stage) {
     Level level(stage, themes::arcade, R"(
         |###########################| 2
@@ -36,7 +37,7 @@ void ThePaddle(const Stage& stage) {
                 -2.55f);
     W1Level5Objects& record = stage.events.w1Level5Objects;
     AddPongBricks(level);
-    AddText(level.root, "Hint", "Down shoots. Up lets go.", {0.4f, 0.45f}, WhiteText(26)).order = order::decor;
+    AddText(level.root, "Hint", "Down shoots. Up lets go.", {0.4f, 0.6f}, WhiteText(26)).order = order::decor;
 
     Object& paddle = AddPicture(level.root, "paddle", record.platformHome).object();
     paddle.name = "PongPlatform";
@@ -62,7 +63,7 @@ void ThePaddle(const Stage& stage) {
     Object& laser = AddPicture(level.root, "laser", {0.45f, 1.6f}, order::prop, {6.6f, 0.15f}).object();
     laser.Add<BoxCollider>(Vec2{6.6f, 0.05f});
     record.redLaser = laser.Add<LaserCollissionHandler>();
-    Clip pressing = Falling(press, 0.3f, 0.1f);
+    Clip pressing = Falling(press, 0.3f, 0.4f);
     record.redLaser->spikesFromTop = AddClip(press, pressing.Event(0, "spike").Event(pressing.length, "thud"));
 }
 

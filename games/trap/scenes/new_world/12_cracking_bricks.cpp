@@ -25,7 +25,7 @@ void CrackingBricks(const Stage& stage) {
     handler.killCollider = AddArea(roof, "KillEdge", tags::obstacle, {0, -0.33f}, {1.44f, 0.1f}).Get<Collider>();
     Clip fall = Falling(roof, 0.05f, -0.75f);
     record.bricksFallAnim = AddClip(roof, fall.Event(0, "Kill").Event(fall.length, "Spare").Event(fall.length, "thud"));
-    record.bricksFallTrigger = level.Gate("W2L12bricksFall", -0.98f);
+    record.bricksFallTrigger = level.Gate("W2L12bricksFall", -1.3f);
     record.bricksFallAnim->On("Kill", {handler, &BricksFallAnimHandler::EnableKillCollider})
         .On("Spare", {handler, &BricksFallAnimHandler::DisableKillCollider});
 

@@ -30,7 +30,7 @@ void TheFireStick(const Stage& stage) {
     // A step up at the end of the ledge, over the stick's reach.
     constexpr Vec2 loose{-0.75f, 0.6f};
     Object& brick = level.Slab("LooseBrick", loose);
-    Clip fall = Falling(brick, 0.5f, -0.9f);
+    Clip fall = Falling(brick, 0.8f, -0.9f);
     record.brickFallToFireBallAnim =
         AddClip(brick, fall.Event(0, "crack").Event(fall.length, "thud").Event(fall.length, "Break"));
     record.brickFallOnFireTrigger = level.Zone("W2L13BrickFallToFireBall", loose + Vec2{0, 0.205f}, {0.6f, 0.1f});
