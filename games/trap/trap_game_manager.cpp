@@ -117,7 +117,7 @@ void TrapGameManager::LoadNextLevel() {
     GameStatsScript::_instance->IncrementLevelOfPlayer();
     StopShaking();
     SoundManager::_instance->PlayEffect("trap/finish");
-    Pulse(levelNumberText->object(), 2, 0.5f);
+    Pulse(levelNumberText->object(), 1.3f, 0.5f);  // no bigger, or it hides the level's top
 }
 
 /// The index of the level to play next: the saved one, if that is further on.

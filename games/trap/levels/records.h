@@ -63,7 +63,7 @@ struct W1Level5Objects {  // 4
     Ref<LaserCollissionHandler> redLaser;
     std::vector<Ref<Object>> allBricksDestroyed;
     Ref<Object> pongPlatform, pongBallsParent, pongJoyStick;
-    static constexpr Vec2 platformHome{PongManager::leftEnd, 1.271f};
+    static constexpr Vec2 platformHome{PongManager::leftEnd, 0.971f};
 };
 
 struct Level6NewObjects {  // 5
@@ -94,7 +94,7 @@ struct W1Level8Objects {  // 7
 struct W1Level9Objects {  // 8
     Ref<ScrollCameraAndCollider> scrollCameraObject;
     Ref<Object> startPos, startDroppingBombsTrigger;
-    static constexpr Vec2 start{-1.45f, 1.53f};
+    static constexpr Vec2 start{-1.45f, 1.2f};  // below the spikes at the top
 };
 
 struct W1Level10Objects {  // 9

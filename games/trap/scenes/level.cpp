@@ -124,8 +124,10 @@ void Level::AddMarkedThings() {
 
 /// Unseen walls at the sides, and death below.
 void Level::AddBounds() {
+    // A little inside the screen's edges, as the character is drawn a little wider than its body.
+    constexpr float inner = 3.95f;
     Object& walls = root.AddChild("Bounds");
-    for (const float side : {-1.0f, 1.0f}) walls.Add<BoxCollider>(Vec2{1, 90}, Vec2{4.5f * side, 0});
+    for (const float side : {-1.0f, 1.0f}) walls.Add<BoxCollider>(Vec2{1, 90}, Vec2{(inner + 0.5f) * side, 0});
     AddArea(root, "Abyss", tags::obstacle, {0, origin_.y - 1.4f}, {12, 1});
 }
 
@@ -207,7 +209,7 @@ void Level::Sign(Vec2 foot, std::string text) {
     AddText(sign, "Words", std::move(text), {0, 0.57f}, InkText(21, {156, 58})).order = order::decor + 1;
 }
 
-W2L15PlatMoveHandler& Level::Ferry(Vec2 start, std::vector<Vec2> route, float speed) {
+W2L15PlatMoveHandler& Level::Ferry(Vec2 start, std::vector<Vec2> route, float speed, int tiles) {
     Line& rail = root.AddChild("Rail").Add<Line>();
     rail.points = route;
     rail.points.insert(rail.points.begin(), start);
@@ -215,7 +217,7 @@ W2L15PlatMoveHandler& Level::Ferry(Vec2 start, std::vector<Vec2> route, float sp
     rail.color = palette::sun.dark;
     rail.order = order::decor;
 
-    auto& ferry = Slab("Ferry", start, {4, 1}).Add<W2L15PlatMoveHandler>();
+    auto& ferry = Slab("Ferry", start, {tiles, 1}).Add<W2L15PlatMoveHandler>();
     AddPicture(ferry.object(), "hub");
     ferry.startPos = start;
     ferry.pointsL15 = std::move(route);

@@ -1,7 +1,9 @@
 // The vocabulary in which levels are written.
 //
 // A map is 27 tiles wide and stands on the bottom of the screen, which is 15 tiles high. The middle column is at
-// x = 0, and the top of the nth row from the bottom at y = 0.3 n - 2.25. A number after a row repeats it.
+// x = 0, and the top of the nth row from the bottom at y = 0.3 n - 2.25. A number after a row repeats it. The controls
+// lie over the three bottom rows of the six columns at either side, and the lives and the level number over the top
+// row: see docs/content.md.
 //
 //     #  ground      ^ v < >  spikes      S  the start      1 to 9  ground that is a loose piece
 //     =  brick       *  a spinning saw    F  the finish
@@ -70,7 +72,8 @@ public:
         orbiter.defaultParent = stage_.playerHome;
         return orbiter;
     }
-    W2L15PlatMoveHandler& Ferry(Vec2 start, std::vector<Vec2> route, float speed);
+    /// A platform that carries whoever lands on it along the route, at that speed.
+    W2L15PlatMoveHandler& Ferry(Vec2 start, std::vector<Vec2> route, float speed, int tiles = 4);
 
 private:
     char At(Int2 cell) const;

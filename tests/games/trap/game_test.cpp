@@ -16,11 +16,6 @@ constexpr trap::World classic = trap::World::classic;
 
 class TrapGame : public TrapTest {
 protected:
-    void OpenAt(trap::World world, int level) {
-        OpenTrap();
-        Prefs::SetInt("Rate", 1);
-        JumpToLevel(world, level);
-    }
     void Choose(const std::string& button) {
         Tap(button);
         Wait(0.4f);

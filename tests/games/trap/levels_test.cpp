@@ -6,7 +6,7 @@
 namespace {
 
 using trap::World;
-constexpr float humanSlop = 0.05f;  // seconds either way
+constexpr float humanSlop = 0.11f;  // seconds either way
 
 /// On the player, notes the first deadly thing that it touches.
 class Coroner : public engine::Component {
@@ -28,9 +28,7 @@ class TrapLevel : public TrapTest, public testing::WithParamInterface<std::tuple
 protected:
     void Enter() {
         options.settings = {"ads=off", "promoList="};
-        OpenTrap();
-        engine::Prefs::SetInt("Rate", 1);
-        JumpToLevel(world, level);
+        OpenAt(world, level);
     }
 
     const World world = std::get<0>(GetParam());
@@ -38,7 +36,7 @@ protected:
 };
 
 TEST_P(TrapLevel, IsWonFromSavedProgressEarlyOrLate) {
-    for (const float slop : {0.0f, -humanSlop, humanSlop}) {
+    for (const float slop : {0.0f, -humanSlop / 2, humanSlop / 2, -humanSlop, humanSlop}) {
         Enter();
         EXPECT_TRUE(Wins(world, slop));
     }
@@ -58,9 +56,96 @@ TEST_P(TrapLevel, CatchesAFirstTimerTwiceAndIsThenWon) {
     EXPECT_TRUE(Wins(world));
 }
 
+/// What a player must see or reach: the traps, the way on, and what the level's clips move.
+bool Matters(const engine::Object& object) {
+    using namespace trap::tags;
+    for (const char* tag : {obstacle, spikeBall, bombExplosion, finish, submarine}) {
+        if (object.tag == tag) return true;
+    }
+    return object.name == "down" || trap::Contains(object.name, "ShowNextLevel") || object.Get<engine::ClipPlayer>() ||
+           object.Get<engine::Animator>();
+}
+
+class TrapLevelView : public TrapLevel {};
+
+TEST_P(TrapLevelView, KeepsWhatMattersAndThePlayerClearOfTheControls) {
+    Enter();
+    const std::vector<Cover> covers = Covers();
+    const engine::Rect screen = engine::Screen::Bounds();
+    engine::Object& shown = Game().allLevels->Child(Game().currentLevel);
+    shown.Visit([&](engine::Object& object) {
+        if (!object.active()) return false;
+        if (!Matters(object)) return true;
+        // What is hidden, as a spike in the ground, counts by the place where it comes out.
+        const engine::Rect extent =
+            Extent(object, false).value_or(engine::Rect::Around(engine::ToScreen(object).origin, engine::Vec2{12}));
+        if (extent.Overlaps(screen)) {
+            EXPECT_EQ(HiddenBy(extent, covers), "") << object.Path() << " is hidden";
+        }
+        return true;
+    });
+    if (level == std::ssize(RoutesOf(world))) return;
+
+    constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
+    std::set<std::string> hiders;
+    onFrame = [&] {
+        const engine::Rect player = *Extent(Game().player(), true);
+        if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
+        if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x) hiders.insert("the edge");
+    };
+    ASSERT_TRUE(Wins(world));
+    EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, TrapLevelView,
+                         testing::Combine(testing::Values(World::classic), testing::Range(0, 13)));
+INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevelView,
+                         testing::Combine(testing::Values(World::newWorld), testing::Range(0, 19)));
+
+/// The descent's screen scrolls, and whoever keeps low rides its bottom, into either corner.
+TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
+    options.settings = {"ads=off", "promoList="};
+    OpenAt(World::classic, trap::levels::descent);
+    const std::vector<Cover> covers = Covers();
+    std::set<std::string> hiders;
+    int lowFrames = 0;
+    onFrame = [&] {
+        const engine::Rect submarine = *Extent(Game().player(), true);
+        if (const std::string by = HiddenBy(submarine, covers); !by.empty()) hiders.insert(by);
+        lowFrames += submarine.min.y < engine::Screen::Bounds().min.y + 200;
+    };
+    Follow("go 1.7 0.7; go 2.8 -4; go -2.4 -9");
+    EXPECT_FALSE(Player().dead);
+    EXPECT_GT(lowFrames, 60);
+    EXPECT_THAT(hiders, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel, testing::Combine(testing::Values(World::classic), testing::Range(0, 12)));
 INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevel,
                          testing::Combine(testing::Values(World::newWorld), testing::Range(0, 18)));
+
+/// A measure rather than a test: `build/test-trap --gtest_also_run_disabled_tests --gtest_filter='*Margin*'` prints,
+/// for each level, the largest drift in milliseconds up to which its solution holds early and late, and which drifts
+/// from 10 to 200 ms it survives (a dot) or not (an x).
+TEST_F(TrapTest, DISABLED_ReportsEachLevelsTimingMargin) {
+    for (const World world : {World::classic, World::newWorld}) {
+        for (int level = 0; level < std::ssize(RoutesOf(world)); ++level) {
+            int margin[2] = {};
+            std::string held[2];
+            for (const int way : {-1, 1}) {
+                for (int ms = 10; ms <= 200; ms += 10) {
+                    options.settings = {"ads=off", "promoList="};
+                    OpenAt(world, level);
+                    const bool won = Wins(world, static_cast<float>(way * ms) / 1000);
+                    held[way > 0] += won ? '.' : 'x';
+                    if (won && margin[way > 0] == ms - 10) margin[way > 0] = ms;
+                }
+            }
+            std::printf("margin %s %2d: early %3d ms %s, late %3d ms %s\n", world == World::classic ? "classic" : "new",
+                        level + 1, margin[0], held[0].c_str(), margin[1], held[1].c_str());
+        }
+    }
+}
 
 class TrapWorld : public TrapTest, public testing::WithParamInterface<World> {
 protected:

@@ -26,6 +26,12 @@ void TrapTest::JumpToLevel(trap::World world, int level) {
     }
 }
 
+void TrapTest::OpenAt(trap::World world, int level) {
+    OpenTrap();
+    Prefs::SetInt("Rate", 1);
+    JumpToLevel(world, level);
+}
+
 /// The descent counts as begun once it shows, which is a little before the level's number changes.
 static int ShownLevel(const trap::TrapGameManager& game) {
     return game.allLevels->Child(game.currentLevel).activeSelf() ? game.currentLevel : game.currentLevel + 1;
@@ -48,6 +54,7 @@ void TrapTest::Hold(const std::string& key, bool down) {
 
 void TrapTest::Step() {
     input.Frames(1);
+    if (onFrame) onFrame();
     ++sinceStroke_;
     if (Time::Scale() > 0) return;
     const std::set<std::string> held = held_;
@@ -127,10 +134,11 @@ void TrapTest::Move(std::istringstream words, float slop) {
 void TrapTest::Follow(const std::string& route, float slop) {
     level_ = ShownLevel(Game());
     trail_.clear();
+    const double start = Time::Now();
     for (const std::string_view move : Split(route, ';')) {
         if (Over()) break;
         Move(std::istringstream(std::string(move)), slop);
-        trail_ += fmt::format("{} ({:.2f}, {:.2f});", move, Place().x, Place().y);
+        trail_ += fmt::format("{} ({:.2f}, {:.2f}) {:.2f} s;", move, Place().x, Place().y, Time::Now() - start);
     }
     for (const char* key : {"Left", "Right"}) Hold(key, false);
     Step();
@@ -146,4 +154,41 @@ testing::AssertionResult TrapTest::Wins(trap::World world, float slop) {
 
 void TrapTest::AwaitRestart() {
     ASSERT_TRUE(WaitUntil([] { return !Player().dead; }, 3));
+}
+
+std::vector<Cover> TrapTest::Covers() {
+    std::vector<Cover> covers;
+    for (const Object* part : Game().canvas->Find("GameplayScreen")->Children()) {
+        if (!part->active()) continue;
+        Vec2 size{0};
+        if (const Ref<Widget> widget = part->Get<Widget>()) {
+            size = widget->size;
+        } else if (const Ref<Sprite> sprite = part->Get<Sprite>()) {
+            size = sprite->size;
+        } else if (const Ref<Text> text = part->Get<Text>()) {
+            size = text->layout().extent;
+        }
+        covers.push_back({part->name, ToScreen(*part).Bounds(Rect::Around({}, size))});
+    }
+    return covers;
+}
+
+std::optional<Rect> TrapTest::Extent(Object& object, bool onesThatAreOn) {
+    std::optional<Rect> extent;
+    for (const Collider* collider : object.GetAllBelow<Collider>()) {
+        if (onesThatAreOn ? !collider->running() : !collider->object().active()) continue;
+        const Rect bounds = Camera::View().Bounds(collider->Bounds());
+        extent = extent ? extent->Union(bounds) : bounds;
+    }
+    return extent;
+}
+
+std::string TrapTest::HiddenBy(const Rect& area, const std::vector<Cover>& covers) {
+    constexpr float sliver = 4;  // design pixels
+    std::string names;
+    for (const Cover& cover : covers) {
+        const Vec2 hidden = area.Intersection(cover.area).size();
+        if (hidden.x > sliver && hidden.y > sliver) names += (names.empty() ? "" : ", ") + cover.name;
+    }
+    return names;
 }

@@ -15,6 +15,12 @@
 #include "tests/support/app_test.h"
 #include "tools/harness/recorder.h"
 
+/// A control, or a part of the HUD, and the screen rectangle that it takes.
+struct Cover {
+    std::string name;
+    engine::Rect area;
+};
+
 class TrapTest : public AppTest {
 protected:
     static trap::TrapGameManager& Game() { return *trap::TrapGameManager::instance; }
@@ -26,12 +32,23 @@ protected:
     void StartWorld(trap::World world);
     /// By way of the first level and the saved progress.
     void JumpToLevel(trap::World world, int level);
+    /// From a start, with the rate prompt out of the way.
+    void OpenAt(trap::World world, int level);
     /// Until the route, the level or the player ends. Every move is `slop` seconds late, or early if that is negative.
     void Follow(const std::string& route, float slop = 0);
     testing::AssertionResult Wins(trap::World world, float slop = 0);
     void AwaitRestart();
 
+    /// What lies over the level while it is played.
+    static std::vector<Cover> Covers();
+    /// On the screen, round the object's colliders: those that are on, or all that are shown.
+    static std::optional<engine::Rect> Extent(engine::Object& object, bool onesThatAreOn);
+    /// The names of the covers that hide more than a sliver of that screen rectangle.
+    static std::string HiddenBy(const engine::Rect& area, const std::vector<Cover>& covers);
+
     harness::Recorder input{*this};
+    /// Runs after every frame of a route.
+    std::function<void()> onFrame;
 
 private:
     bool Over() const;

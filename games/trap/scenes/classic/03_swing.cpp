@@ -37,7 +37,7 @@ void TheSwing(const Stage& stage) {
         .Add(Clip("FallingSpikeFloor", 1.8f)
                  .Position("Crusher", {{0, {}}, {0.25f, down, ease::In}, {1, down}, {1.8f, above, ease::In}})
                  .Event(0.25f, "thud"));
-    level.Gate("L3ShowBigSpikeWall", 1.8f);
+    level.Gate("L3ShowBigSpikeWall", 1.5f);
 
     Object& slider = level.root.AddChild("SpikeLeft", MoveObjectTowardsPosition::home);
     AddSaw(slider, {-0.15f, -0.06f});

@@ -33,7 +33,7 @@ Animator& AddBoulder(Level& level) {
 void TheBoulder(const Stage& stage) {
     Level level(stage, themes::meadow, R"(
         |                         F |
-        |      ###  ######  ########|
+        |      ###   #####   #######|
         |    #######################|
         |                           |
         |##                         |

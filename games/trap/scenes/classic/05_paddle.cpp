@@ -23,18 +23,21 @@ void AddPongBricks(Level& level) {
 
 }  // namespace
 
+// The room stands a row below the screen, so that its laser and its paddle lie below the lives and the level number,
+// and there is room to jump under the bricks.
 void ThePaddle(const Stage& stage) {
     Level level(stage, themes::arcade, R"(
-        |###########################|
+        |###########################| 2
         |                          #|
         | S                        #|
         |####                      #| 5
         |#                         #| 2
         |#     ^^^          ^    F #|
-        |###########################| 4)");
+        |###########################| 4)",
+                -2.55f);
     W1Level5Objects& record = stage.events.w1Level5Objects;
     AddPongBricks(level);
-    AddText(level.root, "Hint", "Down shoots. Up lets go.", {0.4f, 0.75f}, WhiteText(26)).order = order::decor;
+    AddText(level.root, "Hint", "Down shoots. Up lets go.", {0.4f, 0.6f}, WhiteText(26)).order = order::decor;
 
     Object& paddle = AddPicture(level.root, "paddle", record.platformHome).object();
     paddle.name = "PongPlatform";
@@ -46,19 +49,22 @@ void ThePaddle(const Stage& stage) {
     Sway(AddPicture(*record.pongJoyStick, "joystick", {0.05f, -0.32f}, order::prop - 1).object(), 10, 1.2f);
     record.pongBallsParent = level.root.AddChild("Balls");
 
+    // Both wait above the screen.
     Object& block =
-        level.Slab(level.root.AddChild("Entrance", {-2.5f, 0.2f}), "BrickThatBlocksEntrance", {-0.5f, 2.075f}, {1, 2});
-    record.brickThatBlocksEntranceAnim = AddClip(block, Falling(block, 0, 1.45f).Event(0.29f, "thud"));
+        level.Slab(level.root.AddChild("Entrance", {-2.5f, -0.1f}), "BrickThatBlocksEntrance", {-0.5f, 2.65f}, {1, 2});
+    Clip blocking = Falling(block, 0, 1.45f);
+    record.brickThatBlocksEntranceAnim = AddClip(block, blocking.Event(blocking.length, "thud"));
 
-    Object& press = level.root.AddChild("SpikesFromTop", {0.39f, 2.22f});
+    Object& press = level.root.AddChild("SpikesFromTop", {0.39f, 2.45f});
     Object& beam = level.Slab(press, "Beam", {0.06f, 0.2f}, {22, 1});
     beam.Get<Collider>()->SetEnabled(false);
     beam.Get<Graphic>()->order = order::hazard;
     AddSpikes(beam, {0, -0.15f}, 22, Facing::down);
-    Object& laser = AddPicture(level.root, "laser", {0.45f, 1.9f}, order::prop, {6.6f, 0.15f}).object();
+    Object& laser = AddPicture(level.root, "laser", {0.45f, 1.6f}, order::prop, {6.6f, 0.15f}).object();
     laser.Add<BoxCollider>(Vec2{6.6f, 0.05f});
     record.redLaser = laser.Add<LaserCollissionHandler>();
-    record.redLaser->spikesFromTop = AddClip(press, Falling(press, 0.3f, 0.4f).Event(0, "spike").Event(0.8f, "thud"));
+    Clip pressing = Falling(press, 0.3f, 0.4f);
+    record.redLaser->spikesFromTop = AddClip(press, pressing.Event(0, "spike").Event(pressing.length, "thud"));
 }
 
 }  // namespace trap

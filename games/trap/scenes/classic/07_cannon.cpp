@@ -13,7 +13,7 @@ void BuildBullet(Object& bullet) {
             Clip("Bristle", 0.15f).Scale("", {{0, Vec2{0.4f}}, {0.15f, Vec2{0.9f}, ease::OutBack}}).Event(0, "spike"));
     AddPicture(bullet, "shot", {}, order::hazard);
     AddArea(bullet, "Feeler", "", {0.12f, 0}, Vec2{0.1f}).Add<TellDadToFall>();
-    bullet.Add<Body>(BodyType::kinematic).gravityScale = 0.5f;
+    bullet.Add<Body>(BodyType::kinematic).gravityScale = 1;  // so that those that fall are soon gone
     bullet.Add<CannonBulletScript>();
 }
 
@@ -46,14 +46,14 @@ void TheCannon(const Stage& stage) {
     record.cannon = cannon;
     record.startShootingCannonTrigger = level.Gate("L_7StartShootingCannon", -2.4f);
 
-    Object& hinge = level.root.AddChild("SideWall", {2.1f, -1.35f});
+    Object& hinge = level.root.AddChild("SideWall", {2.4f, -1.35f});
     level.Slab(hinge, "Pillar", {0.15f, 1.05f}, {1, 7});
     AddSpikes(hinge, {0, 1.05f}, 7, Facing::left);
     record.sideWallFallAnim = AddClip(
         hinge, Clip("Topple", 0.9f).Rotation("", {{0, 0}, {0.9f, 88, ease::In}}).Event(0, "crack").Event(0.9f, "thud"));
     record.sideWallFallTrigger = level.Gate("L_7SideWallFall", 0.6f);
     record.spikeTopLast = level.HiddenSpike({3, 1.05f}, Facing::down, {.reach = 1.5f, .hold = 0.7f});
-    record.spikeTopLastTrigger = level.Gate("L_7SpikeTopLast", 2.5f);
+    record.spikeTopLastTrigger = level.Gate("L_7SpikeTopLast", 2.2f);
 }
 
 }  // namespace trap

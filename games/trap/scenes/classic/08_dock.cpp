@@ -10,7 +10,7 @@ void TheDock(const Stage& stage) {
         |                          #| 5
         |  S                       #|
         |                          #| 4
-        |####################    ###| 3)");
+        |#################    ######| 3)");
     W1Level8Objects& record = stage.events.w1Level8Objects;
     record.spikeBallsParent = level.root.AddChild("SpikeBalls");
     for (const Vec2 place :
@@ -34,8 +34,10 @@ void TheDock(const Stage& stage) {
 
     record.submarineEmpty = AddArea(level.root, "SubmarineEmpty", tags::submarine, {0.9f, 0.6f}, {0.6f, 0.7f});
     Bob(AddPicture(*record.submarineEmpty, "submarine").object(), {0, 0.05f}, 2);
-    Bob(AddPicture(level.root, "down", {2.55f, -1.1f}, order::decor).object(), {0, 0.1f}, 1);
-    record.showNextLevelTrigger = level.Zone("L_8ShowNextLevel", {2.55f, -2.2f}, {1.2f, 0.2f});
+    // The way down lies clear of the controls, which cover the floor at either side.
+    constexpr float exitX = 1.65f;
+    Bob(AddPicture(level.root, "down", {exitX, -1.1f}, order::decor).object(), {0, 0.1f}, 1);
+    record.showNextLevelTrigger = level.Zone("L_8ShowNextLevel", {exitX, -2.2f}, {1.2f, 0.2f});
 }
 
 }  // namespace trap

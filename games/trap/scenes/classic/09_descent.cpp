@@ -35,13 +35,16 @@ ClipPlayer& AddSpikeGroup(Level& level, int number, Vec2 place, Vec2 middle = {}
     return player;
 }
 
-/// It carries the deadly top of the screen, the solid bottom, and the backdrop.
+/// It carries the deadly top of the screen, the solid bottom, and the backdrop. The top comes down below the lives and
+/// the level number, and the bottom stands on the controls, so that the submarine is never behind them.
 Object& AddScroller(Level& level) {
+    constexpr float spikesY = -0.58f, floorTop = -3.63f;  // below the scroller, which rides a little above the screen
     Object& scroller = AddArea(level.root, "Scroller", "", ScrollCameraAndCollider::home, {1, 0.1f});
     scroller.Add<Body>(BodyType::kinematic);
-    AddSpikes(scroller, {0, -0.04f}, 27, Facing::down);
+    level.Slab(scroller, "Ceiling", {0, spikesY + tile}, {27, 2}).Get<Collider>()->SetEnabled(false);
+    AddSpikes(scroller, {0, spikesY}, 27, Facing::down);
     level.root.Find("Backdrop")->SetParent(scroller);
-    Object& floor = scroller.AddChild("BottomOfScreen", {0, -5.1f});
+    Object& floor = scroller.AddChild("BottomOfScreen", {0, floorTop - 0.5f});
     floor.Add<Body>(BodyType::kinematic);
     floor.Add<BoxCollider>(Vec2{8, 1});
     return scroller;
@@ -71,17 +74,19 @@ void TheDescent(const Stage& stage) {
         |####       ################| 2
         |###                     ###| 10
         |##############          ###| 2
-        |###                     ###| 13
-        |###############       #####| 3)",
+        |###                     ###| 12
+        |#############       #######| 4)",
                 -37.05f);
     W1Level9Objects& record = stage.events.w1Level9Objects;
     record.startPos = level.Start();
+    level.Start().SetPosition(record.start);
     StartInSubmarine(level);
-    AddArea(level.root, "Level9Reached", "", {0, 0.9f}, {8, 0.1f});
+    AddArea(level.root, "Level9Reached", "", {0, 0.75f}, {8, 0.1f});
     level.Zone("L_9StartScrollingCamera", {0, 0.3f}, {8, 0.1f});
     record.startDroppingBombsTrigger = level.Zone("L_9StartDroppingBombs", {0, 0.3f}, {8, 0.1f});
-    Bob(AddPicture(level.root, "down", {1.5f, -36}, order::decor).object(), {0, 0.1f}, 1);
-    AddArea(level.root, "Finish", tags::finish, {1.5f, -36.6f}, {2.1f, 0.2f});
+    // The way out is in reach of the submarine on the bottom of the screen, where the camera stops.
+    Bob(AddPicture(level.root, "down", {0.9f, -35.35f}, order::decor).object(), {0, 0.1f}, 1);
+    AddArea(level.root, "Finish", tags::finish, {0.9f, -35.95f}, {2.1f, 0.2f});
 
     Object& scroller = AddScroller(level);
     record.scrollCameraObject = scroller.Add<ScrollCameraAndCollider>();

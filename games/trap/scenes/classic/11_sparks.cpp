@@ -7,11 +7,12 @@ namespace trap {
 void Sparks(const Stage& stage) {
     Level level(stage, themes::glacier, R"(
         | S                       F |
-        |#####                ######| 3
-        |#####^^^^^^^^^^^^^^^^######|)");
+        |######              #######| 3
+        |######^^^^^^^^^^^^^^#######|)");
     W1Level11Objects& record = stage.events.w1Level11Objects;
     level.Sign({-3.05f, -1.05f}, "Touch all four sparks");
-    for (const Vec2 place : {Vec2{-1.6f, -0.9f}, {-0.25f, -0.45f}, {1.1f, 0.15f}, {1.3f, -1.2f}}) {
+    // A jump apart on ice.
+    for (const Vec2 place : {Vec2{-1.6f, -0.9f}, {-0.45f, -0.45f}, {0.75f, 0.15f}, {1.1f, -1.2f}}) {
         Object& brick = level.Slab("StarBrick", place, {3, 1});
         for (const Vec2 corner : {Vec2{-1, 1}, {1, 1}, {1, -1}, {-1, -1}})
             brick.AddChild("Corner", corner * Vec2{0.45f, 0.15f});

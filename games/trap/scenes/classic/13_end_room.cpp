@@ -16,8 +16,10 @@ std::pair<Ref<ClipPlayer>, Ref<Object>> AddExit(Level& level, float x, const std
 }  // namespace
 
 void EndRoom(const Stage& stage) {
+    // The bricks that fall hang from a ceiling that the lives and the level number lie over.
     Level level(stage, themes::festival, R"(
-        |#####                 #####| 4
+        |###########################| 2
+        |#####                 #####| 2
         |#   #                 #   #| 2
         |#####                 #####|
         |                           | 2
@@ -40,18 +42,18 @@ void EndRoom(const Stage& stage) {
               {buttons, &EndButtonsManager::Rate});
 
     EndSequence& ending = stage.ending;
-    ending.endText = AddText(level.root, "EndText", "You made it! Nothing can go wrong now.", {0, 0.9f},
+    ending.endText = AddText(level.root, "EndText", "You made it! Nothing can go wrong now.", {0, 0.55f},
                              TonedText(palette::sun, 40, {740, 170}));
     ending.lastLevelTopBricksParent = level.root.AddChild("TopBricks");
     ending.UsedBricksParent = level.root.AddChild("UsedBricks");
     for (int column = -8; column <= 8; ++column) {
         if (column == 3 || column == 4) continue;
         Object& brick = AddArea(*ending.lastLevelTopBricksParent, "TopBrick", tags::obstacle,
-                                {static_cast<float>(column) * tile, 2.1f}, Vec2{0.26f});
+                                {static_cast<float>(column) * tile, 1.5f}, Vec2{0.26f});
         AddPicture(brick, "brick");
         brick.Add<Body>(BodyType::kinematic).drag = 0.5f;
     }
-    Sprite& lantern = AddSprite(level.root, "Lantern", "dusk/lantern-gold", {1.05f, 2.25f});
+    Sprite& lantern = AddSprite(level.root, "Lantern", "dusk/lantern-gold", {1.05f, 1.65f});
     Sway(lantern.object(), 4, 3);
 }
 

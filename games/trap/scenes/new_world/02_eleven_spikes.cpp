@@ -7,7 +7,7 @@ namespace trap {
 void ElevenSpikes(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
         | S                         |
-        |#######################    |
+        |######################     |
         |                           | 3
         | F                         |
         |###########################| 4)");

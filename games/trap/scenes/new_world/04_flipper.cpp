@@ -17,15 +17,15 @@ void TheFlipper(const Stage& stage) {
     AddPicture(platform, "hub");
     record.platformThatRotates = platform.Add<RotateWhenNotGrounded>();
 
-    Object& brick = level.Slab("BrickWithSpikes", {2.75f, 0.6f});
+    Object& brick = level.Slab("BrickWithSpikes", {2.45f, 0.6f});
     brick.Get<Collider>()->SetEnabled(false);
     AddSpikes(brick, {0, -0.15f}, 2, Facing::down);
     record.brickSpikeFall = AddClip(brick, Falling(brick, 0, -2.8f).Event(0, "crack"));
     record.brickSpikeFallTrigger = level.Gate("L8BrickSpikeFall", 3.3f);
 
-    record.spikeThatFollowsPlayer = level.root.AddChild("Anchor", {-2, -1.05f}).AddChild("SpikeThatFollowsPlayer");
+    record.spikeThatFollowsPlayer = level.root.AddChild("Anchor", {-2.2f, -1.05f}).AddChild("SpikeThatFollowsPlayer");
     record.spikeFromGround = Level::HiddenSpike(*record.spikeThatFollowsPlayer, {}, Facing::up);
-    record.spikeFromGroundTrigger = level.Gate("L8SpikeFromGround", -1.5f);
+    record.spikeFromGroundTrigger = level.Gate("L8SpikeFromGround", -1.3f);
     record.makeSpikeFollowPlayerTrigger = level.Gate("L8MakeSpikeFollowPlayer", -2);
 }
 

@@ -8,7 +8,7 @@ void TheLongSpike(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
         |                       F   |
         |           ################|
-        |      #####################|
+        |       ####################|
         |                           |
         |    ==                     |
         |                           |

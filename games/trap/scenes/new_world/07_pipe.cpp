@@ -19,12 +19,12 @@ ClipPlayer& AddPipeHalf(Level& level, const std::string& side, Vec2 home, float 
 void ThePipe(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
         | S                       F |
-        |##############       ######| 4
-        |##############^^^^^^^######|)");
+        |###############      ######| 4
+        |###############^^^^^^######|)");
     W2Level7Objects& record = stage.events.w2Level7Objects;
     record.centerPipePlatformLeftAnim = AddPipeHalf(level, "left", {0.99f, -0.4f}, -0.45f);
     record.centerPipePlatformRightAnim = AddPipeHalf(level, "right", {1.3f, -0.4f}, 0.45f);
-    record.centerPipePlatformMoveTrigger = level.Gate("W2L7CenterPipePlatformMove", -0.1f);
+    record.centerPipePlatformMoveTrigger = level.Gate("W2L7CenterPipePlatformMove", -0.45f);
     record.spikeFromLeft = level.Dart({-4.3f, -0.44f}, {4.4f, -0.44f}, 5);
     record.spikeFromLeftTrigger = level.Gate("W2L7SpikeFromLeft", -0.4f);
     record.onThePlatformTrigger = level.Zone("W2L7OnThePlatform", {1.15f, -0.2f}, {0.6f, 0.1f});

@@ -17,8 +17,8 @@ void ThePillars(const Stage& stage) {
     stage.events.w2Level9Objects = {
         .spikeLeftAnim = level.HiddenSpike({3.75f, 0.05f}, Facing::left, {.reach = 1.9f, .hold = 0.9f, .delay = 0.2f}),
         .spikeTopAnim = level.HiddenSpike({0, 1.35f}, Facing::down, {.reach = 1.9f, .hold = 0.9f}),
-        .spikeLeftTrigger = level.Gate("W2L9SpikeLeft", 1.15f),
-        .spikeTopTrigger = level.Gate("W2L9SpikeTop", -0.65f)};
+        .spikeLeftTrigger = level.Gate("W2L9SpikeLeft", 0.95f),
+        .spikeTopTrigger = level.Gate("W2L9SpikeTop", -0.85f)};
 }
 
 }  // namespace trap

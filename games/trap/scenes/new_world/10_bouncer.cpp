@@ -10,9 +10,9 @@ void TheBouncer(const Stage& stage) {
         |                           | 3
         |                         F |
         |                        ###| 5
-        | S  *                   ###|
+        | S *                    ###|
         |#######                 ###| 3
-        |#######^^^^^^^^^^^^^^^^^###|)");
+        |#######^^^^^^^^^^^^^^   ###|)");
     for (const Vec2 place : {Vec2{-1.35f, -0.6f}, {-0.15f, -0.1f}, {1.05f, 0.35f}}) level.Slab("Step", place);
     constexpr Vec2 home{2.275f, 0.747f}, high{2.275f, 1.5f}, low{2.275f, -2.7f};
     stage.events.w2Level10Objects.brickBounceAnim = AddClip(
@@ -23,7 +23,7 @@ void TheBouncer(const Stage& stage) {
                 {{0.1f, home}, {0.45f, low, ease::In}, {1.2f, low}, {1.6f, high, ease::Out}, {2, home, ease::InOut}})
             .Event(0.4f, "thud")
             .Event(1.2f, "whoosh"));
-    stage.events.w2Level10Objects.brickBounceTrigger = level.Gate("W2L10BrickBounceStart", 1.15f, 0.5f);
+    stage.events.w2Level10Objects.brickBounceTrigger = level.Gate("W2L10BrickBounceStart", 1, 0.5f);
 }
 
 }  // namespace trap

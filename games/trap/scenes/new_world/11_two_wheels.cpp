@@ -8,7 +8,7 @@ void TwoWheels(const Stage& stage) {
         |                         F |
         | S          ###         ###|
         |####        ###         ###| 3
-        |####^^^^^^^^###^^^^^^^^^###|)");
+        |####  ^^^^^^###^^^^^^   ###|)");
     for (const Vec2 place : {Vec2{-1.65f, -0.8f}, {1.8f, -0.7f}}) {
         Object& hub = *level.Orbit<RotateAroundBlockW2>(place, 0.8f, 2).box;
         AddHub(hub, 0.8f);

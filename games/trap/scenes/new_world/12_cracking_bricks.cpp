@@ -19,12 +19,13 @@ void CrackingBricks(const Stage& stage) {
         level.Zone(fmt::format("W2L12brick{}Crack", i + 1), {x, -1}, Vec2{0.1f});
     }
 
-    Object& roof = level.Slab("FallingBricks", {0, 1.765f}, {5, 2});
+    // Below the level number.
+    Object& roof = level.Slab("FallingBricks", {0, 1.465f}, {5, 2});
     auto& handler = roof.Add<BricksFallAnimHandler>();
     handler.killCollider = AddArea(roof, "KillEdge", tags::obstacle, {0, -0.33f}, {1.44f, 0.1f}).Get<Collider>();
-    record.bricksFallAnim =
-        AddClip(roof, Falling(roof, 0.05f, -0.75f).Event(0, "Kill").Event(0.64f, "Spare").Event(0.64f, "thud"));
-    record.bricksFallTrigger = level.Gate("W2L12bricksFall", -0.98f);
+    Clip fall = Falling(roof, 0.05f, -0.75f);
+    record.bricksFallAnim = AddClip(roof, fall.Event(0, "Kill").Event(fall.length, "Spare").Event(fall.length, "thud"));
+    record.bricksFallTrigger = level.Gate("W2L12bricksFall", -1.3f);
     record.bricksFallAnim->On("Kill", {handler, &BricksFallAnimHandler::EnableKillCollider})
         .On("Spare", {handler, &BricksFallAnimHandler::DisableKillCollider});
 

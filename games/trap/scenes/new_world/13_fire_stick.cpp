@@ -4,11 +4,11 @@
 
 namespace trap {
 
+// The stick is drawn a little small, so that the way over it and the brick stay low, below the lives and the level
+// number.
 void TheFireStick(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
-        |       ====                |
-        |    ==                     |
-        |                           |
+        |     =====                 |
         |==                         |
         |                           |
         |   ==                      |
@@ -18,6 +18,7 @@ void TheFireStick(const Stage& stage) {
     constexpr Vec2 hub{0.151f, -1.4f};
     AddPicture(level.root, "hub", hub);
     Object& stick = level.root.AddChild("FireStick", hub);
+    stick.SetLocalScale(Vec2{0.75f});
     stick.Add<RotateCircularSpike>();
     for (const Vec2 place : W1L13FireBallAddForce::ballPlaces) {
         Object& ball = AddBall(stick, "fire", place, 0.11f);
@@ -26,10 +27,13 @@ void TheFireStick(const Stage& stage) {
     }
     record.FireBallAddForceScript = stick.Add<W1L13FireBallAddForce>();
 
-    Object& brick = level.Slab("LooseBrick", {0.151f, 1.045f});
+    // A step up at the end of the ledge, over the stick's reach.
+    constexpr Vec2 loose{-0.75f, 0.6f};
+    Object& brick = level.Slab("LooseBrick", loose);
+    Clip fall = Falling(brick, 0.8f, -0.9f);
     record.brickFallToFireBallAnim =
-        AddClip(brick, Falling(brick, 0.5f, -0.9f).Event(0, "crack").Event(1.02f, "thud").Event(1.02f, "Break"));
-    record.brickFallOnFireTrigger = level.Zone("W2L13BrickFallToFireBall", {0.151f, 1.25f}, {0.6f, 0.1f});
+        AddClip(brick, fall.Event(0, "crack").Event(fall.length, "thud").Event(fall.length, "Break"));
+    record.brickFallOnFireTrigger = level.Zone("W2L13BrickFallToFireBall", loose + Vec2{0, 0.205f}, {0.6f, 0.1f});
     record.brickFallToFireBallAnim->On(
         "Break", {brick.Add<AnimationEventsHandler>(), &AnimationEventsHandler::StopFireStickAndBreak});
 }

@@ -10,8 +10,8 @@ void FirstRide(const Stage& stage) {
         |                        ###|
         | S                      ###|
         |###                     ###| 3
-        |###^^^^^^^^^^^^^^^^^^^^^###|)");
-    AddSaw(level.root, {-1.3f, -0.98f});
+        |###   ^^^^^^^^^^^^^^^   ###|)");
+    AddSaw(level.root, {-1.45f, -0.98f});
     stage.events.w2Level15Objects = {
         level.Ferry({-2.5f, -1.2f}, {{-0.5f, -1.2f}, {0.2f, 0}, {1.4f, 0}, {2.4f, -0.6f}}, 1),
         level.Dart({4.3f, 0.46f}, {-4.4f, 0.46f}, 6), level.Zone("W2L15SpikeFromRight", {0.4f, 0.9f}, {2, 1})};

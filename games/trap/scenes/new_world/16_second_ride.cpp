@@ -8,9 +8,10 @@ void SecondRide(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
         | S                       F |
         |###                     ###| 4)");
-    for (const float x : {-1.4f, 1.5f}) AddSaw(level.root, {x, -0.98f});
+    for (const float x : {-1.4f, 2.0f}) AddSaw(level.root, {x, -0.98f});
     AddSpikes(level.Slab("LowBeam", {0.1f, 1.22f}, {1, 12}), {0, -1.8f}, 1, Facing::down);
-    stage.events.w2Level16Objects = {level.Ferry({-2.5f, -1.2f}, {{2.45f, -1.2f}, {2.45f, -3.6f}}, 1.1f)};
+    // Long enough to land on again after a jump, as the player is quicker than it.
+    stage.events.w2Level16Objects = {level.Ferry({-2.35f, -1.2f}, {{2.4f, -1.2f}, {2.4f, -3.6f}}, 1.1f, 5)};
 }
 
 }  // namespace trap
