@@ -15,27 +15,28 @@ struct DownloadLimits {
     std::size_t bytes = 8 << 20;
 };
 
-/// Destroying it cancels the download.
+/// What a download brings once it is `done`, or why it brought nothing. Destroying it cancels the download.
 ///
 ///     Download list = Fetch(address);
 ///     co_await Until([&] { return list.done(); });
-class [[nodiscard]] Download {
+template <class Body>
+class [[nodiscard]] Answer {
 public:
     struct State {
         bool done = false;
-        std::string body;
+        Body body;
         std::string error;
-        bool refused = false;  // the answer came, and was larger than the limit
+        bool refused = false;  // the answer came, and was refused for what it held: too large, or not what was asked
     };
 
-    explicit Download(std::shared_ptr<const State> state) : state_(std::move(state)) {}
-    Download(Download&&) = default;
-    Download& operator=(Download&&) = default;
+    explicit Answer(std::shared_ptr<const State> state) : state_(std::move(state)) {}
+    Answer(Answer&&) = default;
+    Answer& operator=(Answer&&) = default;
 
     bool done() const { return state_->done; }
     bool ok() const { return done() && error().empty(); }
     /// Empty unless it is ok.
-    const std::string& body() const { return state_->body; }
+    const Body& body() const { return state_->body; }
     const std::string& error() const { return state_->error; }
     /// It failed for what the answer held, not for want of one: asking again soon would bring the same.
     bool refused() const { return state_->refused; }
@@ -44,31 +45,10 @@ private:
     std::shared_ptr<const State> state_;
 };
 
-/// A PNG picture from the web or the packaged files, decoded once it has come. Pictures are decoded one a frame,
-/// however many come at once, and one that claims more than `largest` is refused from its header.
-class [[nodiscard]] PictureDownload {
-public:
-    struct State {
-        bool done = false;
-        Picture picture;
-        std::string error;
-        bool refused = false;  // the answer came, and was too large or not such a picture
-    };
-
-    explicit PictureDownload(std::shared_ptr<const State> state) : state_(std::move(state)) {}
-    PictureDownload(PictureDownload&&) = default;
-    PictureDownload& operator=(PictureDownload&&) = default;
-
-    bool done() const { return state_->done; }
-    bool ok() const { return done() && error().empty(); }
-    /// Empty unless it is ok.
-    const Picture& picture() const { return state_->picture; }
-    const std::string& error() const { return state_->error; }
-    bool refused() const { return state_->refused; }
-
-private:
-    std::shared_ptr<const State> state_;
-};
+using Download = Answer<std::string>;
+/// A PNG picture, decoded once it has come. Pictures are decoded one a frame, however many come at once, and one that
+/// claims more than the `largest` asked for is refused from its header.
+using PictureDownload = Answer<Picture>;
 
 /// Gets a web address, or a packaged file such as "asset:promo/list.txt". Any other address fails.
 Download Fetch(const std::string& address, DownloadLimits limits = {});

@@ -38,7 +38,7 @@ std::pair<State, bool> Outcome(const Arriving& arriving) {
     }
     std::optional<Picture> picture = DecodePng(download.body(), arriving.largest);
     if (!picture) return {Refused("it is a damaged PNG picture"), true};
-    return {{.done = true, .picture = std::move(*picture)}, true};
+    return {{.done = true, .body = std::move(*picture)}, true};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr DownloadLimits iconLimits{.bytes = 512 << 10};  // the largest icon le
 
 Image IconFrom(const PictureDownload& download, const ClassMyAds& app) {
     if (download.ok()) {
-        const Picture& picture = download.picture();
+        const Picture& picture = download.body();
         return Image(picture.Cropped({0, picture.size.y - iconSide}, Int2{iconSide}), "promo/" + app.PackName);
     }
     Log("no icon for {}: {}", app.Name, download.error());

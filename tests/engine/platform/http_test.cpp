@@ -67,7 +67,7 @@ TEST_F(HttpTest, PicturesThatComeTogetherAreDecodedOneAFrame) {
         Frames(1);
         EXPECT_EQ(std::ranges::count_if(pictures, &PictureDownload::done), frame);
     }
-    for (const PictureDownload& picture : pictures) EXPECT_EQ(picture.picture().size, Int2(144, 144));
+    for (const PictureDownload& picture : pictures) EXPECT_EQ(picture.body().size, Int2(144, 144));
 }
 
 TEST_F(HttpTest, APictureIsRefusedForWhatItHoldsAndOtherwiseFailsAsADownloadDoes) {
@@ -90,7 +90,7 @@ TEST_F(HttpTest, APictureIsRefusedForWhatItHoldsAndOtherwiseFailsAsADownloadDoes
         EXPECT_FALSE(picture.ok()) << address;
         EXPECT_THAT(picture.error(), HasSubstr(reason)) << address;
         EXPECT_EQ(picture.refused(), isRefused) << address;
-        EXPECT_EQ(picture.picture().size, Int2(0)) << address;
+        EXPECT_EQ(picture.body().size, Int2(0)) << address;
     }
 }
 
