@@ -2,36 +2,83 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <utility>
 
 namespace engine {
+namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    constexpr std::uintmax_t sizeLimit = 64 << 20;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > sizeLimit) return std::nullopt;
+/// A descriptor of a plain file, or none. Opening never waits: a pipe or a device opened as a file would hold the
+/// caller until something came through it, and a pipe with no reader at the other end refuses to be opened at once.
+class PlainFile {
+public:
+    PlainFile(const fs::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
+        struct stat status {};
+        if (descriptor_ >= 0 && (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(std::exchange(descriptor_, -1));
+            errno = EINVAL;
+        }
+        if (descriptor_ >= 0) size_ = status.st_size;
+        error_ = descriptor_ < 0 ? errno : 0;
+    }
+    ~PlainFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    PlainFile(const PlainFile&) = delete;
+    PlainFile& operator=(const PlainFile&) = delete;
 
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+    std::uintmax_t size() const { return size_; }
+    /// Why it could not be opened.
+    std::error_code error() const { return {error_, std::generic_category()}; }
+
+    bool Write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+    /// Closes it, and tells whether all that was written has reached the system.
+    bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+    int descriptor_;
+    std::uintmax_t size_ = 0;
+    int error_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t sizeLimit) {
+    const PlainFile file(path, O_RDONLY);
+    if (!file || file.size() > sizeLimit) return std::nullopt;
+
+    std::string bytes(file.size(), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t read = pread(file.descriptor(), bytes.data() + done, bytes.size() - done, done);
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return std::nullopt;  // it was shortened while being read
+        done += read;
+    }
     return bytes;
 }
 
 MappedFile::MappedFile(const fs::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    void* start = error || size == 0 ? MAP_FAILED : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
-    close(file);
+    const PlainFile file(path, O_RDONLY);
+    if (!file || file.size() == 0) return;
+    void* start = mmap(nullptr, file.size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.descriptor(), 0);
     if (start == MAP_FAILED) return;
     start_ = start;
-    size_ = size;
+    size_ = file.size();
 }
 
 MappedFile::~MappedFile() {
@@ -44,13 +91,20 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path(), error);
 
     const fs::path draft = path.string() + ".part";
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
-    file.close();
-    if (file) fs::rename(draft, path, error);
-    if (file && !error) return true;
+    PlainFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) return false;
+    const bool isWritten = file.Write(bytes) && file.Close();
+    if (isWritten) fs::rename(draft, path, error);
+    if (isWritten && !error) return true;
     fs::remove(draft, error);
     return false;
+}
+
+std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
+    PlainFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file) return file.error();
+    if (!file.Write(bytes) || !file.Close()) return {errno, std::generic_category()};
+    return {};
 }
 
 fs::path AssetPath(std::string_view relativePath) {

@@ -1,6 +1,7 @@
 // Reading and writing whole files, and where the packaged ones are.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,11 +9,14 @@
 
 namespace engine {
 
-/// The file's bytes; nothing if it is not a plain file, cannot be read, or is larger than any file of ours.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The most that any file of ours holds, in bytes.
+inline constexpr std::uintmax_t largestFile = 64 << 20;
+
+/// The file's bytes; nothing if it is not a plain file, cannot be read, or is larger than `sizeLimit`.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = largestFile);
 
 /// A file's bytes where the system keeps them, for a large one that is read once: a copy would first have to touch as
-/// much fresh memory. Empty if the file cannot be read.
+/// much fresh memory. Empty if it is not a plain file or cannot be read.
 class MappedFile {
 public:
     explicit MappedFile(const std::filesystem::path& path);
@@ -28,7 +32,11 @@ private:
 };
 
 /// Creates the folder if need be, and replaces the file in one step, so that a crash leaves the old one or the new.
+/// False, at once, if the file or its draft beside it is not a plain file.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Adds the bytes at the end of a plain file, which is created if need be. Gives the reason if it cannot.
+std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// A file or folder among the baked assets, which lie beside the program.
 std::filesystem::path AssetPath(std::string_view relativePath);

@@ -16,7 +16,7 @@ void Keep(const nlohmann::ordered_json& record) {
     std::error_code error;
     if (const std::uintmax_t size = file_size(file, error); !error && size >= fileLimit) {
         rename(file, ProfilePath("analytics.old.jsonl"), error);
-        if (error) return desktop::ReportUnsaved(file, error.message());
+        if (error) return desktop::ReportUnwritableLog(file, error.message());
     }
     desktop::AppendRecord(file, record);
 }

@@ -15,10 +15,13 @@ const RunOptions& Options();
 /// Calls `answer` at the start of a later frame, once that much real time has passed.
 void AnswerLater(std::function<void()> answer, float seconds = 0);
 
-/// A file of the profile could not be written. Only the run's first such failure is told.
+/// Saved state could not be written: tells the player that progress is being lost. Its owner tells each loss once.
 void ReportUnsaved(const std::filesystem::path& file, std::string_view reason);
 
-/// Adds the record to a file of the profile, as one line.
+/// A log of the profile could not be written, which costs the player nothing: the log alone is told.
+void ReportUnwritableLog(const std::filesystem::path& file, std::string_view reason);
+
+/// Adds the record to a log of the profile, as one line.
 void AppendRecord(const std::filesystem::path& file, const nlohmann::ordered_json& record);
 
 // For StartPlatform, UpdatePlatform and StopPlatform.

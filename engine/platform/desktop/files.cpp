@@ -1,10 +1,10 @@
 #include "engine/platform/files.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <utility>
+#include <set>
 
+#include "engine/core/files.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/desktop/desktop.h"
 #include "engine/platform/toast.h"
@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct UnsavedNotice {
-    bool given = false;
+/// The log files that could not be written to, and have not been since: each is told of once until it can be again.
+struct UnwritableLogs {
+    std::set<fs::path> files;
 };
 
 fs::path FolderFromEnvironment(const char* variable) {
@@ -39,15 +40,20 @@ fs::path DefaultProfile() {
 }
 
 void desktop::ReportUnsaved(const fs::path& file, std::string_view reason) {
-    if (std::exchange(RunState<UnsavedNotice>().given, true)) return;
     LogError("cannot write {}: {}; playing on without saving it", file.string(), reason);
     ShowToast("Không lưu được dữ liệu. Tiến trình lần này sẽ mất khi thoát.");
 }
 
+void desktop::ReportUnwritableLog(const fs::path& file, std::string_view reason) {
+    if (RunState<UnwritableLogs>().files.insert(file).second) {
+        Log("cannot write {}: {}; its records are dropped until it can be written again", file.string(), reason);
+    }
+}
+
 void desktop::AppendRecord(const fs::path& file, const nlohmann::ordered_json& record) {
-    std::ofstream lines(file, std::ios::app);
-    lines << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
-    if (!lines) ReportUnsaved(file, std::generic_category().message(errno));
+    const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    if (const std::error_code error = AppendToFile(file, line)) return ReportUnwritableLog(file, error.message());
+    RunState<UnwritableLogs>().files.erase(file);
 }
 
 }  // namespace engine

@@ -47,9 +47,20 @@ public:
                 failure = Open();
             }
         }
-        if (!failure) return;
-        desktop::ReportUnsaved(path_, failure->what());
-        if (values_.empty()) ReadSnapshot();
+        if (failure) {
+            TellLoss(failure->what());
+            if (values_.empty()) ReadSnapshot();
+            return;
+        }
+
+        try {
+            Write();
+        } catch (const PrefsFile::Failure& lock) {
+            // Most often another copy of the app, busy saving: the file is made ready on a later try, as a write is.
+            Log("{} is not ready for writing yet: {}", path_.string(), lock.what());
+            RetrySoon();
+        }
+        file_->SetPatience(PrefsFile::Patience::inPlay);
     }
 
     std::optional<Prefs::Value> Find(const std::string& key) const {
@@ -74,14 +85,14 @@ public:
         try {
             Write();
         } catch (const PrefsFile::Failure& failure) {
-            if (retrying) desktop::ReportUnsaved(path_, failure.what());
+            if (retrying && !unsaved_.empty()) TellLoss(failure.what());
             RetrySoon();
         }
     }
 
     void SaveBeforeExit() {
         if (!file_) return;
-        file_->PrepareToClose();
+        file_->SetPatience(PrefsFile::Patience::atExit);
         try {
             Write();
         } catch (const PrefsFile::Failure& failure) {
@@ -91,12 +102,24 @@ public:
     }
 
 private:
+    /// Makes the file ready first, if it is not yet.
     void Write() {
-        if (!file_ || unsaved_.empty()) return;
+        if (!file_) return;
+        if (!isReady_) {
+            file_->PrepareToWrite();
+            isReady_ = true;
+        }
+        if (unsaved_.empty()) return;
         PrefsFile::Changes changes;
         for (const std::string& key : unsaved_) changes[key] = Find(key);
         file_->Write(changes);
         unsaved_.clear();
+        if (std::exchange(isLossTold_, false)) Log("{} is saved again", path_.string());
+    }
+
+    /// Each time saving stops working, the player is told once.
+    void TellLoss(std::string_view reason) {
+        if (!std::exchange(isLossTold_, true)) desktop::ReportUnsaved(path_, reason);
     }
 
     /// A lock is most often another copy of the app saving, which takes a few milliseconds.
@@ -108,7 +131,6 @@ private:
                 Store& store = RunState<Store>();
                 store.retryDue_ = false;
                 store.Save(true);
-                if (store.unsaved_.empty()) Log("{} is saved again", store.path_.string());
             },
             seconds);
     }
@@ -117,7 +139,6 @@ private:
         try {
             PrefsFile file(path_, PrefsFile::Access::readWrite);
             values_ = file.Read();
-            file.PrepareToWrite();
             file_ = std::move(file);
             return std::nullopt;
         } catch (const PrefsFile::Failure& failure) {
@@ -135,9 +156,11 @@ private:
 
     fs::path path_ = ProfilePath("prefs.db");
     std::optional<PrefsFile> file_;  // none if it failed to open: a run that has not read it must not write over it
+    bool isReady_ = false;           // for writing: the file is known to be ours, and has been written once
     PrefsFile::Values values_;
     std::set<std::string> unsaved_;
     bool retryDue_ = false;
+    bool isLossTold_ = false;  // since saving last worked
 };
 
 }  // namespace

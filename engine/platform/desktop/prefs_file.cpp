@@ -7,10 +7,7 @@
 namespace engine::desktop {
 namespace {
 
-// How long to wait for another copy of the app to finish its write.
-constexpr int patienceAtStartMs = 500;
-constexpr int patienceInPlayMs = 5;
-constexpr int patienceAtExitMs = 1000;
+constexpr int patienceMs[] = {500, 5, 1000};  // by PrefsFile::Patience
 
 // A commit goes to the log without waiting for the disk. Folding the log into the file does wait, so that is left to
 // the end of the run, unless the log grows to 40 MB.
@@ -66,6 +63,8 @@ PrefsFile::Failure::Failure(int code)
       damaged(code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR) {}
 
 PrefsFile::PrefsFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
+    // SQLite would wait on a pipe for as long as nothing came through it.
+    if (std::error_code error; exists(path, error) && !is_regular_file(path, error)) throw Failure(SQLITE_NOTADB);
     const std::string address =
         "file:" + EscapeForAddress(path.string()) + (access == Access::snapshot ? "?mode=ro&immutable=1" : "");
     sqlite3* opened = nullptr;
@@ -76,7 +75,7 @@ PrefsFile::PrefsFile(const std::filesystem::path& path, Access access) : databas
 
     // Until the file has proved sound, closing it must leave it and its log as they are.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(opened, patienceAtStartMs);
+    SetPatience(Patience::atStart);
     if (access == Access::readWrite) Execute(setUp);
 }
 
@@ -94,7 +93,6 @@ PrefsFile::Values PrefsFile::Read() {
 void PrefsFile::PrepareToWrite() {
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Execute("PRAGMA user_version = 1");
-    sqlite3_busy_timeout(database_.get(), patienceInPlayMs);
 }
 
 void PrefsFile::Write(const Changes& changes) {
@@ -115,8 +113,8 @@ void PrefsFile::Write(const Changes& changes) {
     }
 }
 
-void PrefsFile::PrepareToClose() {
-    sqlite3_busy_timeout(database_.get(), patienceAtExitMs);
+void PrefsFile::SetPatience(Patience patience) {
+    sqlite3_busy_timeout(database_.get(), patienceMs[static_cast<int>(patience)]);
 }
 
 void PrefsFile::Execute(const char* sql) {

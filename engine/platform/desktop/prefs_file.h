@@ -35,8 +35,14 @@ public:
     void PrepareToWrite();
     /// All or none of them are committed when it returns.
     void Write(const Changes& changes);
-    /// Lets the last writes wait longer for another copy of the app, though not so long that quitting seems to hang.
-    void PrepareToClose();
+
+    /// How long a write waits for another copy of the app to finish its own.
+    enum class Patience {
+        atStart,  // as it opens: no frame is drawn yet
+        inPlay,   // no frame may wait long
+        atExit,   // the last writes, though not so long that quitting seems to hang
+    };
+    void SetPatience(Patience patience);
 
 private:
     void Execute(const char* sql);

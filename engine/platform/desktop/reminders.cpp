@@ -25,7 +25,7 @@ void CancelReminders() {
     Record("notify", {"cancel"});
     std::error_code error;
     remove(ProfilePath(fileName), error);
-    if (error) desktop::ReportUnsaved(ProfilePath(fileName), error.message());
+    if (error) desktop::ReportUnwritableLog(ProfilePath(fileName), error.message());
 }
 
 }  // namespace engine

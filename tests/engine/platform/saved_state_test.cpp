@@ -1,5 +1,6 @@
 // The preferences and the settings, and what becomes of them when the profile folder is in a bad way.
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/reminders.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/toast.h"
 #include "tests/support/run_test.h"
 
 namespace engine {
@@ -138,23 +140,79 @@ TEST_F(SavedStateTest, AProfileThatCannotBeCreatedIsPlayedFromMemory) {
     PlayWithoutSaving();
 }
 
-TEST_F(SavedStateTest, ALockedDatabaseIsNotDamagedAndAFailedWriteIsMadeUpFor) {
+TEST_F(SavedStateTest, ALockedDatabaseIsNotDamagedAndEachLossIsToldAndMadeUpFor) {
     SaveRubies();
     auto otherCopy = Meddle("BEGIN EXCLUSIVE");
     Launch();
     EXPECT_EQ(Prefs::GetInt("ruby"), 7);
     PlayWithoutSaving();
     otherCopy.reset();
+    Wait(0.5f);
+    EXPECT_EQ(Stored("ruby"), 8);
 
-    Launch();
-    EXPECT_EQ(Prefs::GetInt("ruby"), 7);
+    // Saving works again, so a second loss is told as the first was.
     otherCopy = Meddle("BEGIN EXCLUSIVE");
-    PlayWithoutSaving();
+    Prefs::SetInt("ruby", 9);
+    Wait(0.5f);
+    ExpectError("cannot write");
     otherCopy.reset();
     Prefs::SetInt("level", 2);
 
     Launch();
-    EXPECT_EQ(Prefs::GetInt("ruby"), 8);
+    EXPECT_EQ(Prefs::GetInt("ruby"), 9);
+    EXPECT_EQ(Prefs::GetInt("level"), 2);
+}
+
+TEST_F(SavedStateTest, ALockHeldAcrossTheStartCostsNoLaterSave) {
+    SaveRubies();
+    auto otherCopy = Meddle("BEGIN IMMEDIATE");
+    Launch(app::BuildList());
+    EXPECT_EQ(Prefs::GetInt("ruby"), 7);
+    Wait(1.5f);  // two seconds in all, with the start's wait for it
+    otherCopy.reset();
+    Wait(1);
+    Prefs::SetInt("ruby", 8);
+    Quit();  // with nothing said: nothing was lost
+    EXPECT_EQ(Stored("ruby"), 8);
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("Không lưu được"))));
+}
+
+TEST_F(SavedStateTest, ALogThatCannotBeWrittenSaysSoAndLosesNoProgress) {
+    for (const char* log : {"analytics.jsonl", "reminders.jsonl"}) fs::create_directories(profile.path() / log / "x");
+    Launch(app::BuildList());
+    Wait(3);
+    Tap("EnterMM");
+    Prefs::SetInt("ruby", 8);
+    Wait(1);
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("Không lưu được"))));
+    EXPECT_THAT(
+        Take("log"),
+        testing::IsSupersetOf({testing::HasSubstr("cannot write " + (profile.path() / "analytics.jsonl").string()),
+                               testing::HasSubstr("cannot write " + (profile.path() / "reminders.jsonl").string())}));
+    Quit();
+    EXPECT_EQ(Stored("ruby"), 8);
+}
+
+TEST_F(SavedStateTest, AFileOfTheProfileThatIsNotAPlainOneHangsNothing) {
+    for (const char* name : {"prefs.db", "settings.json", "analytics.jsonl", "cache/Vesmir.png.part"}) {
+        fs::create_directories((profile.path() / name).parent_path());
+        ASSERT_EQ(mkfifo((profile.path() / name).c_str(), 0600), 0) << name;
+    }
+    const auto play = [this] {
+        alarm(20);  // a hang ends the test
+        Launch(app::BuildList());
+        Wait(3);
+        Tap("EnterMM");
+        Wait(1);
+        Prefs::SetInt("ruby", 8);
+        EXPECT_FALSE(WriteFile(profile.path() / "cache/Vesmir.png", "picture"));
+        Quit();
+        EXPECT_EQ(Stored("ruby"), 8);
+        EXPECT_THAT(Take("error"), testing::ElementsAre(testing::HasSubstr("settings.json: the file cannot be read"),
+                                                        testing::HasSubstr("prefs.db is damaged")));
+        std::exit(HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SavedStateTest, AWriteThatMeetsABriefLockLandsSoonAfterOrAtExitWithNoFurtherWrite) {
@@ -201,6 +259,9 @@ TEST_F(SavedStateTest, SettingsAreOverlaidByTheProfileAndThenByTheCommandLine) {
 }
 
 TEST_F(SavedStateTest, AFaultySettingGetsOneMessageAndCostsNoOther) {
+    std::string unknown = R"({"network": "offline")";
+    for (int i = 0; i < 100'000; ++i) unknown += fmt::format(R"(, "k{}": "")", i);
+    unknown += "}";
     const struct {
         std::string file, argument, message;
     } cases[] = {
@@ -210,6 +271,7 @@ TEST_F(SavedStateTest, AFaultySettingGetsOneMessageAndCostsNoOther) {
         {R"({"adds": "off", "network": "offline"})", "ads=on", "no setting \"adds\""},
         {R"({"network": "offline"})", "ads=maybe", "--set: \"ads\" takes on|off, not \"maybe\""},
         {R"({"network": "offline"})", "ads", "not KEY=VALUE"},
+        {unknown, "ads=on", R"(settings.json: there is no setting "k0", "k1", "k10" and 99997 more; ignoring them)"},
     };
     for (const auto& [file, argument, message] : cases) {
         SCOPED_TRACE(message);
@@ -239,6 +301,23 @@ TEST_F(SavedStateTest, EachNoticeOfTheStartIsSeenInTurn) {
     Wait(2);
     EXPECT_EQ(TextOf("Toast"), storeNotice);
     EXPECT_TRUE(WaitUntil([] { return !Shows("Toast"); }, 5));
+}
+
+TEST_F(SavedStateTest, ANoticeThatIsShowingOrWaitingIsNotQueuedAgain) {
+    Launch();
+    for (const char* notice : {"first", "second", "first", "second"}) ShowToast(notice);
+    std::vector<std::string> seen;
+    Ref<Object> toast;  // the one seen last, until it goes
+    WaitUntil(
+        [&] {
+            if (!toast && Shows("Toast")) {
+                toast = FindNamed("Toast");
+                seen.push_back(TextOf("Toast"));
+            }
+            return false;
+        },
+        10);
+    EXPECT_THAT(seen, testing::ElementsAre("first", "second"));
 }
 
 }  // namespace
