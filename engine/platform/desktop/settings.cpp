@@ -1,5 +1,7 @@
 #include "engine/platform/settings.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -32,9 +34,11 @@ public:
         const std::filesystem::path own = ProfilePath("settings.json");
         if (std::error_code ignored; exists(own, ignored)) {
             for (const auto& [key, value] : Read(own)) Override(own.string(), key, value);
+            RejectUnknown(own.string());
         }
 
         for (const std::string& assignment : desktop::Options().settings) Override(assignment);
+        RejectUnknown("--set");
         if (faulty_) ShowToast("Cài đặt có lỗi. Phần bị lỗi đã được bỏ qua.");
     }
 
@@ -60,7 +64,7 @@ private:
     }
 
     void Override(std::string_view source, const std::string& key, const Json& value) {
-        if (!values_.contains(key)) return Reject(source, fmt::format("there is no setting \"{}\"", key));
+        if (!values_.contains(key)) return unknown_.push_back(key);
         if (!value.is_string()) return Reject(source, fmt::format("\"{}\" takes a text in quotes", key));
         const std::string text = value;
         for (const auto& [name, words] : switches) {
@@ -71,12 +75,24 @@ private:
         values_[key] = text;
     }
 
-    void Reject(std::string_view source, std::string_view fault) {
-        LogError("{}: {}; ignoring it", source, fault);
+    void Reject(std::string_view source, std::string_view fault, std::string_view them = "it") {
+        LogError("{}: {}; ignoring {}", source, fault, them);
         faulty_ = true;
     }
 
+    /// In one line, however many there are.
+    void RejectUnknown(std::string_view source) {
+        constexpr std::size_t namesShown = 3;
+        if (unknown_.empty()) return;
+        const std::size_t shown = std::min(unknown_.size(), namesShown);
+        std::string names = fmt::format("\"{}\"", fmt::join(unknown_.begin(), unknown_.begin() + shown, "\", \""));
+        if (unknown_.size() > shown) names += fmt::format(" and {} more", unknown_.size() - shown);
+        Reject(source, "there is no setting " + names, unknown_.size() == 1 ? "it" : "them");
+        unknown_.clear();
+    }
+
     std::map<std::string, std::string, std::less<>> values_;
+    std::vector<std::string> unknown_;  // keys of the source being read that name no setting
     bool faulty_ = false;
 };
 
