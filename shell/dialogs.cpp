@@ -11,6 +11,12 @@ void ClickAndShow(Object& dialog, bool show) {
     dialog.SetActive(show);
 }
 
+void ClickAndToggle(Dialog& dialog) {
+    const bool isSeen = dialog.IsSeen();
+    dialog.object().SetActive(false);  // so that it opens again as the dialog opened last
+    ClickAndShow(dialog.object(), !isSeen);
+}
+
 void RubyDialog::Open() {
     addRubyDialogCurrentRubyText->text = fmt::format("Bạn đang có {} ruby", Settings().ruby);
     Button& share = *addRubyDialog_FbShare_Button;

@@ -7,6 +7,9 @@ namespace shell {
 
 /// Plays the click sound, and shows or hides the dialog.
 void ClickAndShow(Object& dialog, bool show);
+/// Plays the click sound, and closes the dialog if it is in sight, else opens it: one that another dialog covers is
+/// brought over that one.
+void ClickAndToggle(Dialog& dialog);
 
 /// Tells how many rubies the player has.
 class RubyDialog : public Component {

@@ -15,6 +15,8 @@ public:
 
     /// Open, and covered by a dialog opened since.
     bool IsCovered() const;
+    /// Open, and not covered.
+    bool IsSeen() const { return object().active() && !IsCovered(); }
 
     void Affect(Placement& placement) const override;
 

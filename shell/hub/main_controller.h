@@ -18,7 +18,7 @@ public:
     Ref<RubyDialog> addRubyDialog;
     Ref<RateDialog> rateDialog;
     Ref<Object> noticeDialog;
-    Ref<Object> exitDialog;
+    Ref<Dialog> exitDialog;
     Ref<Object> curtain;  // hides the menu while it waits on a screen that has been turned upright
 
     void OnPlayButtonClick();
@@ -43,9 +43,9 @@ public:
     void OnRateDialogCloseClick() { ClickAndShow(rateDialog->object(), false); }
 
     // Neither button of the exit dialog leaves the app.
-    void OnBackButtonClick() { ClickAndShow(*exitDialog, !exitDialog->activeSelf()); }
-    void OnExitDialogThoatButtonClick() { ClickAndShow(*exitDialog, false); }
-    void OnExitDialogCancelButtonClick() { ClickAndShow(*exitDialog, false); }
+    void OnBackButtonClick() { ClickAndToggle(*exitDialog); }
+    void OnExitDialogThoatButtonClick() { ClickAndShow(exitDialog->object(), false); }
+    void OnExitDialogCancelButtonClick() { ClickAndShow(exitDialog->object(), false); }
 
     void OnSoundButtonClick();
     void ShowLeaderBoard();

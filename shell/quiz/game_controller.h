@@ -28,7 +28,7 @@ public:
     Ref<Object> WarningTryVideoLateText;
     Ref<RubyDialog> addRubyDialog;
     Ref<Object> noticeDialog;
-    Ref<Object> exitDialog;
+    Ref<Dialog> exitDialog;
 
     /// The answer of that number, from 1, was pressed and is wrong.
     Event<int> answeredWrongly;
@@ -53,9 +53,9 @@ public:
     /// "Quiz your friends": takes a screenshot.
     void OnDoBanBeButtonClick();
 
-    void OnBackButtonClick() { ClickAndShow(*exitDialog, !exitDialog->activeSelf()); }
+    void OnBackButtonClick() { ClickAndToggle(*exitDialog); }
     void OnExitDialogThoatButtonClick();
-    void OnExitDialogCancelButtonClick() { ClickAndShow(*exitDialog, false); }
+    void OnExitDialogCancelButtonClick() { ClickAndShow(exitDialog->object(), false); }
 
     void PlayKimbaro() { Play(AdsAll::GameMBR); }
     void PlaySnake() { Play(AdsAll::GameSnake); }

@@ -143,7 +143,7 @@ void AddDialogs(Object& canvas, Hub& hub) {
                                     "Ruby và kỷ lục đã được lưu. Muốn thoát, bạn chỉ cần đóng cửa sổ.");
     AddAnswers(exit, "OnExitDialogThoatButtonClick", "Đã hiểu", {hub, &Hub::OnExitDialogThoatButtonClick},
                "OnExitDialogCancelButtonClick", "Chơi tiếp", {hub, &Hub::OnExitDialogCancelButtonClick});
-    hub.exitDialog = exit.object();
+    hub.exitDialog = exit;
 
     // For a remote configuration that announces a newer version; nothing opens it yet.
     Dialog& upgrade =

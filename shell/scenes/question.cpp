@@ -135,7 +135,7 @@ void AddDialogs(Object& canvas, Quiz& quiz) {
                                     "Về màn hình chính thì chuỗi câu đúng này sẽ kết thúc.");
     AddAnswers(exit, "OnExitDialogThoatButtonClick", "Thoát", {quiz, &Quiz::OnExitDialogThoatButtonClick},
                "OnExitDialogCancelButtonClick", "Chơi tiếp", {quiz, &Quiz::OnExitDialogCancelButtonClick});
-    quiz.exitDialog = exit.object();
+    quiz.exitDialog = exit;
 }
 
 }  // namespace

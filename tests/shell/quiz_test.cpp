@@ -232,6 +232,25 @@ TEST_F(QuizTest, TheExitDialogOpensAloneOverTheOutOfTurnsOneWhichComesBackAfter)
     EXPECT_EQ(TextOf("LuotNguText"), "Số lượt ngu: 1");
 }
 
+TEST_F(QuizTest, BackPressedJustBeforeTheOutOfTurnsDialogWorksTheExitDialogInSight) {
+    OpenGame("OnPlayButtonClick");
+    while (Settings().currentLuotNgu > 1) Answer(false);
+    Answer(false);
+    PressKey("Escape");  // while the out-of-turns dialog is on its way
+    Wait(0.5f);
+    EXPECT_TRUE(Sees("HetLuotNguDialog"));
+    EXPECT_FALSE(Sees("ExitDialog"));
+
+    PressKey("Escape");
+    Wait(0.3f);
+    EXPECT_TRUE(Sees("ExitDialog"));
+    EXPECT_FALSE(Sees("HetLuotNguDialog"));
+    PressKey("Escape");
+    Wait(0.3f);
+    EXPECT_FALSE(Shows("ExitDialog"));
+    EXPECT_TRUE(Sees("HetLuotNguDialog"));
+}
+
 TEST_F(QuizTest, RubiesBestStreakAndSoundSurviveARestart) {
     OpenHub();
     Tap("OnSoundButtonClick");
