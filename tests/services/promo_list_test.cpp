@@ -49,5 +49,16 @@ TEST(PromoListTest, ReadingStopsAtTheLastRecordItTakes) {
     EXPECT_EQ(records.back()._des, "About 31.");
 }
 
+TEST(PromoListTest, AnOverlongLastRecordIsReadOneBytePastTheLongestAndNoFurther) {
+    const std::string list =
+        "The apps.\n*,key,App,https://store.invalid/,pack,5,https://icons.invalid/0.png,About.\n*" +
+        std::string(longestPromoRecord + 1, 'x');  // its last byte lies against the fence
+
+    const Fenced text(list);
+    const std::vector<ClassMyAds> records = ParsePromoList(text.WithFence(), ListOrigin::downloaded);
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].Name, "App");
+}
+
 }  // namespace
 }  // namespace services
