@@ -91,7 +91,7 @@ public:
     }
 
     void SaveBeforeExit() {
-        if (!file_) return;
+        if (!file_ || unsaved_.empty()) return;
         file_->SetPatience(PrefsFile::Patience::atExit);
         try {
             Write();
