@@ -28,22 +28,6 @@ protected:
         OpenHub();
     }
 
-    /// The server takes real time, which frames do not.
-    bool Eventually(const std::function<bool()>& condition) {
-        const auto slowly = [&condition] {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            return condition();
-        };
-        return WaitUntil(slowly, 600);
-    }
-    /// Plays that long, giving the server real time to answer between frames.
-    void Play(float seconds) {
-        for (int frame = 0; frame < seconds * Time::framesPerSecond; ++frame) {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            Frames(1);
-        }
-    }
-
     static int LoadedIcons() {
         const Ref<MyAds> ads = MyAds::GetInstance();
         int count = 0;
