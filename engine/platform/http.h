@@ -26,7 +26,9 @@ public:
         bool done = false;
         Body body;
         std::string error;
-        bool refused = false;  // the answer came, and was refused for what it held: too large, or not what was asked
+        // Asking again would bring the same: the answer was too large or not what was asked, or the host's
+        // certificate is not trusted.
+        bool refused = false;
     };
 
     explicit Answer(std::shared_ptr<const State> state) : state_(std::move(state)) {}

@@ -132,14 +132,35 @@ TEST_F(PromoTest, AnIconRefusedForWhatItHoldsIsAskedForLessAndLessOftenAndAMissi
     server.Serve("/forged.png", PngClaiming({4096, 4096}));
     server.Serve("/text.png", "<html>There is no picture here.</html>");
     server.Serve("/large.png", EncodePng(Picture({144, 144})) + std::string(1 << 20, '\0'));
-    OpenHubWith(Record("forged") + Record("text") + Record("large") + Record("missing"));
+    LoopbackServer untrusted(LoopbackServer::Scheme::untrustedHttps);
+    OpenHubWith(Record("forged") + Record("text") + Record("large") + Record("missing") +
+                Record("untrusted", "https://store.invalid/untrusted", untrusted.Address("/untrusted.png")));
     Play(30);
-    for (const char* refused : {"/forged.png", "/text.png", "/large.png"}) {
-        EXPECT_GE(server.Requests(refused), 2) << refused;
-        EXPECT_LE(server.Requests(refused), 4) << refused;
+    const std::pair<const char*, int> refusals[] = {
+        {"/forged.png", server.Requests("/forged.png")},
+        {"/text.png", server.Requests("/text.png")},
+        {"/large.png", server.Requests("/large.png")},
+        {"a host whose certificate fails", untrusted.Handshakes()},
+    };
+    for (const auto& [refused, requests] : refusals) {
+        EXPECT_GE(requests, 2) << refused;
+        EXPECT_LE(requests, 4) << refused;
     }
     EXPECT_GE(server.Requests("/missing.png"), 12);
     EXPECT_EQ(LoadedIcons(), 0);
+}
+
+TEST_F(PromoTest, IconsFromAHostThatNeverAnswersHoldBackNoOther) {
+    LoopbackServer stalling;
+    std::string list;
+    for (int i = 0; i < 32; ++i) {
+        const std::string name = fmt::format("app{}", i);
+        const std::string icon = i < 4 ? stalling.Stall("/" + name + ".png") : server.Address("/" + name + ".png");
+        if (i >= 4) ServeIcon(name);
+        list += Record(name, "https://store.invalid/" + name, icon);
+    }
+    OpenHubWith(list);
+    EXPECT_TRUE(Eventually([] { return LoadedIcons() == 28; })) << LoadedIcons() << " of the 28 have come";
 }
 
 TEST_F(PromoTest, WithoutAListItWarnsAndItsRetriesDoNotPileUp) {
