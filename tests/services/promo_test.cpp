@@ -61,6 +61,29 @@ TEST_F(PromoTest, TheIconsTakeTurnsOnceAFailedOneHasBeenFetchedAgain) {
     EXPECT_EQ(ShownIcon(), "promo/pack.a");
 }
 
+TEST_F(PromoTest, ARefusedIconIsSkippedAndTheOthersTakeTurnsWhileItRests) {
+    ServeIcon("a");
+    ServeIcon("b");
+    const std::pair<const char*, std::string> refused[] = {
+        {"too wide", server.Serve("/wide.png", EncodePng(Picture({257, 256})))},
+        {"not a web address", "file:///etc/passwd"},
+    };
+    for (const auto& [why, address] : refused) {
+        OpenHubWith(Record("a") + Record("b") + Record("c", "https://store.invalid/c", address));
+        ASSERT_TRUE(Eventually([] { return ShownIcon() == "promo/pack.a"; })) << why;
+        Take("log");
+        std::vector<std::string> shown;
+        for (int second = 0; second < 40; ++second) {
+            Play(1);
+            if (shown.empty() || shown.back() != ShownIcon()) shown.push_back(ShownIcon());
+        }
+        EXPECT_THAT(shown, testing::IsSupersetOf({"promo/pack.a", "promo/pack.b", "promo/pack.a", "promo/pack.b"}))
+            << why;
+        EXPECT_THAT(shown, testing::Each(testing::AnyOf("promo/pack.a", "promo/pack.b"))) << why;
+        EXPECT_THAT(IconRefusals(), testing::SizeIs(testing::Le(5))) << why << ": it rests, longer each time";
+    }
+}
+
 TEST_F(PromoTest, AHostileListReachesNoLocalFileNorAnotherSavedValueAndEndsAtItsFirstMalformedRecord) {
     constexpr const char* rubyKey = "adsfjal.adsfasdf.adsf.ruby";
     Boot();

@@ -294,15 +294,15 @@ private:
 State ReadPackaged(const std::filesystem::path& name) {
     const bool inside = name.is_relative() && std::ranges::count(name, "..") == 0;
     std::optional<std::string> bytes = inside ? ReadFile(AssetPath(name.string())) : std::nullopt;
-    if (!bytes) return Failed("No packaged file is called " + name.string());
+    if (!bytes) return Refused("No packaged file is called " + name.string());
     return {.done = true, .body = std::move(*bytes)};
 }
 
 /// The outcome, if it takes no network to know it.
 std::optional<State> AnswerAtOnce(const std::string& address) {
     if (address.starts_with(assetPrefix)) return ReadPackaged(address.substr(assetPrefix.size()));
-    if (!IsWebAddress(address)) return Failed("Not a web address: " + address);
-    if (IsPlaceholder(address)) return Failed("The address is not set up: " + address);
+    if (!IsWebAddress(address)) return Refused("Not a web address: " + address);
+    if (IsPlaceholder(address)) return Refused("The address is not set up: " + address);
     if (!IsOnline()) return Failed("The device is offline");
     return std::nullopt;
 }

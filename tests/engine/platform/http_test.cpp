@@ -54,11 +54,11 @@ TEST_F(HttpTest, EveryFailureEndsWithItsReasonAndNoBody) {
         {server.Redirect("/loop", "/loop"), "redirects", false},
         {server.Redirect("/sly", "file://" + secret), "protocol", false},
         {untrusted.Address("/icon.png"), "certificate", true},
-        {"file://" + secret, "Not a web address", false},
-        {"https://api.example.invalid/list", "not set up", false},
-        {"asset:missing.txt", "No packaged file", false},
-        {"asset:" + secret, "No packaged file", false},
-        {"asset:../assets/settings.json", "No packaged file", false},
+        {"file://" + secret, "Not a web address", true},
+        {"https://api.example.invalid/list", "not set up", true},
+        {"asset:missing.txt", "No packaged file", true},
+        {"asset:" + secret, "No packaged file", true},
+        {"asset:../assets/settings.json", "No packaged file", true},
     };
     for (const auto& [address, reason, isRefused] : cases) {
         const Download download = Finish(Fetch(address));
