@@ -73,7 +73,7 @@ TEST_F(PromoTest, ARefusedIconIsSkippedAndTheOthersTakeTurnsWhileItRests) {
         ASSERT_TRUE(Eventually([] { return ShownIcon() == "promo/pack.a"; })) << why;
         Take("log");
         std::vector<std::string> shown;
-        for (int second = 0; second < 40; ++second) {
+        for (int second = 0; second < 45; ++second) {
             Play(1);
             if (shown.empty() || shown.back() != ShownIcon()) shown.push_back(ShownIcon());
         }

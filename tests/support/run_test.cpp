@@ -36,7 +36,7 @@ void RunTest::ExpectError(const std::string& text) {
 namespace {
 
 void GiveRealTime() {
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace

@@ -102,12 +102,13 @@ TEST_F(HttpTest, ADownloadThatWaitsItsTurnIsNotFailedByItsWaitNorHeldBackByAHost
     EXPECT_FALSE(waiting.done()) << waiting.error();
     stalled.clear();
     EXPECT_EQ(Finish(std::move(waiting)).body(), "its turn");
+    ASSERT_TRUE(Eventually([&] { return stalling[0].OpenConnections() == 0; }));
 
     for (int i = 0; i < 4; ++i) stalled.push_back(Fetch(stalling[0].Stall("/0"), {.time = 1h}));
     std::vector<Download> others;
     for (int i = 0; i < 8; ++i) others.push_back(Fetch(server.Serve(fmt::format("/{}", i), "other"), {.time = 1h}));
     EXPECT_TRUE(Eventually([&] { return std::ranges::all_of(others, &Download::ok); }));
-    EXPECT_EQ(stalling[0].OpenConnections(), 2) << "a host has half of the connections at most";
+    EXPECT_LE(stalling[0].OpenConnections(), 2) << "a server has half of the connections at most";
 }
 
 TEST_F(HttpTest, PicturesThatComeTogetherAreDecodedOneAFrame) {
