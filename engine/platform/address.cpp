@@ -16,12 +16,15 @@ bool IsWebAddress(std::string_view address) {
     return small.starts_with("http://") || small.starts_with("https://");
 }
 
-bool IsPlaceholder(std::string_view address) {
+std::string ServerOf(std::string_view address) {
     std::string_view rest = address.substr(address.find(':') + 1);
     if (rest.starts_with("//")) rest.remove_prefix(2);
     const std::string_view userHostAndPort = rest.substr(0, rest.find_first_of("/?#"));
-    const std::string_view hostAndPort = Split(userHostAndPort, '@').back();
-    return Lowercase(Split(hostAndPort, ':').front()).ends_with(".invalid");
+    return Lowercase(Split(userHostAndPort, '@').back());
+}
+
+bool IsPlaceholder(std::string_view address) {
+    return Split(ServerOf(address), ':').front().ends_with(".invalid");
 }
 
 std::string EscapeForAddress(std::string_view text) {

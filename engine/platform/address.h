@@ -12,6 +12,9 @@ std::string SchemeOf(std::string_view address);
 /// It begins with "http://" or "https://".
 bool IsWebAddress(std::string_view address);
 
+/// The host or mail domain, with the port if it names one, in small letters: "example.com:8080".
+std::string ServerOf(std::string_view address);
+
 /// Its host or mail domain is under ".invalid", as the shipped ones are: it leads nowhere.
 bool IsPlaceholder(std::string_view address);
 

@@ -26,7 +26,9 @@ public:
         bool done = false;
         Body body;
         std::string error;
-        bool refused = false;  // the answer came, and was refused for what it held: too large, or not what was asked
+        // Asking again would bring the same: the answer was too large or not what was asked, the host's certificate
+        // is not trusted, or the address leads nowhere that may be fetched.
+        bool refused = false;
     };
 
     explicit Answer(std::shared_ptr<const State> state) : state_(std::move(state)) {}
@@ -38,7 +40,8 @@ public:
     /// Empty unless it is ok.
     const Body& body() const { return state_->body; }
     const std::string& error() const { return state_->error; }
-    /// It failed for what the answer held, not for want of one: asking again soon would bring the same.
+    /// It failed for what the address or its answer is, not for want of an answer: asking again soon would bring the
+    /// same.
     bool refused() const { return state_->refused; }
 
 private:

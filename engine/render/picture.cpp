@@ -48,16 +48,84 @@ std::optional<Int2> PngSize(std::string_view bytes) {
     return Int2{side(widthAt), side(heightAt)};
 }
 
+namespace {
+
+/// What libpng's callbacks fill in as it reads.
+struct Decoding {
+    bool interlaced = false;
+    int rowsLeft = -1;  // of all passes; none is known before the header
+    Picture picture;
+};
+
+/// How many rows the picture's passes hold in all. libpng skips a pass that is empty either way.
+int RowsToRead(Int2 size, bool interlaced) {
+    if (!interlaced) return size.y;
+    int rows = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        if (PNG_PASS_COLS(size.x, pass) > 0) rows += static_cast<int>(PNG_PASS_ROWS(size.y, pass));
+    }
+    return rows;
+}
+
+Decoding& DecodingOf(png_structp png) {
+    return *static_cast<Decoding*>(png_get_progressive_ptr(png));
+}
+
+/// Asks for every kind of PNG as 8-bit RGBA.
+void OnHeader(png_structp png, png_infop info) {
+    png_set_expand(png);  // a palette, grey of fewer than 8 bits, and a see-through colour
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+
+    Decoding& decoding = DecodingOf(png);
+    const Int2 size{png_get_image_width(png, info), png_get_image_height(png, info)};
+    decoding.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    decoding.rowsLeft = RowsToRead(size, decoding.interlaced);
+    decoding.picture = Picture(size);
+}
+
+/// Takes a row of a pass, and has libpng stop once the last one is in: what the stream holds past it is never inflated.
+void OnRow(png_structp png, png_bytep row, png_uint_32 rowInPass, int pass) {
+    Decoding& decoding = DecodingOf(png);
+    if (!row || decoding.rowsLeft <= 0) return;
+    Picture& picture = decoding.picture;
+    const bool interlaced = decoding.interlaced;
+    const int y = static_cast<int>(interlaced ? PNG_ROW_FROM_PASS_ROW(rowInPass, pass) : rowInPass);
+    const int columns = static_cast<int>(interlaced ? PNG_PASS_COLS(picture.size.x, pass) : picture.size.x);
+    for (int column = 0; column < columns; ++column) {
+        const int x = static_cast<int>(interlaced ? PNG_COL_FROM_PASS_COL(column, pass) : column);
+        const png_bytep channels = row + 4 * column;
+        picture.At(x, y) = {channels[0], channels[1], channels[2], channels[3]};
+    }
+    if (--decoding.rowsLeft == 0) png_process_data_pause(png, /*save=*/0);
+}
+
+/// False if libpng finds the bytes damaged. On an error libpng jumps back here, so this holds nothing to destroy.
+bool Feed(png_structp png, png_infop info, std::string_view bytes) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())), bytes.size());
+    return true;
+}
+
+}  // namespace
+
 std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest) {
     const std::optional<Int2> size = PngSize(bytes);
     if (!size || glm::any(glm::greaterThan(*size, glm::min(largest, textureSideLimit)))) return std::nullopt;
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    image.format = PNG_FORMAT_RGBA;
-    Picture picture({static_cast<int>(image.width), static_cast<int>(image.height)});
-    const bool isRead = png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr);
-    png_image_free(&image);
-    return isRead ? std::optional(std::move(picture)) : std::nullopt;
+
+    const auto jumpBack = [](png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); };
+    const auto ignore = [](png_structp, png_const_charp) {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignore);
+    png_infop info = png_create_info_struct(png);
+    Decoding decoding;
+    // Text, colour profiles and the like are skipped unread: they may inflate to far more than the pixels.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_progressive_read_fn(png, &decoding, OnHeader, OnRow, nullptr);
+    const bool isRead = info && Feed(png, info, bytes) && decoding.rowsLeft == 0;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return isRead ? std::optional(std::move(decoding.picture)) : std::nullopt;
 }
 
 std::string EncodePng(const Picture& picture) {

@@ -51,9 +51,9 @@ void MyAds::OnFrame() {
 
     if (_numberAds() == 0) {
         if (Every(retrySeconds) && !refusals_.Rests(url)) InitAds();
-    } else if (_numAdsLoaded == _numberAds()) {
-        if (!Every(rotationSeconds)) return;
-        ShowIcon((_indexAds + 1) % _numAdsLoaded);
+    } else if (_numAdsLoaded + RestingIcons() == _numberAds()) {
+        if (!Every(rotationSeconds) || _numAdsLoaded == 0) return;
+        ShowIcon(NextLoadedIcon());
         animator->Play("Appear");
     } else if (Every(retrySeconds)) {
         FetchMissingIcons();
@@ -117,6 +117,20 @@ void MyAds::TakeList(const std::string& text) {
 
 // The icons.
 
+int MyAds::RestingIcons() const {
+    int resting = 0;
+    for (int i = 0; i < _numberAds(); ++i) resting += !SpriteAdsGame[i] && refusals_.Rests(App(i).LinkImage) ? 1 : 0;
+    return resting;
+}
+
+int MyAds::NextLoadedIcon() const {
+    for (int step = 1; step < _numberAds(); ++step) {
+        const int index = (_indexAds + step) % _numberAds();
+        if (SpriteAdsGame[index]) return index;
+    }
+    return _indexAds;
+}
+
 void MyAds::FetchMissingIcons() {
     for (int i = 0; i < _numberAds(); ++i) {
         const std::string& address = App(i).LinkImage;
@@ -133,7 +147,7 @@ void MyAds::CollectIcons() {
         if (download.refused()) refusals_.Refuse(app.LinkImage);
         SpriteAdsGame[index] = IconFrom(download, app);
         ListGame->Child(index).Find("Icon")->Get<Sprite>()->image = SpriteAdsGame[index];
-        if (index == 0) ShowIcon(0);
+        if (index == 0 || (SpriteAdsGame[index] && !SpriteAdsGame[_indexAds])) ShowIcon(index);
     }
     std::erase_if(iconDownloads_, [](const auto& entry) { return entry.second.done(); });
 }

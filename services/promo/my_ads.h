@@ -64,6 +64,10 @@ private:
     bool Every(float seconds);
     void CollectList();
     void TakeList(const std::string& text);
+    /// The icons that were refused, and rest before they are asked for again: they count as in, and are skipped.
+    int RestingIcons() const;
+    /// The next record after the one showing that has its icon, in turn.
+    int NextLoadedIcon() const;
     void FetchMissingIcons();
     void CollectIcons();
     void ShowIcon(int index);

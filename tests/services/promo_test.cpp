@@ -28,22 +28,6 @@ protected:
         OpenHub();
     }
 
-    /// The server takes real time, which frames do not.
-    bool Eventually(const std::function<bool()>& condition) {
-        const auto slowly = [&condition] {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            return condition();
-        };
-        return WaitUntil(slowly, 600);
-    }
-    /// Plays that long, giving the server real time to answer between frames.
-    void Play(float seconds) {
-        for (int frame = 0; frame < seconds * Time::framesPerSecond; ++frame) {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            Frames(1);
-        }
-    }
-
     static int LoadedIcons() {
         const Ref<MyAds> ads = MyAds::GetInstance();
         int count = 0;
@@ -75,6 +59,29 @@ TEST_F(PromoTest, TheIconsTakeTurnsOnceAFailedOneHasBeenFetchedAgain) {
     EXPECT_THAT(Take("analytics"), Contains("Myads|NativeAds|pack.b"));
     Wait(7);
     EXPECT_EQ(ShownIcon(), "promo/pack.a");
+}
+
+TEST_F(PromoTest, ARefusedIconIsSkippedAndTheOthersTakeTurnsWhileItRests) {
+    ServeIcon("a");
+    ServeIcon("b");
+    const std::pair<const char*, std::string> refused[] = {
+        {"too wide", server.Serve("/wide.png", EncodePng(Picture({257, 256})))},
+        {"not a web address", "file:///etc/passwd"},
+    };
+    for (const auto& [why, address] : refused) {
+        OpenHubWith(Record("a") + Record("b") + Record("c", "https://store.invalid/c", address));
+        ASSERT_TRUE(Eventually([] { return ShownIcon() == "promo/pack.a"; })) << why;
+        Take("log");
+        std::vector<std::string> shown;
+        for (int second = 0; second < 45; ++second) {
+            Play(1);
+            if (shown.empty() || shown.back() != ShownIcon()) shown.push_back(ShownIcon());
+        }
+        EXPECT_THAT(shown, testing::IsSupersetOf({"promo/pack.a", "promo/pack.b", "promo/pack.a", "promo/pack.b"}))
+            << why;
+        EXPECT_THAT(shown, testing::Each(testing::AnyOf("promo/pack.a", "promo/pack.b"))) << why;
+        EXPECT_THAT(IconRefusals(), testing::SizeIs(testing::Le(5))) << why << ": it rests, longer each time";
+    }
 }
 
 TEST_F(PromoTest, AHostileListReachesNoLocalFileNorAnotherSavedValueAndEndsAtItsFirstMalformedRecord) {
@@ -148,14 +155,35 @@ TEST_F(PromoTest, AnIconRefusedForWhatItHoldsIsAskedForLessAndLessOftenAndAMissi
     server.Serve("/forged.png", PngClaiming({4096, 4096}));
     server.Serve("/text.png", "<html>There is no picture here.</html>");
     server.Serve("/large.png", EncodePng(Picture({144, 144})) + std::string(1 << 20, '\0'));
-    OpenHubWith(Record("forged") + Record("text") + Record("large") + Record("missing"));
+    LoopbackServer untrusted(LoopbackServer::Scheme::untrustedHttps);
+    OpenHubWith(Record("forged") + Record("text") + Record("large") + Record("missing") +
+                Record("untrusted", "https://store.invalid/untrusted", untrusted.Address("/untrusted.png")));
     Play(30);
-    for (const char* refused : {"/forged.png", "/text.png", "/large.png"}) {
-        EXPECT_GE(server.Requests(refused), 2) << refused;
-        EXPECT_LE(server.Requests(refused), 4) << refused;
+    const std::pair<const char*, int> refusals[] = {
+        {"/forged.png", server.Requests("/forged.png")},
+        {"/text.png", server.Requests("/text.png")},
+        {"/large.png", server.Requests("/large.png")},
+        {"a host whose certificate fails", untrusted.Handshakes()},
+    };
+    for (const auto& [refused, requests] : refusals) {
+        EXPECT_GE(requests, 2) << refused;
+        EXPECT_LE(requests, 4) << refused;
     }
     EXPECT_GE(server.Requests("/missing.png"), 12);
     EXPECT_EQ(LoadedIcons(), 0);
+}
+
+TEST_F(PromoTest, IconsFromAHostThatNeverAnswersHoldBackNoOther) {
+    LoopbackServer stalling;
+    std::string list;
+    for (int i = 0; i < 32; ++i) {
+        const std::string name = fmt::format("app{}", i);
+        const std::string icon = i < 4 ? stalling.Stall("/" + name + ".png") : server.Address("/" + name + ".png");
+        if (i >= 4) ServeIcon(name);
+        list += Record(name, "https://store.invalid/" + name, icon);
+    }
+    OpenHubWith(list);
+    EXPECT_TRUE(Eventually([] { return LoadedIcons() == 28; })) << LoadedIcons() << " of the 28 have come";
 }
 
 TEST_F(PromoTest, WithoutAListItWarnsAndItsRetriesDoNotPileUp) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "tests/support/self_signed_tls.h"
 
 namespace {
 
@@ -17,9 +18,16 @@ std::string Head(std::string_view status, std::string_view header) {
     return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\n{}\r\n\r\n", status, header);
 }
 
+std::string Page(const std::string& body) {
+    return Head("200 OK", fmt::format("Content-Length: {}", body.size())) + body;
+}
+
 }  // namespace
 
-LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)), closing_(eventfd(0, 0)) {
+LoopbackServer::LoopbackServer(Scheme scheme)
+    : tls_(scheme == Scheme::untrustedHttps ? std::make_unique<SelfSignedTls>() : nullptr),
+      listener_(socket(AF_INET, SOCK_STREAM, 0)),
+      closing_(eventfd(0, 0)) {
     setenv("no_proxy", "127.0.0.1", /*overwrite=*/1);  // whatever proxy the machine has, it cannot reach us
 
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -34,18 +42,23 @@ LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)), c
 
 LoopbackServer::~LoopbackServer() {
     eventfd_write(closing_, 1);
+    {
+        const std::lock_guard lock(mutex_);
+        isClosing_ = true;
+    }
+    releasedOrClosing_.notify_all();
     thread_.join();
+    for (Connection& connection : connections_) connection.thread.join();
     close(listener_);
     close(closing_);
 }
 
 std::string LoopbackServer::Address(const std::string& path) const {
-    return fmt::format("http://127.0.0.1:{}{}", port_, path);
+    return fmt::format("{}://127.0.0.1:{}{}", tls_ ? "https" : "http", port_, path);
 }
 
 std::string LoopbackServer::Serve(const std::string& path, const std::string& body) {
-    const std::string reply = Head("200 OK", fmt::format("Content-Length: {}", body.size())) + body;
-    return Route(path, [this, reply](int connection) { Send(connection, reply); });
+    return Route(path, [this, reply = Page(body)](int connection) { Send(connection, reply); });
 }
 
 std::string LoopbackServer::Redirect(const std::string& path, const std::string& target) {
@@ -64,9 +77,47 @@ std::string LoopbackServer::Flood(const std::string& path) {
     });
 }
 
+std::string LoopbackServer::Declare(const std::string& path, std::size_t bodyBytes) {
+    return Route(path, [this, bodyBytes](int connection) {
+        if (Send(connection, Head("200 OK", fmt::format("Content-Length: {}", bodyBytes)))) Receive(connection);
+    });
+}
+
+std::string LoopbackServer::Hold(const std::string& path, const std::string& body) {
+    return Route(path, [this, reply = Page(body)](int connection) {
+        std::unique_lock lock(mutex_);
+        releasedOrClosing_.wait(lock, [this] { return isReleased_ || isClosing_; });
+        lock.unlock();
+        Send(connection, reply);
+    });
+}
+
+void LoopbackServer::Release() {
+    {
+        const std::lock_guard lock(mutex_);
+        isReleased_ = true;
+    }
+    releasedOrClosing_.notify_all();
+}
+
 int LoopbackServer::Requests(const std::string& path) {
     const std::lock_guard lock(mutex_);
     return requests_[path];
+}
+
+int LoopbackServer::OpenConnections() {
+    const std::lock_guard lock(mutex_);
+    return openConnections_;
+}
+
+int LoopbackServer::MostOpenConnections() {
+    const std::lock_guard lock(mutex_);
+    return mostOpenConnections_;
+}
+
+int LoopbackServer::Handshakes() {
+    const std::lock_guard lock(mutex_);
+    return handshakes_;
 }
 
 std::string LoopbackServer::Route(const std::string& path, Answer answer) {
@@ -77,11 +128,41 @@ std::string LoopbackServer::Route(const std::string& path, Answer answer) {
 
 void LoopbackServer::Run() {
     while (Await(listener_, POLLIN)) {
-        const int connection = accept(listener_, nullptr, nullptr);
-        if (connection < 0) continue;
-        Handle(connection);
-        close(connection);
+        const int socket = accept(listener_, nullptr, nullptr);
+        if (socket < 0) continue;
+        JoinEnded();
+        const std::lock_guard lock(mutex_);
+        mostOpenConnections_ = std::max(mostOpenConnections_, ++openConnections_);
+        Connection& connection = connections_.emplace_back();
+        connection.thread = std::thread(&LoopbackServer::Attend, this, std::ref(connection), socket);
     }
+}
+
+void LoopbackServer::Attend(Connection& connection, int socket) {
+    if (!tls_) {
+        Handle(socket);
+    } else {
+        std::unique_lock lock(mutex_);
+        ++handshakes_;
+        lock.unlock();
+        tls_->ShakeHands(socket, [this, socket](short events) { return Await(socket, events); });
+    }
+    close(socket);
+    const std::lock_guard lock(mutex_);
+    --openConnections_;
+    connection.isOver = true;
+}
+
+void LoopbackServer::JoinEnded() {
+    std::list<Connection> ended;
+    std::unique_lock lock(mutex_);
+    for (auto connection = connections_.begin(); connection != connections_.end();) {
+        const auto next = std::next(connection);
+        if (connection->isOver) ended.splice(ended.end(), connections_, connection);
+        connection = next;
+    }
+    lock.unlock();
+    for (Connection& connection : ended) connection.thread.join();
 }
 
 void LoopbackServer::Handle(int connection) {

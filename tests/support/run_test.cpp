@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 using namespace engine;
 
 RunTest::~RunTest() {
@@ -29,6 +31,29 @@ std::vector<std::string> RunTest::Take(const std::string& kind) {
 
 void RunTest::ExpectError(const std::string& text) {
     EXPECT_THAT(Take("error"), testing::ElementsAre(testing::HasSubstr(text)));
+}
+
+namespace {
+
+void GiveRealTime() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+bool RunTest::Eventually(const std::function<bool()>& condition) {
+    const auto slowly = [&condition] {
+        GiveRealTime();
+        return condition();
+    };
+    return WaitUntil(slowly, 600);
+}
+
+void RunTest::Play(float seconds) {
+    for (int frame = 0; frame < seconds * Time::framesPerSecond; ++frame) {
+        GiveRealTime();
+        Frames(1);
+    }
 }
 
 bool RunTest::Shows(const std::string& name) {

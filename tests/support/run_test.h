@@ -22,6 +22,12 @@ protected:
     /// Exactly one error has been logged since the last look, and it contains that text.
     void ExpectError(const std::string& text);
 
+    // A server and the network take real time, which frames do not: these give them some between frames.
+    /// Runs frames until the condition holds, for ten minutes of game time and some seconds of real time at least.
+    bool Eventually(const std::function<bool()>& condition);
+    /// Plays that many seconds of game time.
+    void Play(float seconds);
+
     /// Whether an object of that name is active.
     static bool Shows(const std::string& name);
     /// Whether anything of the active object of that name is drawn, and not faded out to nothing.

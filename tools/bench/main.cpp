@@ -153,44 +153,61 @@ void MeasureMoments() {
     }
 }
 
-/// The hub's worst frame while the cross-promotion panel takes its list and icons: the packaged ones, fetched again,
-/// and what a hostile server sends. That list is missing until the hub is open, so the panel fetches it there.
-void MeasurePromoDownloads() {
-    LoopbackServer server;
-    std::string list;
-    for (int i = 0; i < 32; ++i) {
-        const std::string icon = server.Serve(fmt::format("/{}.png", i), PngClaiming({4096, 4096}));
-        list += fmt::format("*,k{0},App {0},https://store.invalid/{0},pack.{0},5,{1},About {0}.\n", i, icon);
+/// Of three runs' worst frames in the hub, the least: a busy machine adds hiccups of its own. The list is missing until
+/// the hub is open, so the panel fetches it there; an empty one stands for the packaged list, fetched again.
+double HubsWorstFrame(LoopbackServer& server, const std::string& list) {
+    static int lists = 0;
+    double worst = INFINITY;
+    for (int run = 0; run < 3; ++run) {
+        const std::string path = fmt::format("/list{}", ++lists);
+        Harness player;
+        player.options.settings = {"ads=off",
+                                   "promoList=" + (list.empty() ? "asset:promo/list.txt" : server.Address(path))};
+        player.Launch(app::BuildList());
+        player.Wait(2.1f);
+        player.Tap("EnterMM");
+        if (list.empty())
+            services::MyAds::GetInstance()->InitAds();
+        else
+            server.Serve(path, list);
+        player.TakeStats();
+        for (int frame = 0; frame < 20 * Time::framesPerSecond; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server's time to answer
+            player.Frames(1);
+        }
+        worst = std::min(worst, player.TakeStats().maxMs);
     }
+    return worst;
+}
+
+/// A list of apps whose icons the host serves, each at a path of its own, or that it leaves unanswered.
+std::string PromoList(LoopbackServer& host, const std::string& kind, int count, const std::string& icon = "") {
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        const std::string path = fmt::format("/{}{}.png", kind, i);
+        const std::string address = icon.empty() ? host.Address(path) : host.Serve(path, icon);
+        list += fmt::format("*,k{0},App {0},https://store.invalid/{0},pack.{0},5,{1},About {0}.\n", i, address);
+    }
+    return list;
+}
+
+/// The hub's worst frame while the cross-promotion panel takes its list and icons: the packaged ones, and what a
+/// hostile server sends.
+void MeasurePromoDownloads() {
+    LoopbackServer server, untrusted(LoopbackServer::Scheme::untrustedHttps);
+    const Picture plain({144, 144}, {200, 80, 40, 255});
+    const std::string forged = PromoList(server, "forged", 32, PngClaiming({4096, 4096}));
     const std::pair<const char*, std::string> cases[] = {
         {"the packaged list and icons", ""},
-        {"32 icons claiming 4096 x 4096", list},
-        {"a 7 MB list", list + std::string(7 << 20, ' ')},
+        {"32 icons claiming 4096 x 4096", forged},
+        {"a 7 MB list", forged + std::string(7 << 20, ' ')},
+        {"4 icons with 63 text chunks of 7.9 MB", PromoList(server, "texts", 4, PngWithTexts(plain, 63, 7'900'000))},
+        {"4 icons whose pixels inflate to 500 MB",
+         PromoList(server, "pixels", 4, PngWithTrailingPixels(plain, 500 << 20))},
+        {"4 icons from a host whose certificate fails", PromoList(untrusted, "untrusted", 4)},
     };
-    int lists = 0;
-    for (const auto& [name, body] : cases) {
-        double worst = INFINITY;  // of the runs' worst frames, the least: a busy machine adds hiccups of its own
-        for (int run = 0; run < 3; ++run) {
-            const std::string path = fmt::format("/list{}", ++lists);
-            Harness player;
-            player.options.settings = {"ads=off",
-                                       "promoList=" + (body.empty() ? "asset:promo/list.txt" : server.Address(path))};
-            player.Launch(app::BuildList());
-            player.Wait(2.1f);
-            player.Tap("EnterMM");
-            if (body.empty())
-                services::MyAds::GetInstance()->InitAds();
-            else
-                server.Serve(path, body);
-            player.TakeStats();
-            for (int frame = 0; frame < 20 * Time::framesPerSecond; ++frame) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the server's time to answer
-                player.Frames(1);
-            }
-            worst = std::min(worst, player.TakeStats().maxMs);
-        }
-        Row(fmt::format("hub, fetching {}: worst frame's work", name), worst, "ms", 2);
-    }
+    for (const auto& [name, list] : cases)
+        Row(fmt::format("hub, fetching {}: worst frame's work", name), HubsWorstFrame(server, list), "ms", 2);
 }
 
 void MeasureMemory() {

@@ -4,7 +4,11 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <deque>
 #include <list>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/run_state.h"
@@ -19,10 +23,16 @@ using State = Download::State;
 constexpr std::string_view assetPrefix = "asset:";
 constexpr const char* webSchemes = "http,https";
 constexpr long redirectLimit = 5;
-constexpr long mostConnections = 4;  // at once: starting each costs its frame some 0.1 ms, and the rest wait
+constexpr std::size_t mostTransfers = 4;   // at once, each on a connection of its own; the rest wait their turn
+constexpr int mostTransfersToAServer = 2;  // so that one that never answers holds back no other
+constexpr int longestPollMs = 1000;        // of the network thread, when nothing wakes it sooner
 
 State Failed(std::string error) {
     return {.done = true, .error = std::move(error)};
+}
+
+State Refused(std::string reason) {
+    return {.done = true, .error = std::move(reason), .refused = true};
 }
 
 /// libcurl, opened when the first download starts: linked, it and the dozens of libraries that it needs would add some
@@ -49,6 +59,8 @@ public:
     decltype(&curl_multi_remove_handle) multiRemoveHandle =
         Find<decltype(multiRemoveHandle)>("curl_multi_remove_handle");
     decltype(&curl_multi_perform) multiPerform = Find<decltype(multiPerform)>("curl_multi_perform");
+    decltype(&curl_multi_poll) multiPoll = Find<decltype(multiPoll)>("curl_multi_poll");
+    decltype(&curl_multi_wakeup) multiWakeup = Find<decltype(multiWakeup)>("curl_multi_wakeup");
     decltype(&curl_multi_info_read) multiInfoRead = Find<decltype(multiInfoRead)>("curl_multi_info_read");
     decltype(&curl_multi_cleanup) multiCleanup = Find<decltype(multiCleanup)>("curl_multi_cleanup");
 
@@ -63,21 +75,37 @@ private:
     }
 };
 
+/// A download that has been asked for, and the number by which its answer comes back.
+struct Request {
+    std::uint64_t id;
+    std::string address;
+    DownloadLimits limits;
+};
+
+struct Reply {
+    std::uint64_t id;
+    State state;
+};
+
 /// One request, which curl works on for as long as this lives.
 class Transfer {
 public:
-    Transfer(const Curl& curl, CURLM* client, const std::string& address, DownloadLimits limits,
-             std::weak_ptr<State> state)
-        : curl_(curl), client_(client), sizeLimit_(limits.bytes), state_(std::move(state)) {
-        curl_.easySetopt(handle_, CURLOPT_URL, address.c_str());
+    Transfer(const Curl& curl, CURLM* client, const Request& request)
+        : curl_(curl),
+          client_(client),
+          id_(request.id),
+          server_(ServerOf(request.address)),
+          sizeLimit_(request.limits.bytes) {
+        curl_.easySetopt(handle_, CURLOPT_URL, request.address.c_str());
         curl_.easySetopt(handle_, CURLOPT_PROTOCOLS_STR, webSchemes);
         curl_.easySetopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, webSchemes);
         curl_.easySetopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_.easySetopt(handle_, CURLOPT_MAXREDIRS, redirectLimit);
-        curl_.easySetopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+        curl_.easySetopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.time.count()));
         curl_.easySetopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up to end
+        curl_.easySetopt(handle_, CURLOPT_ERRORBUFFER, errorText_);
         // so that an answer which says how long it is can be refused before it comes
-        curl_.easySetopt(handle_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes));
+        curl_.easySetopt(handle_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.limits.bytes));
         curl_.easySetopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_.easySetopt(handle_, CURLOPT_WRITEDATA, this);
         curl_.multiAddHandle(client_, handle_);
@@ -89,11 +117,20 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
+    std::uint64_t id() const { return id_; }
     CURL* handle() const { return handle_; }
-    bool cancelled() const { return state_.expired(); }
+    const std::string& server() const { return server_; }
 
-    void Finish(CURLcode code) {
-        if (const auto state = state_.lock()) *state = Outcome(code);
+    State Outcome(CURLcode code) {
+        if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED)
+            return Refused(fmt::format("The answer is larger than {} bytes", sizeLimit_));
+        if (code == CURLE_PEER_FAILED_VERIFICATION)
+            return Refused(fmt::format("The host's certificate is not trusted: {}", errorText_));
+        if (code != CURLE_OK) return Failed(curl_.easyStrerror(code));
+        long status = 0;
+        curl_.easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        if (status / 100 != 2) return Failed(fmt::format("HTTP status {}", status));
+        return {.done = true, .body = std::move(body_)};
     }
 
 private:
@@ -104,72 +141,168 @@ private:
         return count;
     }
 
-    State Outcome(CURLcode code) {
-        if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
-            State tooLarge = Failed(fmt::format("The answer is larger than {} bytes", sizeLimit_));
-            tooLarge.refused = true;
-            return tooLarge;
-        }
-        if (code != CURLE_OK) return Failed(curl_.easyStrerror(code));
-        long status = 0;
-        curl_.easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-        if (status / 100 != 2) return Failed(fmt::format("HTTP status {}", status));
-        return {.done = true, .body = std::move(body_)};
-    }
-
     const Curl& curl_;
     CURLM* client_;
     CURL* handle_ = curl_.easyInit();
+    std::uint64_t id_;
+    std::string server_;
     std::size_t sizeLimit_;
-    std::weak_ptr<State> state_;
     std::string body_;
+    char errorText_[CURL_ERROR_SIZE] = "";
 };
 
+/// Runs curl's transfers on a thread of its own, so that no frame waits on connecting, TLS or reading the CA bundle.
+/// It starts four at most at once, two of them to one server, and the others in turn: a transfer's time limit counts
+/// from its start, not from the wait before it.
+class Network {
+public:
+    explicit Network(const Curl& curl) : curl_(curl), client_(curl.multiInit(), curl.multiCleanup) {
+        // Never reached by the transfers themselves: it has curl close idle connections to make room.
+        curl_.multiSetopt(client_.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(mostTransfers));
+        thread_ = std::thread(&Network::Run, this);
+    }
+    ~Network() {
+        Post([this] { isClosing_ = true; });
+        thread_.join();
+    }
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+
+    // For the frame loop.
+    void Ask(Request request) {
+        Post([&] { requests_.push_back(std::move(request)); });
+    }
+    void Cancel(const std::vector<std::uint64_t>& ids) {
+        Post([&] { cancellations_.insert(cancellations_.end(), ids.begin(), ids.end()); });
+    }
+    std::vector<Reply> TakeReplies() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(replies_, {});
+    }
+
+private:
+    void Post(const std::function<void()>& write) {
+        {
+            const std::lock_guard lock(mutex_);
+            write();
+        }
+        curl_.multiWakeup(client_.get());
+    }
+
+    // On the network thread.
+    void Run() {
+        while (TakeMail()) {
+            int running = 0;
+            curl_.multiPerform(client_.get(), &running);
+            CollectEnded();
+            StartWaiting();
+            curl_.multiPoll(client_.get(), nullptr, 0, longestPollMs, nullptr);
+        }
+        running_.clear();
+    }
+
+    /// False once the network is closing.
+    bool TakeMail() {
+        std::vector<Request> requests;
+        std::vector<std::uint64_t> cancellations;
+        {
+            const std::lock_guard lock(mutex_);
+            if (isClosing_) return false;
+            requests.swap(requests_);
+            cancellations.swap(cancellations_);
+        }
+        std::ranges::move(requests, std::back_inserter(waiting_));
+        for (const std::uint64_t id : cancellations) {
+            std::erase_if(waiting_, [id](const Request& request) { return request.id == id; });
+            running_.remove_if([id](const Transfer& transfer) { return transfer.id() == id; });
+        }
+        return true;
+    }
+
+    void StartWaiting() {
+        for (auto request = waiting_.begin(); request != waiting_.end() && running_.size() < mostTransfers;) {
+            if (std::ranges::count(running_, ServerOf(request->address), &Transfer::server) < mostTransfersToAServer) {
+                running_.emplace_back(curl_, client_.get(), *request);
+                request = waiting_.erase(request);
+            } else {
+                ++request;
+            }
+        }
+    }
+
+    void CollectEnded() {
+        std::vector<Reply> replies;
+        int left = 0;
+        while (const CURLMsg* message = curl_.multiInfoRead(client_.get(), &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto transfer = std::ranges::find(running_, message->easy_handle, &Transfer::handle);
+            replies.push_back({transfer->id(), transfer->Outcome(message->data.result)});
+            running_.erase(transfer);
+        }
+        const std::lock_guard lock(mutex_);
+        std::ranges::move(replies, std::back_inserter(replies_));
+    }
+
+    const Curl& curl_;
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> client_;
+    std::mutex mutex_;  // guards the mail: the four below
+    std::vector<Request> requests_;
+    std::vector<std::uint64_t> cancellations_;
+    std::vector<Reply> replies_;
+    bool isClosing_ = false;
+    std::deque<Request> waiting_;  // only the network thread touches these two
+    std::list<Transfer> running_;
+    std::thread thread_;
+};
+
+/// The frame loop's side of the downloads: it alone writes the answers' states, as their replies come in.
 class Client {
 public:
     Download Start(const std::string& address, DownloadLimits limits) {
         const Curl* curl = Curl::Open();
         if (!curl) return Download(std::make_shared<State>(Failed("There is no libcurl to download with")));
-        if (!handle_) {
-            handle_ = {curl->multiInit(), curl->multiCleanup};
-            curl->multiSetopt(handle_.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, mostConnections);
-        }
+        if (!network_) network_ = std::make_unique<Network>(*curl);
         const auto state = std::make_shared<State>();
-        transfers_.emplace_back(*curl, handle_.get(), address, limits, state);
+        waiting_.emplace(nextId_, state);
+        network_->Ask({nextId_++, address, limits});
         return Download(state);
     }
 
     void Poll() {
-        transfers_.remove_if([](const Transfer& transfer) { return transfer.cancelled(); });
-        if (transfers_.empty()) return;
-
-        const Curl& curl = *Curl::Open();  // there are transfers, so it has been opened
-        int remaining = 0;
-        curl.multiPerform(handle_.get(), &remaining);
-        while (const CURLMsg* ended = curl.multiInfoRead(handle_.get(), &remaining)) {
-            const auto transfer = std::ranges::find(transfers_, ended->easy_handle, &Transfer::handle);
-            transfer->Finish(ended->data.result);
-            transfers_.erase(transfer);
+        if (!network_) return;
+        std::vector<std::uint64_t> dropped;
+        std::erase_if(waiting_, [&dropped](const auto& entry) {
+            if (!entry.second.expired()) return false;
+            dropped.push_back(entry.first);
+            return true;
+        });
+        if (!dropped.empty()) network_->Cancel(dropped);
+        for (Reply& reply : network_->TakeReplies()) {
+            const auto entry = waiting_.find(reply.id);
+            if (entry == waiting_.end()) continue;  // dropped since
+            if (const std::shared_ptr<State> state = entry->second.lock()) *state = std::move(reply.state);
+            waiting_.erase(entry);
         }
     }
 
 private:
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> handle_{nullptr, nullptr};
-    std::list<Transfer> transfers_;
+    std::map<std::uint64_t, std::weak_ptr<State>> waiting_;  // for their replies, by request
+    std::uint64_t nextId_ = 0;
+    std::unique_ptr<Network> network_;  // from the first download on; it ends with the run
 };
 
 State ReadPackaged(const std::filesystem::path& name) {
     const bool inside = name.is_relative() && std::ranges::count(name, "..") == 0;
     std::optional<std::string> bytes = inside ? ReadFile(AssetPath(name.string())) : std::nullopt;
-    if (!bytes) return Failed("No packaged file is called " + name.string());
+    if (!bytes) return Refused("No packaged file is called " + name.string());
     return {.done = true, .body = std::move(*bytes)};
 }
 
 /// The outcome, if it takes no network to know it.
 std::optional<State> AnswerAtOnce(const std::string& address) {
     if (address.starts_with(assetPrefix)) return ReadPackaged(address.substr(assetPrefix.size()));
-    if (!IsWebAddress(address)) return Failed("Not a web address: " + address);
-    if (IsPlaceholder(address)) return Failed("The address is not set up: " + address);
+    if (!IsWebAddress(address)) return Refused("Not a web address: " + address);
+    if (IsPlaceholder(address)) return Refused("The address is not set up: " + address);
     if (!IsOnline()) return Failed("The device is offline");
     return std::nullopt;
 }

@@ -1,6 +1,9 @@
 // Downloads, against a real server.
 #include "engine/platform/http.h"
 
+#include <numeric>
+#include <thread>
+
 #include "engine/core/files.h"
 #include "tests/support/forged_png.h"
 #include "tests/support/loopback_server.h"
@@ -37,26 +40,75 @@ TEST_F(HttpTest, ABodyArrivesWholeAlsoThroughARedirect) {
 TEST_F(HttpTest, EveryFailureEndsWithItsReasonAndNoBody) {
     const std::string secret = profile.path() / "secret";
     WriteFile(secret, "secret");
-    const std::pair<std::string, std::string> cases[] = {
-        {server.Address("/missing"), "404"},
-        {LoopbackServer().Address("/gone"), "connect"},
-        {server.Flood("/endless"), "larger than"},
-        {server.Serve("/large", std::string((8 << 20) + 1, 'x')), "larger than"},
-        {server.Redirect("/loop", "/loop"), "redirects"},
-        {server.Redirect("/sly", "file://" + secret), "protocol"},
-        {"file://" + secret, "Not a web address"},
-        {"https://api.example.invalid/list", "not set up"},
-        {"asset:missing.txt", "No packaged file"},
-        {"asset:" + secret, "No packaged file"},
-        {"asset:../assets/settings.json", "No packaged file"},
+    LoopbackServer untrusted(LoopbackServer::Scheme::untrustedHttps);
+    const struct {
+        std::string address;
+        std::string reason;
+        bool isRefused;  // asking again would bring the same
+    } cases[] = {
+        {server.Address("/missing"), "404", false},
+        {LoopbackServer().Address("/gone"), "connect", false},
+        {server.Flood("/endless"), "larger than", true},
+        {server.Serve("/large", std::string((8 << 20) + 1, 'x')), "larger than", true},
+        {server.Declare("/declared", (8 << 20) + 1), "larger than", true},
+        {server.Redirect("/loop", "/loop"), "redirects", false},
+        {server.Redirect("/sly", "file://" + secret), "protocol", false},
+        {untrusted.Address("/icon.png"), "certificate", true},
+        {"file://" + secret, "Not a web address", true},
+        {"https://api.example.invalid/list", "not set up", true},
+        {"asset:missing.txt", "No packaged file", true},
+        {"asset:" + secret, "No packaged file", true},
+        {"asset:../assets/settings.json", "No packaged file", true},
     };
-    for (const auto& [address, reason] : cases) {
+    for (const auto& [address, reason, isRefused] : cases) {
         const Download download = Finish(Fetch(address));
         EXPECT_FALSE(download.ok()) << address;
         EXPECT_THAT(download.error(), HasSubstr(reason)) << address;
         EXPECT_EQ(download.body(), "") << address;
-        EXPECT_EQ(download.refused(), reason == "larger than") << address << ": only that says what the next would be";
+        EXPECT_EQ(download.refused(), isRefused) << address;
     }
+    EXPECT_EQ(untrusted.Handshakes(), 1);
+}
+
+TEST_F(HttpTest, AtMostFourDownloadsRunAtOnceAndTheRestWaitTheirTurn) {
+    LoopbackServer hosts[3];
+    const auto open = [&hosts] {
+        return std::accumulate(std::begin(hosts), std::end(hosts), 0,
+                               [](int sum, LoopbackServer& host) { return sum + host.OpenConnections(); });
+    };
+    std::vector<Download> downloads;
+    for (LoopbackServer& host : hosts) {
+        for (int i = 0; i < 4; ++i) downloads.push_back(Fetch(host.Hold(fmt::format("/{}", i), "held"), {.time = 1h}));
+    }
+    ASSERT_TRUE(Eventually([&] { return open() == 4; }));
+    Play(2);  // a fifth would have had its chance
+    EXPECT_EQ(open(), 4);
+
+    for (LoopbackServer& host : hosts) host.Release();
+    for (Download& download : downloads) EXPECT_EQ(Finish(std::move(download)).body(), "held");
+}
+
+TEST_F(HttpTest, ADownloadThatWaitsItsTurnIsNotFailedByItsWaitNorHeldBackByAHostThatNeverAnswers) {
+    LoopbackServer stalling[2];
+    std::vector<Download> stalled;
+    for (LoopbackServer& host : stalling) {
+        for (int i = 0; i < 2; ++i) stalled.push_back(Fetch(host.Stall(fmt::format("/{}", i)), {.time = 1h}));
+    }
+    ASSERT_TRUE(Eventually([&] { return stalling[0].OpenConnections() + stalling[1].OpenConnections() == 4; }));
+    Download waiting = Fetch(server.Serve("/waiting", "its turn"), {.time = 2s});
+    Frames(1);
+    std::this_thread::sleep_for(3s);
+    Frames(1);
+    EXPECT_FALSE(waiting.done()) << waiting.error();
+    stalled.clear();
+    EXPECT_EQ(Finish(std::move(waiting)).body(), "its turn");
+    ASSERT_TRUE(Eventually([&] { return stalling[0].OpenConnections() == 0; }));
+
+    for (int i = 0; i < 4; ++i) stalled.push_back(Fetch(stalling[0].Stall("/0"), {.time = 1h}));
+    std::vector<Download> others;
+    for (int i = 0; i < 8; ++i) others.push_back(Fetch(server.Serve(fmt::format("/{}", i), "other"), {.time = 1h}));
+    EXPECT_TRUE(Eventually([&] { return std::ranges::all_of(others, &Download::ok); }));
+    EXPECT_LE(stalling[0].OpenConnections(), 2) << "a server has half of the connections at most";
 }
 
 TEST_F(HttpTest, PicturesThatComeTogetherAreDecodedOneAFrame) {
@@ -102,7 +154,7 @@ TEST_F(HttpTest, FramesGoOnDuringAStallUntilItIsCancelledOrTimesOut) {
         Wait(60);
         EXPECT_FALSE(stalled.done());
     }
-    EXPECT_TRUE(Finish(Fetch(server.Serve("/next", ""))).ok()) << "the server is free once the client has hung up";
+    EXPECT_TRUE(Eventually([&] { return server.OpenConnections() == 0; })) << "dropping a download hangs up";
     EXPECT_THAT(Finish(Fetch(stall, {.time = 50ms})).error(), HasSubstr("Timeout"));
 
     const Download outlivesTheRun = Fetch(stall);

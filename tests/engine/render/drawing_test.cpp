@@ -3,6 +3,7 @@
 
 #include "engine/render/page_file.h"
 #include "tests/support/forged_png.h"
+#include "tests/support/inflate_count.h"
 #include "tests/support/run_test.h"
 #include "tools/harness/peak_memory.h"
 
@@ -135,6 +136,66 @@ TEST(PictureTest, APictureLargerThanItsUseCanNeedIsRefusedFromItsHeaderBeforeMem
         EXPECT_EQ(picture ? picture->size : Int2(0), isTaken ? size : Int2(0)) << size.x << " x " << size.y;
     }
     EXPECT_FALSE(PngSize("GIF89a, or anything else that is not a PNG"));
+}
+
+/// Every pixel differs from its neighbours, and some are see-through.
+Picture Pattern(Int2 size) {
+    Picture picture(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            picture.At(x, y) = {byte(x * 17), byte(y * 29), byte(x * y), byte(255 - (x + y) % 3 * 100)};
+        }
+    }
+    return picture;
+}
+
+TEST(PictureTest, EveryKindOfPngDecodesToItsPixelsAsRgba) {
+    using namespace std::string_literals;
+    const std::string palette = PngChunk("PLTE", "\xff\0\0\0\xff\0\0\0\xff"s);
+    const struct {
+        const char* kind;
+        PngParts parts;
+        std::vector<Pixel> pixels;
+    } cases[] = {
+        {"palette, some see-through",
+         {.size = {3, 1}, .colorType = 3, .chunks = palette + PngChunk("tRNS", "\x80\0"s), .scanlines = "\0\0\1\2"s},
+         {{255, 0, 0, 128}, {0, 255, 0, 0}, {0, 0, 255, 255}}},
+        {"grey of 16 bits",
+         {.size = {2, 1}, .bitDepth = 16, .colorType = 0, .scanlines = "\0\xff\xff\x80\0"s},
+         {{255, 255, 255, 255}, {128, 128, 128, 255}}},
+        {"grey of 1 bit",
+         {.size = {4, 1}, .bitDepth = 1, .colorType = 0, .scanlines = "\0\xa0"s},
+         {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
+        {"grey and alpha", {.size = {1, 1}, .colorType = 4, .scanlines = "\0\x40\x80"s}, {{64, 64, 64, 128}}},
+        {"RGB", {.size = {1, 1}, .colorType = 2, .scanlines = "\0\x10\x20\x30"s}, {{16, 32, 48, 255}}},
+    };
+    for (const auto& [kind, parts, pixels] : cases) {
+        const std::optional<Picture> picture = DecodePng(AssemblePng(parts));
+        ASSERT_TRUE(picture) << kind;
+        EXPECT_EQ(picture->size, parts.size) << kind;
+        EXPECT_EQ(picture->pixels, pixels) << kind;
+    }
+    for (const Int2 size : {Int2(13, 11), Int2(1, 1), Int2(2, 9), Int2(9, 2)}) {
+        const Picture pattern = Pattern(size);
+        const std::string interlaced =
+            AssemblePng({.size = size, .interlaced = true, .scanlines = Scanlines(pattern, true)});
+        EXPECT_EQ(DecodePng(interlaced).value_or(Picture()).pixels, pattern.pixels) << size.x << " x " << size.y;
+    }
+}
+
+TEST(PictureTest, DecodingInflatesThePixelsThatTheHeaderClaimsAndNothingElse) {
+    const Picture icon = Pattern({144, 144});
+    const std::size_t pixelBytes = Scanlines(icon).size();
+    const std::pair<const char*, std::string> bombs[] = {
+        {"eight text chunks of 7.9 MB each", PngWithTexts(icon, 8, 7'900'000)},
+        {"pixels that go on for 64 MB", PngWithTrailingPixels(icon, 64 << 20)},
+    };
+    for (const auto& [bomb, png] : bombs) {
+        const std::uint64_t before = InflatedBytes();
+        EXPECT_EQ(DecodePng(png).value_or(Picture()).pixels, icon.pixels) << bomb;
+        EXPECT_LT(InflatedBytes() - before, 2 * pixelBytes) << bomb;
+    }
 }
 
 TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
