@@ -35,9 +35,9 @@ std::optional<int> NumberIn(std::string_view fileName) {
     return Parse<int>(fileName.substr(fileName.find_last_not_of("0123456789") + 1));
 }
 
-/// The largest preview that the editor takes of such a field: its part of the screen, on a 3840 x 2160 window.
+/// The largest preview that the editor takes of such a field: its part of the screen, on a 5120 x 2880 window.
 Int2 LargestPreview(Int2 cells) {
-    constexpr int windowScale = 3;  // window pixels to a pixel of the 1280 x 720 screen
+    constexpr int windowScale = 4;  // window pixels to a pixel of the 1280 x 720 screen
     // A larger field is drawn smaller, to fit the screen as a standard one does.
     return glm::min(cells, standardFieldSide) * cellPixels * windowScale;
 }
@@ -46,17 +46,27 @@ Int2 SizeOf(const BlockGrid& grid) {
     return {grid.Width, grid.Height};
 }
 
+bool Fits(Int2 size, Int2 largest) {
+    return size.x <= largest.x && size.y <= largest.y;
+}
+
+/// A preview larger than any that the editor takes of the field goes, and the level stays.
+void DropOversizePreview(const fs::path& file, FieldData& level) {
+    const std::optional<Int2> size = level.Preview.Image ? PngSize(*level.Preview.Image) : std::nullopt;
+    if (!size || Fits(*size, LargestPreview(SizeOf(level.Blocks)))) return;
+    Log("{}: its preview of {} x {} pixels is larger than the field, and is left out", file.string(), size->x, size->y);
+    level.Preview = {};
+}
+
 std::optional<FieldData> ReadLevelFile(const fs::path& file) {
+    std::error_code error;
+    if (const std::uintmax_t size = fs::file_size(file, error); !error && size > longestLevelFile) {
+        throw nrbf::FormatError(fmt::format("its {} bytes are more than any level's", size));
+    }
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) throw nrbf::FormatError("the file cannot be read");
     std::optional<FieldData> level = ReadLevel(*bytes);
-    if (!level || !level->Preview.Image) return level;
-    const Int2 largest = LargestPreview(SizeOf(level->Blocks));
-    if (const std::optional<Int2> size = PngSize(*level->Preview.Image);
-        size && (size->x > largest.x || size->y > largest.y)) {
-        throw nrbf::FormatError(
-            fmt::format("its preview of {} x {} pixels is larger than its field", size->x, size->y));
-    }
+    if (level) DropOversizePreview(file, *level);
     return level;
 }
 
@@ -90,8 +100,7 @@ ToldDamage& Told() {
 FieldData::Screenshot GetScreenshot() {
     const Picture picture = CaptureWorld(FieldController::Instance->Area());
     // On a window beyond the largest that readers allow for, the level goes without one rather than be refused.
-    const Int2 largest = LargestPreview(FieldController::Instance->size());
-    if (picture.size.x > largest.x || picture.size.y > largest.y) return {};
+    if (!Fits(picture.size, LargestPreview(FieldController::Instance->size()))) return {};
     return {picture.size.x, picture.size.y, EncodePng(picture)};
 }
 
