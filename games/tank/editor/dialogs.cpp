@@ -16,7 +16,7 @@ void EditorDialog::SetOpen(bool open) {
 void ConfigController::Show() {
     order_ = FieldEditorController::Instance->OrderSpawnEnemies;
     ShowEntriesFrom(0);
-    ListTanks->Reveal(*ListTanks->content);  // back to the top
+    ListTanks->JumpTo(0);  // back to the top
     SetOpen(true);
 }
 
@@ -25,9 +25,11 @@ void ConfigController::OnClickAddItem(EnemyType type) {
     const int position = static_cast<int>(order_.size());
     order_.push_back(type);
     ShowEntriesFrom(position);
-    Object& entry = ListTanks->content->Child(position);
-    ListTanks->Reveal(entry);
-    PopIn(entry);
+    PopIn(ListTanks->Reveal(position));
+}
+
+void ConfigController::FillEntry(Object& entry, int position) {
+    PrefabItem(entry, position, order_[position]).clicked.Add(*this, [this, position] { Remove(position); });
 }
 
 void ConfigController::Remove(int position) {
@@ -36,11 +38,7 @@ void ConfigController::Remove(int position) {
 }
 
 void ConfigController::ShowEntriesFrom(int first) {
-    Object& entries = *ListTanks->content;
-    while (entries.childCount() > first) entries.Child(entries.childCount() - 1).DestroyNow();
-    for (int position = first; position < std::ssize(order_); ++position) {
-        PrefabItem(entries, position, order_[position]).clicked.Add(*this, [this, position] { Remove(position); });
-    }
+    ListTanks->Show(static_cast<int>(order_.size()), first);
     ListTanksCount->text = fmt::format("{} {}", Count, order_.size());
     for (const Ref<Button>& add : AddButtons) add->interactable = order_.size() < longestSpawnOrder;
 }

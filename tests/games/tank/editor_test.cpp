@@ -228,6 +228,7 @@ TEST_F(EditorTest, TheSpawnOrderTakesAsManyAsTheEditorWritesAndNoMore) {
     OpenEditor();
     LoadLevel("Crowd");
     OpenDialog("OnClickConfigSpawn");
+    EXPECT_LT(FindNamed("ListTanks")->Find("Content")->childCount(), 100) << "only those in view are built";
     Tap("OnClickAddItem:0");
     const Button& add = *FindNamed("OnClickAddItem:0")->Get<Button>();
     EXPECT_FALSE(add.interactable);
