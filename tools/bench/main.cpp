@@ -227,6 +227,28 @@ void MeasureLongSpawnOrder() {
         worst, "ms", 4);
 }
 
+/// A level saved in the editor, and saved again. A window has drawn the editor before, as the benchmark's has not.
+void MeasureTankSave() {
+    double worst = INFINITY, kept = INFINITY;  // of the runs, the least: a busy machine adds hiccups of its own
+    for (int run = 0; run < 3; ++run) {
+        Harness player;
+        OpenTankEditor(player, 20);  // as many enemies as a stock stage has
+        Draw();
+        const double before = ResidentMegabytes();
+        player.TakeStats();
+        for (int save = 0; save < 2; ++save) {
+            player.Tap("OnClickSave");
+            player.Wait(0.4f);
+            player.PressKey("Return");
+            player.Wait(1);
+        }
+        worst = std::min(worst, player.TakeStats().maxMs);
+        kept = std::min(kept, ResidentMegabytes() - before);
+    }
+    Row("tank editor, saving a level twice: worst frame's work", worst, "ms", 2);
+    Row("tank editor, saving a level twice: memory kept", kept, "MB", 2);
+}
+
 void MeasureMemory() {
     const double floor = Ask("bench-bare", "window");
     Row("peak memory: bare window", floor, "MB");
@@ -257,5 +279,6 @@ int main(int argc, char** argv) {
     MeasureMoments();
     MeasurePromoDownloads();
     MeasureLongSpawnOrder();
+    MeasureTankSave();
     MeasureMemory();
 }

@@ -35,11 +35,23 @@ std::optional<int> NumberIn(std::string_view fileName) {
     return Parse<int>(fileName.substr(fileName.find_last_not_of("0123456789") + 1));
 }
 
-/// The largest preview that the editor takes of such a field: its part of the screen, on a 5120 x 2880 window.
-Int2 LargestPreview(Int2 cells) {
-    constexpr int windowScale = 4;  // window pixels to a pixel of the 1280 x 720 screen
+/// The size of such a field on a window of that many pixels to a pixel of the 1280 x 720 screen.
+Int2 FieldPixels(Int2 cells, int windowScale) {
     // A larger field is drawn smaller, to fit the screen as a standard one does.
     return glm::min(cells, standardFieldSide) * cellPixels * windowScale;
+}
+
+/// The largest preview that a level keeps: the field on a 5120 x 2880 window, where earlier builds took it at that
+/// size. A larger one is left out.
+Int2 LargestPreview(Int2 cells) {
+    return FieldPixels(cells, 4);
+}
+
+/// The largest that the editor takes: the field at its size on the 1280 x 720 screen, which a larger window draws
+/// larger. The load list shows it at under half that size, so it is sharp there on windows up to 2560 x 1440; the
+/// picture of a 5120 x 2880 window would cost frames of 20 ms to take.
+Int2 LargestPreviewTaken(Int2 cells) {
+    return FieldPixels(cells, 1);
 }
 
 Int2 SizeOf(const BlockGrid& grid) {
@@ -95,13 +107,6 @@ struct ToldDamage {
 
 ToldDamage& Told() {
     return RunState<ToldDamage>();
-}
-
-FieldData::Screenshot GetScreenshot() {
-    const Picture picture = CaptureWorld(FieldController::Instance->Area());
-    // On a window beyond the largest that readers allow for, the level goes without one rather than be refused.
-    if (!Fits(picture.size, LargestPreview(FieldController::Instance->size()))) return {};
-    return {picture.size.x, picture.size.y, EncodePng(picture)};
 }
 
 }  // namespace
@@ -202,15 +207,41 @@ bool TankLevelManager::Load(const std::string& name) {
 }
 
 bool TankLevelManager::Save(const std::string& name, BlockGrid blocks, SpawnOrder orderSpawnEnemies) {
-    Keep(name,
-         {.Preview = GetScreenshot(), .OrderSpawnEnemies = std::move(orderSpawnEnemies), .Blocks = std::move(blocks)});
-    if (!StaysInFolder(name) || !WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)))) {
-        return false;
-    }
+    if (preview_) FinishPreview();
+    const Int2 size{blocks.Width, blocks.Height};
+    Keep(name, {.OrderSpawnEnemies = std::move(orderSpawnEnemies), .Blocks = std::move(blocks)});
+    preview_ = std::make_unique<PreviewInMaking>(name, FieldController::Instance->Area(), LargestPreviewTaken(size));
+    if (!WriteLevelFile(name)) return false;
+    preview_->isWritten = true;
     std::erase(damaged_, name);
     Told().stages.erase(name);
     Told().list.erase(name);
     return true;
+}
+
+bool TankLevelManager::WriteLevelFile(const std::string& name) {
+    return StaysInFolder(name) && WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)));
+}
+
+void TankLevelManager::OnFrame() {
+    if (preview_ && preview_->shot.Step()) FinishPreview();
+}
+
+void TankLevelManager::OnDestroy() {
+    if (preview_) FinishPreview();
+}
+
+void TankLevelManager::FinishPreview() {
+    const std::unique_ptr<PreviewInMaking> preview = std::move(preview_);
+    while (!preview->shot.Step()) {
+    }
+    std::string png = preview->shot.TakePng();
+    FieldData* level = GetLevel(preview->level);
+    if (png.empty() || !level) return;
+    level->Preview = {preview->shot.size().x, preview->shot.size().y, std::move(png)};
+    if (preview->isWritten && !WriteLevelFile(preview->level)) {
+        LogError("{} is saved without its preview", FileName(preview->level));
+    }
 }
 
 FieldData* TankLevelManager::GetLevel(const std::string& name) {

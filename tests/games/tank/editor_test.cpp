@@ -82,6 +82,28 @@ TEST_F(EditorTest, ALevelDrawnAndSavedLoadsAgainAfterARestart) {
     EXPECT_EQ(Order().size(), 2u);
 }
 
+TEST_F(EditorTest, ASavedLevelGetsItsPreviewAFewFramesLaterAndKeepsItWhenTheEditorIsLeftAtOnce) {
+    const auto previewIn = [this](const std::string& name) {
+        return ReadLevel(ReadFile(LevelFile(name)).value())->Preview;
+    };
+    OpenEditor();
+    SaveAs("Pond");
+    EXPECT_FALSE(previewIn("Pond").Image) << "the file is written at once, and the preview is still being made";
+    Wait(1);
+    const FieldData::Screenshot first = previewIn("Pond");
+    EXPECT_EQ(DecodePng(first.Image.value()).value().size, Int2(first.Width, first.Height));
+    EXPECT_EQ(first.Width, 676);
+
+    // One save just after another finishes the first's preview.
+    Paint("Water", {3, 3});
+    Field().Save("Pond");
+    Field().Save("Lake");
+    Tap("OnClickBack");
+    const FieldData::Screenshot pond = previewIn("Pond"), lake = previewIn("Lake");
+    EXPECT_NE(pond.Image, first.Image);
+    EXPECT_EQ(pond.Image, lake.Image);
+}
+
 TEST_F(EditorTest, AnEditedStockLevelIsPlayedAndKeepsItsSecondPlayer) {
     OpenMenu();
     StartStage();
