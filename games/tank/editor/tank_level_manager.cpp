@@ -24,10 +24,6 @@ std::string FileName(const std::string& level) {
     return fmt::format("{}{}", level, Consts::EXTENSION);
 }
 
-bool StaysInFolder(std::string_view name) {
-    return name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
-}
-
 /// The run of digits that stands just before the extension.
 std::optional<int> NumberIn(std::string_view fileName) {
     if (!fileName.ends_with(Consts::EXTENSION)) return std::nullopt;
@@ -110,6 +106,10 @@ ToldDamage& Told() {
 }
 
 }  // namespace
+
+bool StaysInFolder(std::string_view name) {
+    return name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
 
 std::string StockLevelName(int number) {
     return fmt::format("Level {}", number);

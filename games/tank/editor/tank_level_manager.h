@@ -7,6 +7,10 @@
 
 namespace tank {
 
+/// Whether a level of that name has its file in the levels folder: not if the name holds a path separator, or steps up
+/// out of the folder.
+bool StaysInFolder(std::string_view name);
+
 /// "Level 7".
 std::string StockLevelName(int number);
 

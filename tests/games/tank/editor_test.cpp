@@ -133,10 +133,11 @@ TEST_F(EditorTest, DamagedFilesAreLoggedAndAFailedSaveSaysSo) {
 
     LoadLevel("Yard 9");
     EXPECT_EQ(Field().size(), Int2(2, 1));
-    SaveAs("../out");
-    EXPECT_FALSE(std::filesystem::exists(profile.path() / "out.lvl"));
+    std::filesystem::create_directory(LevelFile("Shed"));  // where the file would go
+    SaveAs("Shed");
     EXPECT_THAT(Texts(), Contains(testing::HasSubstr("could not be saved")));
-    EXPECT_THAT(OwnLevels(), ElementsAre("", "Yard 9", "Yard 10", "../out"));
+    EXPECT_FALSE(Shows("SaveManager"));
+    EXPECT_THAT(OwnLevels(), ElementsAre("", "Yard 9", "Yard 10", "Shed"));
 }
 
 /// A stock layout with that preview and that many enemies, in a file at least that long.
@@ -268,7 +269,7 @@ TEST_F(EditorTest, TheSpawnOrderTakesAsManyAsTheEditorWritesAndNoMore) {
     EXPECT_THAT(std::vector(Order().end() - 2, Order().end()), ElementsAre(EnemyType::Enemy1, EnemyType::Enemy4));
 }
 
-TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOne) {
+TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesOneThatWouldLeaveTheFolder) {
     OpenEditor();
     OpenDialog("OnClickSave");
     EXPECT_EQ(TextOf("Count"), "0/24");
@@ -276,17 +277,24 @@ TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOne) {
     EXPECT_EQ(TextOf("FileName"), "Thành cổ bên sông Hương,");
     EXPECT_EQ(TextOf("Count"), "24/24");
 
-    for (const char* blank : {"", "   "}) {
-        Type(std::string(24, '\b') + blank);
+    for (const char* name : {"a/b", "..", "../out", "a\\b"}) {
+        Type(std::string(24, '\b') + name);
         PressKey("Return");
-        EXPECT_EQ(TextOf("MyTipView"), "Give the level a name first.");
-        EXPECT_TRUE(Shows("SaveManager")) << "the dialog stays for a name";
+        EXPECT_EQ(TextOf("MyTipView"), "That name cannot be used for a level. Take out / and \\, or choose another.");
+        EXPECT_TRUE(Shows("SaveManager")) << name << ": the dialog stays for another name";
     }
-    Type("Đồi");
-    EXPECT_EQ(TextOf("Count"), "6/24");
+    EXPECT_THAT(OwnLevels(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(profile.path() / "out.lvl"));
+
+    Type(std::string(24, '\b'));
     PressKey("Return");
     EXPECT_FALSE(Shows("SaveManager"));
-    EXPECT_THAT(OwnLevels(), ElementsAre("   Đồi"));
+    EXPECT_TRUE(std::filesystem::exists(LevelFile(""))) << "a nameless level is all extension";
+    OpenDialog("OnClickSave");
+    Type("   Đồi");
+    EXPECT_EQ(TextOf("Count"), "6/24");
+    PressKey("Return");
+    EXPECT_THAT(OwnLevels(), ElementsAre("", "   Đồi"));
     EXPECT_TRUE(std::filesystem::exists(LevelFile("   Đồi")));
 }
 
