@@ -68,6 +68,7 @@ void SaveLevelController::OnClickSave() {
 
 void LoadLevelController::Show() {
     FileName->text.clear();
+    previewHint->text = "Pick a level";
     ButtonLoad->interactable = false;
     list->content->DestroyChildrenNow();
     for (const std::string& name : TankLevelManager::Instance->GetNameLevels()) {
@@ -82,6 +83,7 @@ void LoadLevelController::OnClickSelect(const std::string& name) {
     FileName->text = name;
     ButtonLoad->interactable = true;
     Preview->image = TankLevelManager::Instance->GetPreview(name);
+    previewHint->text = "No preview";
 }
 
 void LoadLevelController::OnClickLoad() {

@@ -54,6 +54,7 @@ public:
     Ref<ScrollView> list;
     Ref<Text> FileName;  // of the selected level
     Ref<Sprite> Preview;
+    Ref<Text> previewHint;  // under the preview, where there is none
     Ref<Button> ButtonLoad;
 
     void Show();

@@ -159,7 +159,7 @@ LoadLevelController& AddLoadDialog(Object& canvas) {
     load.list->content->Add<ToggleGroup>();
 
     Object& frame = AddSprite(panel, "PreviewFrame", "ui/panel-dark", {204, 58}, Vec2{354}).object();
-    AddText(frame, "Hint", "Pick a level", {}, WhiteText(26));
+    load.previewHint = AddText(frame, "PreviewHint", "", {}, WhiteText(26));
     load.Preview = AddIcon(frame, "Preview", {}, {}, 320);
     load.FileName = AddText(panel, "FileName", "", {204, -148}, InkText(30, {340, 40}));
     load.ButtonLoad = AddButton(panel, "OnClickLoad", {204, -220}, {.label = "LOAD", .icon = "icons/check"},

@@ -218,9 +218,11 @@ TEST_F(EditorTest, TheLoadListTellsOnceOfTheLevelsThatItLeavesOut) {
     OpenDialog("OnClickLoad");
     EXPECT_EQ(TextOf("MyTipView"), "Could not read 3 levels: \"Level 2\", \"Huge\", \"Yard\".");
     EXPECT_THAT(OwnLevels(), ElementsAre("Big", "Crowd", "Fits"));
+    EXPECT_EQ(TextOf("PreviewHint"), "Pick a level");
     Tap("Big");
     EXPECT_EQ(TextOf("FileName"), "Big");
     EXPECT_FALSE(FindNamed("Preview")->Get<Sprite>()->image);
+    EXPECT_EQ(TextOf("PreviewHint"), "No preview");
     Tap("OnClickCancel");
     LoadLevel("Crowd");
     EXPECT_EQ(Order().size(), 10'000u);
