@@ -82,17 +82,18 @@ TEST_F(EditorTest, ALevelDrawnAndSavedLoadsAgainAfterARestart) {
     EXPECT_EQ(Order().size(), 2u);
 }
 
-TEST_F(EditorTest, ASavedLevelGetsItsPreviewAFewFramesLaterAndKeepsItWhenTheEditorIsLeftAtOnce) {
+TEST_F(EditorTest, TheSavedPreviewIsTheFieldAtTheScreensSizeAndIsWrittenAFewFramesLaterOrAsTheEditorCloses) {
     const auto previewIn = [this](const std::string& name) {
         return ReadLevel(ReadFile(LevelFile(name)).value())->Preview;
     };
+    options.window.size = {2560, 1440};  // which draws the field at 1352 x 1352
     OpenEditor();
     SaveAs("Pond");
     EXPECT_FALSE(previewIn("Pond").Image) << "the file is written at once, and the preview is still being made";
     Wait(1);
     const FieldData::Screenshot first = previewIn("Pond");
     EXPECT_EQ(DecodePng(first.Image.value()).value().size, Int2(first.Width, first.Height));
-    EXPECT_EQ(first.Width, 676);
+    EXPECT_EQ(first.Width, 676) << "no larger than the field on the 1280 x 720 screen";
 
     // One save just after another finishes the first's preview.
     Paint("Water", {3, 3});
