@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <span>
+
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -66,9 +68,8 @@ void ReadRows(SDL_Texture* target, Picture& picture, int first, int count) {
     SDL_RenderReadPixels(renderer, &rows, pixelFormat, &picture.At(0, first), picture.size.x * 4);
     SDL_SetRenderTarget(renderer, nullptr);
     // What blending left in the target's alpha is not the picture's.
-    for (Pixel* pixel = &picture.At(0, first); pixel != &picture.At(0, first) + count * picture.size.x; ++pixel) {
-        pixel->a = 255;
-    }
+    for (Pixel& pixel : std::span(&picture.At(0, first), static_cast<std::size_t>(count) * picture.size.x))
+        pixel.a = 255;
 }
 
 Picture Capture(const std::vector<Placement>& visuals, const Framing& framing) {
@@ -106,7 +107,8 @@ struct WorldShot::Target {
 
 WorldShot::WorldShot(const Rect& area, Int2 largest) {
     const Framing framing = FrameOfWorld(area, largest);
-    size_ = framing.size;
+    picture_.size = framing.size;
+    picture_.pixels.reserve(static_cast<std::size_t>(framing.size.x) * framing.size.y);  // touched as it is read
     if (SdlPointer<SDL_Texture> texture = DrawAside(WorldVisuals(), framing))
         target_ = std::make_unique<Target>(std::move(texture));
 }
@@ -115,14 +117,12 @@ WorldShot::~WorldShot() = default;
 
 bool WorldShot::Step() {
     constexpr int pixelsAStep = 1 << 16;  // to read, or a half of that to encode: each well under a millisecond
-    const int rows = std::max(pixelsAStep / std::max(size_.x, 1), 1);
+    const int rows = std::max(pixelsAStep / std::max(size().x, 1), 1);
     if (!target_) return !png_ || png_->Step(rows / 2);
-    const int count = std::min(rows, size_.y - rowsRead_);
-    picture_.size = size_;
-    picture_.pixels.reserve(static_cast<std::size_t>(size_.x) * size_.y);  // taking the memory as it is read
-    picture_.pixels.resize(picture_.pixels.size() + static_cast<std::size_t>(size_.x) * count);
+    const int count = std::min(rows, size().y - rowsRead_);
+    picture_.pixels.resize(picture_.pixels.size() + static_cast<std::size_t>(size().x) * count);
     ReadRows(target_->texture.get(), picture_, rowsRead_, count);
-    if ((rowsRead_ += count) == size_.y) {
+    if ((rowsRead_ += count) == size().y) {
         target_.reset();
         png_.emplace(picture_);
     }

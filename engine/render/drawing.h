@@ -1,4 +1,4 @@
-// Drawing the whole screen: into the window, or into a picture.
+// Drawing the screen, or a part of it: into the window, or into a picture.
 #pragma once
 
 #include <memory>
@@ -33,16 +33,15 @@ public:
     /// Does a little more. True once the file is ready.
     bool Step();
     /// In pixels.
-    Int2 size() const { return size_; }
+    Int2 size() const { return picture_.size; }
     /// The file, once it is ready; empty if the picture could not be taken.
     std::string TakePng();
 
 private:
     struct Target;
 
-    Int2 size_;
     std::unique_ptr<Target> target_;  // until it has been read
-    Picture picture_;                 // as far as it has been read
+    Picture picture_;                 // as far as it has been read: its size, and rows from the top
     int rowsRead_ = 0;
     std::optional<PngWriter> png_;
 };

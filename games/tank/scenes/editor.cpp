@@ -100,7 +100,7 @@ LongList& AddOrderList(Object& panel) {
     list.columns = columns;
     list.pitch = pitch;
     list.firstPlace = GridPlace(0, columns, pitch) + Vec2{0, 64};
-    list.nameOf = [](int position) { return fmt::format("Item:{}", position + 1); };
+    list.nameOf = [](int index) { return fmt::format("Item:{}", index + 1); };
     return list;
 }
 
