@@ -30,6 +30,11 @@ SDL_Rect ToSdl(const Rect& rect) {
     return {low.x, low.y, size.x, size.y};
 }
 
+/// Of a target of that size, in its pixels.
+Rect Bounds(Int2 targetSize) {
+    return {Vec2{0}, Vec2{targetSize}};
+}
+
 void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
     const Pixel pixel = Pixel::Of(color);
     SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, 255);
@@ -216,7 +221,8 @@ void Painter::Patch(const std::shared_ptr<const Page>& page, Int2 corner, const 
     Upload(gpu_->TextureOf(page), corner, picture);
 }
 
-int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color background, float fringe) {
+int Painter::Paint(const std::vector<Placement>& visuals, const Viewport& viewport, Int2 targetSize, Color background,
+                   float fringe) {
     gpu_->drawCalls = 0;
     gpu_->FreeIdleTextures();
 
@@ -234,18 +240,18 @@ int Painter::Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color
     auto plain = seen;
     if (fringe > 0 && seen == visuals.begin()) {
         plain = std::ranges::find(visuals, Placement::Plane::screen, &Placement::plane);
-        DrawFringed({visuals.begin(), plain}, targetSize, background, fringe);
+        DrawFringed({visuals.begin(), plain}, viewport, targetSize, background, fringe);
     } else {
         gpu_->cameraImage.reset();
-        Clear(targetSize, background);
+        Clear(viewport, targetSize, background);
     }
-    Draw({plain, visuals.end()}, targetSize);
+    Draw({plain, visuals.end()}, viewport, targetSize);
     SDL_RenderSetClipRect(gpu_->renderer, nullptr);
     return gpu_->drawCalls;
 }
 
-void Painter::Clear(Int2 targetSize, Color background) {
-    clipInPixels_ = Viewport(targetSize).toWindow().Bounds(Screen::Bounds());
+void Painter::Clear(const Viewport& viewport, Int2 targetSize, Color background) {
+    clipInPixels_ = viewport.toWindow().Bounds(Screen::Bounds()).Intersection(Bounds(targetSize));
     const SDL_Rect screen = ToSdl(clipInPixels_);
     const bool hasBars = screen.w != targetSize.x || screen.h != targetSize.y;
     SetDrawColor(gpu_->renderer, hasBars ? barColor : background);
@@ -255,12 +261,11 @@ void Painter::Clear(Int2 targetSize, Color background) {
     SDL_RenderSetClipRect(gpu_->renderer, &screen);
 }
 
-void Painter::Draw(std::span<const Placement> visuals, Int2 targetSize) {
-    const Viewport viewport(targetSize);
+void Painter::Draw(std::span<const Placement> visuals, const Viewport& viewport, Int2 targetSize) {
     for (const Placement& placement : visuals) {
         const Vec2 clipSize = placement.clip.size();
         if (placement.tint.a <= 0 || clipSize.x < 1 || clipSize.y < 1) continue;
-        SetClip(viewport.toWindow().Bounds(placement.clip));
+        SetClip(viewport.toWindow().Bounds(placement.clip).Intersection(Bounds(targetSize)));
         placement_ = placement;
         toPixels_ = viewport.toWindow() * placement.toScreen;
         placement.visual->Guard([&] { placement.visual->Draw(*this); });
@@ -269,17 +274,18 @@ void Painter::Draw(std::span<const Placement> visuals, Int2 targetSize) {
 }
 
 // SDL has no shaders, so the picture is drawn aside, and added onto black one channel at a time.
-void Painter::DrawFringed(std::span<const Placement> visuals, Int2 targetSize, Color background, float fringe) {
+void Painter::DrawFringed(std::span<const Placement> visuals, const Viewport& viewport, Int2 targetSize,
+                          Color background, float fringe) {
     SDL_Texture* target = SDL_GetRenderTarget(gpu_->renderer);
     SDL_Texture* image = gpu_->CameraImage(targetSize);
     SDL_SetRenderTarget(gpu_->renderer, image);
-    Clear(targetSize, background);
-    Draw(visuals, targetSize);
+    Clear(viewport, targetSize, background);
+    Draw(visuals, viewport, targetSize);
     SDL_SetRenderTarget(gpu_->renderer, target);
-    Clear(targetSize, Rgb(0));
+    Clear(viewport, targetSize, Rgb(0));
 
     const SDL_Rect screen = ToSdl(clipInPixels_);
-    const Vec2 shift{fringe * Viewport(targetSize).scale(), 0};
+    const Vec2 shift{fringe * viewport.scale(), 0};
     const Vec2 size = clipInPixels_.size() + 2.0f * shift;  // wider, so that no channel leaves an edge bare
     for (const int side : {-1, 0, 1}) {
         const SDL_Rect area = ToSdl(Rect::Around(clipInPixels_.centre() + shift * static_cast<float>(side), size));

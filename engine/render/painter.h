@@ -42,16 +42,19 @@ public:
 
     // For whoever draws a frame.
 
-    /// Draws the visuals into the current target, which has that size. Gives the number of draw calls it took.
-    /// `fringe` is the camera's, and applies to all that lies under the screen's first canvas.
-    int Paint(const std::vector<Placement>& visuals, Int2 targetSize, Color background, float fringe);
+    /// Draws the visuals into the current target, which has that size and shows the screen through that viewport.
+    /// Gives the number of draw calls it took. `fringe` is the camera's, and applies to all that lies under the
+    /// screen's first canvas.
+    int Paint(const std::vector<Placement>& visuals, const Viewport& viewport, Int2 targetSize, Color background,
+              float fringe);
 
 private:
     struct Gpu;
 
-    void Clear(Int2 targetSize, Color background);
-    void Draw(std::span<const Placement> visuals, Int2 targetSize);
-    void DrawFringed(std::span<const Placement> visuals, Int2 targetSize, Color background, float fringe);
+    void Clear(const Viewport& viewport, Int2 targetSize, Color background);
+    void Draw(std::span<const Placement> visuals, const Viewport& viewport, Int2 targetSize);
+    void DrawFringed(std::span<const Placement> visuals, const Viewport& viewport, Int2 targetSize, Color background,
+                     float fringe);
     void Flush();
     void SetClip(const Rect& clip);
 

@@ -2,6 +2,9 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <utility>
+
 #include "engine/render/sdl.h"
 
 namespace engine {
@@ -128,22 +131,77 @@ std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest) {
     return isRead ? std::optional(std::move(decoding.picture)) : std::nullopt;
 }
 
-std::string EncodePng(const Picture& picture) {
-    const bool isOpaque = picture.IsOpaque();
-    std::vector<std::uint8_t> channels;
-    for (const Pixel& pixel : picture.pixels) {
-        channels.insert(channels.end(), {pixel.r, pixel.g, pixel.b});
-        if (!isOpaque) channels.push_back(pixel.a);
+/// libpng reports a failure by a long jump, which must land in a function that has not returned and pass over nothing
+/// that has a destructor: every call into it goes through Call.
+struct PngWriter::Png {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::string file;
+    std::vector<png_byte> row;
+    int channels = 4;
+    int rowsWritten = 0;
+    bool isWhole = false;
+    bool failed = !info;
+
+    ~Png() { png_destroy_write_struct(&png, &info); }
+
+    void Call(const auto& work) {
+        if (failed) return;
+        if (setjmp(png_jmpbuf(png))) {
+            failed = true;
+            return;
+        }
+        work();
     }
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(picture.size.x),
-                    .height = static_cast<png_uint_32>(picture.size.y),
-                    .format = static_cast<png_uint_32>(isOpaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA)};
-    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
-    png_alloc_size_t size = bytes.size();
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, channels.data(), 0, nullptr)) size = 0;
-    bytes.resize(size);
-    return bytes;
+
+    static void Append(png_structp png, png_bytep bytes, png_size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(bytes), size);
+    }
+};
+
+PngWriter::PngWriter(const Picture& picture) : picture_(picture), png_(std::make_unique<Png>()) {
+    Png& png = *png_;
+    png.channels = picture.IsOpaque() ? 3 : 4;
+    png.row.resize(static_cast<std::size_t>(picture.size.x) * png.channels);
+    png.Call([&png, &picture] {
+        png_set_write_fn(png.png, &png.file, Png::Append, nullptr);
+        png_set_IHDR(png.png, png.info, picture.size.x, picture.size.y, 8,
+                     png.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        // On pictures of flat art such as ours, a filter takes twice the time for a file that is no smaller.
+        png_set_filter(png.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_write_info(png.png, png.info);
+    });
+}
+
+PngWriter::~PngWriter() = default;
+
+bool PngWriter::Step(int rows) {
+    Png& png = *png_;
+    for (const int end = std::min(png.rowsWritten + std::max(rows, 1), picture_.size.y);
+         png.rowsWritten < end && !png.failed; ++png.rowsWritten) {
+        png_byte* byte = png.row.data();
+        for (int x = 0; x < picture_.size.x; ++x, byte += png.channels) {
+            const Pixel& pixel = picture_.At(x, png.rowsWritten);
+            byte[0] = pixel.r, byte[1] = pixel.g, byte[2] = pixel.b;
+            if (png.channels == 4) byte[3] = pixel.a;
+        }
+        png.Call([&png] { png_write_row(png.png, png.row.data()); });
+    }
+    if (png.rowsWritten < picture_.size.y && !png.failed) return false;
+    if (!std::exchange(png.isWhole, true)) png.Call([&png] { png_write_end(png.png, nullptr); });
+    return true;
+}
+
+std::string PngWriter::Take() {
+    return png_->failed ? std::string() : std::move(png_->file);
+}
+
+std::string EncodePng(const Picture& picture) {
+    PngWriter writer(picture);
+    while (!writer.Step(picture.size.y)) {
+    }
+    return writer.Take();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,27 @@ std::optional<Int2> PngSize(std::string_view bytes);
 /// knows what its use can need gives that, and a larger picture is refused before any memory is taken for it.
 std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest = Int2{textureSideLimit});
 
-/// As 8-bit RGB if the picture is opaque, else RGBA.
+/// Writes a picture as a PNG file a few rows at a time, so that a large one need not hold up a frame: as 8-bit RGB if
+/// the picture is opaque, else RGBA. The picture must stay as it is until the file is whole.
+class PngWriter {
+public:
+    explicit PngWriter(const Picture& picture);
+    ~PngWriter();
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    /// Writes up to that many more rows. True once the file is whole, or has failed.
+    bool Step(int rows);
+    /// The file, once it is whole; empty if it failed.
+    std::string Take();
+
+private:
+    struct Png;
+
+    const Picture& picture_;
+    std::unique_ptr<Png> png_;
+};
+
 std::string EncodePng(const Picture& picture);
 
 }  // namespace engine

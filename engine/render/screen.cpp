@@ -22,4 +22,11 @@ Viewport::Viewport(Int2 windowSize) {
     toWindow_ = Affine::Of(Vec2{windowSize} / 2.0f, 0, {scale, -scale});
 }
 
+Viewport Viewport::Of(const Rect& screenArea, Int2 windowSize, float scale) {
+    const Viewport window(windowSize);
+    const Affine scaled = Affine::Of({}, 0, Vec2{scale / window.scale()}) * window.toWindow_;
+    const Vec2 corner = glm::round(scaled.Bounds(screenArea).min);
+    return Viewport(Affine::Of(-corner, 0, Vec2{1}) * scaled);
+}
+
 }  // namespace engine

@@ -23,6 +23,10 @@ public:
 class Viewport {
 public:
     explicit Viewport(Int2 windowSize);
+    /// From screen points to the pixels of a picture of that part of the screen, drawn at that many pixels to a point.
+    /// Its corner lies on the window's grid of pixels, scaled likewise, so that at the window's scale it is drawn just
+    /// as that part of the window is.
+    static Viewport Of(const Rect& screenArea, Int2 windowSize, float scale);
 
     /// Window pixels to a design pixel.
     float scale() const { return toWindow_.xAxis.x; }
@@ -30,6 +34,8 @@ public:
     Vec2 ToScreen(Vec2 windowPoint) const { return toWindow_.Inverse().Point(windowPoint); }
 
 private:
+    explicit Viewport(const Affine& toWindow) : toWindow_(toWindow) {}
+
     Affine toWindow_;
 };
 

@@ -213,6 +213,10 @@ SnapList& AddSnapList(Object& parent, std::string name, Vec2 position, Vec2 size
     return AddListOf<SnapList>(parent, std::move(name), position, size, axis);
 }
 
+LongList& AddLongList(Object& parent, std::string name, Vec2 position, Vec2 size, Axis axis) {
+    return AddListOf<LongList>(parent, std::move(name), position, size, axis);
+}
+
 std::vector<Ref<Sprite>> AddStarRow(Object& parent, Vec2 position, const std::function<std::string(int)>& nameOf,
                                     const Handler<int>& onRate) {
     constexpr float spacing = 88;

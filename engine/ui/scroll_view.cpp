@@ -13,7 +13,11 @@ constexpr float glideShare = 0.18f;    // of the way that is left, each frame
 }  // namespace
 
 void ScrollView::Reveal(const Object& item) {
-    GlideTo(Along(content->toWorld().Inverse().Point(item.position())));
+    JumpTo(Along(content->toWorld().Inverse().Point(item.position())));
+}
+
+void ScrollView::JumpTo(float offset) {
+    GlideTo(offset);
     SetOffset(goal_);
 }
 
@@ -22,12 +26,15 @@ void ScrollView::Affect(Placement& placement) const {
 }
 
 float ScrollView::Rest(float offset) const {
-    float end = 0;
+    return std::clamp(offset, 0.0f, std::max(LastItemAlong() + endMargin - Length() / 2, 0.0f));
+}
+
+float ScrollView::LastItemAlong() const {
+    float last = -INFINITY;
     for (const Object* item : content->Children()) {
-        if (item->activeSelf())
-            end = std::max(end, Along(item->localPosition()) + endMargin - std::abs(Along(size)) / 2);
+        if (item->activeSelf()) last = std::max(last, Along(item->localPosition()));
     }
-    return std::clamp(offset, 0.0f, end);
+    return last;
 }
 
 void ScrollView::OnFrame() {
@@ -63,6 +70,60 @@ bool ScrollView::TakesOver(Vec2 moved) const {
 
 void ScrollView::SetOffset(float offset) {
     content->SetLocalPosition(axis == Axis::horizontal ? Vec2{-offset, 0} : Vec2{0, offset});
+    OnScrolled();
+}
+
+void LongList::Show(int count, int changedFrom) {
+    count_ = count;
+    Drop(changedFrom, INT_MAX);
+    JumpTo(offset());  // the end may have come nearer
+}
+
+Vec2 LongList::PlaceOf(int index) const {
+    const int row = index / columns, column = index % columns;
+    return firstPlace + (axis == Axis::vertical ? Vec2{column, -row} : Vec2{row, -column}) * pitch;
+}
+
+Object& LongList::Reveal(int index) {
+    JumpTo(Along(PlaceOf(index)));
+    return *built_.at(index);
+}
+
+Object* LongList::RevealNamed(const std::string& name) {
+    for (int index = 0; index < count_; ++index) {
+        if (nameOf(index) == name) return &Reveal(index);
+    }
+    return nullptr;
+}
+
+float LongList::LastItemAlong() const {
+    return count_ == 0 ? -INFINITY : Along(PlaceOf(count_ - 1));
+}
+
+void LongList::BuildInView() {
+    // The ends of the view, in rows from the first: a row is in view if half of it is.
+    const float rowPitch = std::abs(Along(pitch));
+    const auto rowAt = [&](float along) {
+        return static_cast<int>(std::lround((along - Along(firstPlace)) / rowPitch));
+    };
+    const int first = std::max(rowAt(offset() - Length() / 2) - 1, 0) * columns;
+    const int end = std::min((rowAt(offset() + Length() / 2) + 2) * columns, count_);
+    Drop(0, first);
+    Drop(std::max(end, first), INT_MAX);
+    for (int index = first; index < end; ++index) {
+        if (built_.contains(index)) continue;
+        Object& item = content->AddChild(nameOf(index), PlaceOf(index));
+        built_.emplace(index, item);
+        fill(item, index);
+    }
+}
+
+void LongList::Drop(int fromIndex, int toIndex) {
+    const auto from = built_.lower_bound(fromIndex), to = built_.lower_bound(toIndex);
+    for (auto item = from; item != to; ++item) {
+        if (item->second) item->second->DestroyNow();
+    }
+    built_.erase(from, to);
 }
 
 void SnapList::SnapTo(int index) {

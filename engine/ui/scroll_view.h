@@ -1,6 +1,8 @@
 // Lists that scroll by dragging, by flinging and by the mouse wheel. They show only what lies within their size.
 #pragma once
 
+#include <map>
+
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ public:
     float offset() const { return -Along(content->localPosition()); }
     /// Brings that item, or something inside one, as near to the middle as the ends allow. At once.
     void Reveal(const Object& item);
+    /// Scrolls that far, or as near as the ends allow. At once.
+    void JumpTo(float offset);
 
     bool Reacts() const override { return interactable; }
     void Affect(Placement& placement) const override;
@@ -27,12 +31,18 @@ public:
 protected:
     /// The distance of a point along the list.
     float Along(Vec2 point) const { return axis == Axis::horizontal ? point.x : -point.y; }
+    /// Of the window onto the list.
+    float Length() const { return std::abs(Along(size)); }
     void GlideTo(float offset) { goal_ = Rest(offset); }
     float goal() const { return goal_; }
 
 private:
     /// Where the list comes to rest if it is let go at that offset.
     virtual float Rest(float offset) const;
+    /// The distance along the list of the last item's centre; minus infinity if it has none.
+    virtual float LastItemAlong() const;
+    /// After every change of the offset.
+    virtual void OnScrolled() {}
 
     void OnFrame() override;
     void OnPress(Vec2 point) override;
@@ -45,6 +55,41 @@ private:
     float grabbedAt_ = 0;  // the point of the list that is under the finger
     float lastOffset_ = 0;
     float speed_ = 0;  // of the drag, per second
+};
+
+/// A list too long to build whole. Its items lie on a grid, row after row along the list, and only those in view and a
+/// row beyond each end of it are objects: they are built as they scroll into view, and destroyed as they leave it.
+class LongList : public ScrollView {
+public:
+    int columns = 1;  // across the list
+    Vec2 pitch{0};    // from an item to the next one beside it, and from a row to the next
+    Vec2 firstPlace{0};
+    std::function<std::string(int)> nameOf = [](int index) { return std::to_string(index); };
+    /// Gives the item of that index, which has just been added to `content` under its name and in its place, all that
+    /// it holds.
+    Handler<Object&, int> fill;
+
+    using ScrollView::ScrollView;
+
+    int count() const { return count_; }
+    /// Makes it a list of that many items, and builds again those from `changedFrom` on.
+    void Show(int count, int changedFrom = 0);
+    /// In `content`.
+    Vec2 PlaceOf(int index) const;
+    using ScrollView::Reveal;
+    /// Brings the item as near to the middle as the ends allow, at once, and gives it.
+    Object& Reveal(int index);
+    /// Reveals the item of that name; none if no item has it.
+    Object* RevealNamed(const std::string& name);
+
+private:
+    float LastItemAlong() const override;
+    void OnScrolled() override { BuildInView(); }
+    void BuildInView();
+    void Drop(int fromIndex, int toIndex);
+
+    int count_ = 0;
+    std::map<int, Ref<Object>> built_;  // by index
 };
 
 /// A list that always comes to rest with an item in the middle.

@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
+#include "games/tank/editor/level_file.h"
 #include "services/promo/my_ads.h"
 #include "tests/support/forged_png.h"
 #include "tests/support/loopback_server.h"
@@ -210,6 +211,61 @@ void MeasurePromoDownloads() {
         Row(fmt::format("hub, fetching {}: worst frame's work", name), HubsWorstFrame(server, list), "ms", 2);
 }
 
+/// From the hub into the tank editor, with a level of that many enemies loaded into it.
+void OpenTankEditor(Harness& player, std::size_t enemies) {
+    const char* level = "Crowd";
+    tank::FieldData crowd = tank::ReadLevel(ReadFile(AssetPath("Levels/Level 1.lvl")).value()).value();
+    crowd.OrderSpawnEnemies = tank::SpawnOrder(enemies, tank::EnemyType::Enemy2);
+    WriteFile(player.profile.path() / "Levels" / fmt::format("{}.lvl", level), tank::WriteLevel(crowd));
+    OpenHub(player);
+    player.Tap("PlayTank");
+    player.Wait(0.6f);
+    for (const char* button : {"OnClickConstruction", "OnClickLoad", level, "OnClickLoad"}) player.Tap(button);
+    player.Wait(0.5f);
+}
+
+/// The spawn-order dialog, opened on the longest order that the editor makes and wheeled from its top to its end.
+void MeasureLongSpawnOrder() {
+    double worst = INFINITY;  // of the runs' worst frames, the least: a busy machine adds hiccups of its own
+    for (int run = 0; run < 3; ++run) {
+        Harness player;
+        OpenTankEditor(player, tank::longestSpawnOrder);
+        player.TakeStats();
+        player.Tap("OnClickConfigSpawn");
+        Input::Feed(TouchMove{0, {0, -10}});  // the pointer over the list
+        for (int frame = 0; frame < 10 * Time::framesPerSecond; ++frame) {
+            Input::Feed(WheelTurn{2});
+            player.Frames(1);
+        }
+        worst = std::min(worst, player.TakeStats().maxMs);
+    }
+    Row(fmt::format("tank editor, a spawn order of {}, opened and scrolled: worst frame's work",
+                    tank::longestSpawnOrder),
+        worst, "ms", 4);
+}
+
+/// A level saved in the editor, and saved again. A window has drawn the editor before, as the benchmark's has not.
+void MeasureTankSave() {
+    double worst = INFINITY, kept = INFINITY;  // of the runs, the least: a busy machine adds hiccups of its own
+    for (int run = 0; run < 3; ++run) {
+        Harness player;
+        OpenTankEditor(player, 20);  // as many enemies as a stock stage has
+        Draw();
+        const double before = ResidentMegabytes();
+        player.TakeStats();
+        for (int save = 0; save < 2; ++save) {
+            player.Tap("OnClickSave");
+            player.Wait(0.4f);
+            player.PressKey("Return");
+            player.Wait(1);
+        }
+        worst = std::min(worst, player.TakeStats().maxMs);
+        kept = std::min(kept, ResidentMegabytes() - before);
+    }
+    Row("tank editor, saving a level twice: worst frame's work", worst, "ms", 2);
+    Row("tank editor, saving a level twice: memory kept", kept, "MB", 2);
+}
+
 void MeasureMemory() {
     const double floor = Ask("bench-bare", "window");
     Row("peak memory: bare window", floor, "MB");
@@ -239,5 +295,7 @@ int main(int argc, char** argv) {
     MeasureSwarms();
     MeasureMoments();
     MeasurePromoDownloads();
+    MeasureLongSpawnOrder();
+    MeasureTankSave();
     MeasureMemory();
 }

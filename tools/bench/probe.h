@@ -24,5 +24,6 @@ inline void FinishDrawing(SDL_Renderer* renderer) {
 }
 
 using harness::PeakMegabytes;
+using harness::ResidentMegabytes;
 
 }  // namespace bench

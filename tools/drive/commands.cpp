@@ -1,11 +1,9 @@
 #include "tools/drive/commands.h"
 
-#include <unistd.h>
-
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "tools/harness/peak_memory.h"
 
 namespace drive {
 namespace {
@@ -115,16 +113,13 @@ void SetPref(Harness&, Words& words, Json&) {
 void Stats(Harness& harness, Words&, Json& answer) {
     int objects = 0;
     RunState<World>().root().Visit([&objects](Object&) { return ++objects > 0; });
-    double pages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-
     const harness::FrameStats stats = harness.TakeStats();
     answer.update({{"frames", stats.frames},
                    {"meanMs", Rounded(stats.meanMs)},
                    {"p99Ms", Rounded(stats.p99Ms)},
                    {"maxMs", Rounded(stats.maxMs)},
                    {"objects", objects},
-                   {"rssMb", Rounded(residentPages * getpagesize() / (1 << 20))}});
+                   {"rssMb", Rounded(harness::ResidentMegabytes())}});
 }
 
 void Down(Harness& harness, Words& words, Json&) {

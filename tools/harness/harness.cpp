@@ -26,6 +26,11 @@ Object& TapTarget(const std::string& name) {
         if (list && !IsInView(*object, *list)) list->Reveal(*object);
         if (Screen::Bounds().Contains(TouchPoint(*object))) return *object;
     }
+    // Such a list builds an item only when it is in view.
+    for (Object* object : FindObjects([](const Object& object) { return static_cast<bool>(object.Get<LongList>()); })) {
+        Object* item = object->Get<LongList>()->RevealNamed(name);
+        if (item && Screen::Bounds().Contains(TouchPoint(*item))) return *item;
+    }
     throw std::runtime_error(fmt::format("no object \"{}\" is on the screen", name));
 }
 

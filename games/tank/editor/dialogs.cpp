@@ -16,7 +16,7 @@ void EditorDialog::SetOpen(bool open) {
 void ConfigController::Show() {
     order_ = FieldEditorController::Instance->OrderSpawnEnemies;
     ShowEntriesFrom(0);
-    ListTanks->Reveal(*ListTanks->content);  // back to the top
+    ListTanks->JumpTo(0);  // back to the top
     SetOpen(true);
 }
 
@@ -25,9 +25,11 @@ void ConfigController::OnClickAddItem(EnemyType type) {
     const int position = static_cast<int>(order_.size());
     order_.push_back(type);
     ShowEntriesFrom(position);
-    Object& entry = ListTanks->content->Child(position);
-    ListTanks->Reveal(entry);
-    PopIn(entry);
+    PopIn(ListTanks->Reveal(position));
+}
+
+void ConfigController::FillEntry(Object& entry, int position) {
+    PrefabItem(entry, position, order_[position]).clicked.Add(*this, [this, position] { Remove(position); });
 }
 
 void ConfigController::Remove(int position) {
@@ -36,11 +38,7 @@ void ConfigController::Remove(int position) {
 }
 
 void ConfigController::ShowEntriesFrom(int first) {
-    Object& entries = *ListTanks->content;
-    while (entries.childCount() > first) entries.Child(entries.childCount() - 1).DestroyNow();
-    for (int position = first; position < std::ssize(order_); ++position) {
-        PrefabItem(entries, position, order_[position]).clicked.Add(*this, [this, position] { Remove(position); });
-    }
+    ListTanks->Show(static_cast<int>(order_.size()), first);
     ListTanksCount->text = fmt::format("{} {}", Count, order_.size());
     for (const Ref<Button>& add : AddButtons) add->interactable = order_.size() < longestSpawnOrder;
 }
@@ -57,8 +55,9 @@ void SaveLevelController::Show() {
 }
 
 void SaveLevelController::OnClickSave() {
-    // Such a name would be a blank entry in the list, and a file that is all extension.
-    if (Trim(FileName->text()).empty()) return MyTipView::ShowTips("Give the level a name first.");
+    if (!StaysInFolder(FileName->text())) {
+        return MyTipView::ShowTips("That name cannot be used for a level. Take out / and \\, or choose another.");
+    }
     if (FieldController::Instance->Save(FileName->text())) {
         PlaySound("tank/pick-up");
     } else {
@@ -69,6 +68,7 @@ void SaveLevelController::OnClickSave() {
 
 void LoadLevelController::Show() {
     FileName->text.clear();
+    previewHint->text = "Pick a level";
     ButtonLoad->interactable = false;
     list->content->DestroyChildrenNow();
     for (const std::string& name : TankLevelManager::Instance->GetNameLevels()) {
@@ -83,6 +83,7 @@ void LoadLevelController::OnClickSelect(const std::string& name) {
     FileName->text = name;
     ButtonLoad->interactable = true;
     Preview->image = TankLevelManager::Instance->GetPreview(name);
+    previewHint->text = "No preview";
 }
 
 void LoadLevelController::OnClickLoad() {

@@ -18,9 +18,9 @@ protected:
 /// Edits a copy of the spawn order. A click on an entry removes it.
 class ConfigController : public EditorDialog {
 public:
-    /// Adds the entry at that place of the list, from 0.
-    Button& (*PrefabItem)(Object& list, int position, EnemyType type) = nullptr;
-    Ref<ScrollView> ListTanks;
+    /// Fills in the entry at that place of the list, from 0.
+    Button& (*PrefabItem)(Object& entry, int position, EnemyType type) = nullptr;
+    Ref<LongList> ListTanks;
     Ref<Text> ListTanksCount;
     std::string Count = "COUNT:";
     std::vector<Ref<Button>> AddButtons;  // one for each kind; faded while the order is as long as it may be
@@ -28,6 +28,8 @@ public:
     void Show();
     void OnClickAddItem(EnemyType type);
     void OnClickSave();
+    /// The list's entry at that place, from 0.
+    void FillEntry(Object& entry, int position);
 
 private:
     void Remove(int position);
@@ -52,6 +54,7 @@ public:
     Ref<ScrollView> list;
     Ref<Text> FileName;  // of the selected level
     Ref<Sprite> Preview;
+    Ref<Text> previewHint;  // under the preview, where there is none
     Ref<Button> ButtonLoad;
 
     void Show();

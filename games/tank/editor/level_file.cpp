@@ -7,8 +7,6 @@ namespace {
 
 using namespace nrbf;
 
-constexpr int sideLimit = 32;  // cells
-
 constexpr std::string_view libraryName = "Assembly-Velkor, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view levelClass = "Ironwarden.TankLevelManager+FieldData";
 constexpr std::string_view previewClass = "Ironwarden.TankLevelManager+FieldData+Screenshot";
@@ -31,7 +29,7 @@ int IntOf(const Value& value) {
 }
 
 BlockGrid ReadBlocks(const Node& array) {
-    const auto isSide = [](int length) { return length >= 1 && length <= sideLimit; };
+    const auto isSide = [](int length) { return length >= 1 && length <= largestFieldSide; };
     if (array.lengths.size() != 2 || !isSide(array.lengths[0]) || !isSide(array.lengths[1]) || array.values.empty()) {
         throw FormatError("the cells are not a grid of a playable size");
     }
@@ -41,10 +39,9 @@ BlockGrid ReadBlocks(const Node& array) {
 }
 
 SpawnOrder ReadOrder(const Stream& stream, const Node& array) {
-    if (array.lengths.size() != 1 || array.values.size() > longestSpawnOrder) {
-        throw FormatError("the spawn order is not a list of a playable length");
-    }
+    if (array.lengths.size() != 1) throw FormatError("the spawn order is not a list");
     SpawnOrder order;
+    order.reserve(array.values.size());
     for (const Value& element : array.values) {
         const bool isBoxed = std::holds_alternative<Reference>(element);
         order.push_back(static_cast<EnemyType>(IntOf(isBoxed ? stream.Resolve(element)->Member(enumMember) : element)));

@@ -11,8 +11,21 @@ namespace tank {
 
 using SpawnOrder = std::vector<EnemyType>;
 
-/// The most enemies that a stage sends: as many as the editor's spawn order holds. A file with more is damaged.
-inline constexpr std::size_t longestSpawnOrder = 100;
+inline constexpr int largestFieldSide = 32;  // cells
+
+/// The most enemies that the editor's spawn order takes. A stage of this many lasts for hours, and the first builds
+/// read no longer order back. A file may hold a longer one.
+inline constexpr std::size_t longestSpawnOrder = 10'000;
+
+/// The longest PNG that a level holds as its preview, in bytes. Earlier builds took the field at the window's size: the
+/// busiest field on an 8192 x 4608 window, and the app opens none wider, came to 2.9 MB.
+inline constexpr std::size_t longestPreview = 6 << 20;
+
+/// The largest level file, in bytes: the largest field, the longest spawn order that the editor makes, with each enemy
+/// a record of 13 bytes, and the longest preview; 4 KB holds the rest. A larger file is damaged, and is known by its
+/// size.
+inline constexpr std::size_t longestLevelFile =
+    largestFieldSide * largestFieldSide * 4 + longestSpawnOrder * 13 + longestPreview + 4096;
 
 /// A kind for each cell: x is the column from the left, y the row from the bottom.
 struct BlockGrid {

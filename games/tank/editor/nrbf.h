@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -59,7 +59,7 @@ struct Node {
 
 struct Stream {
     Reference root{};
-    std::map<std::int32_t, Node> nodes;
+    std::unordered_map<std::int32_t, Node> nodes;
 
     /// None for a null. Throws for a primitive, and for an id that nothing has.
     const Node* Resolve(const Value& value) const;

@@ -24,10 +24,6 @@ std::string FileName(const std::string& level) {
     return fmt::format("{}{}", level, Consts::EXTENSION);
 }
 
-bool StaysInFolder(std::string_view name) {
-    return name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
-}
-
 /// The run of digits that stands just before the extension.
 std::optional<int> NumberIn(std::string_view fileName) {
     if (!fileName.ends_with(Consts::EXTENSION)) return std::nullopt;
@@ -35,28 +31,50 @@ std::optional<int> NumberIn(std::string_view fileName) {
     return Parse<int>(fileName.substr(fileName.find_last_not_of("0123456789") + 1));
 }
 
-/// The largest preview that the editor takes of such a field: its part of the screen, on a 3840 x 2160 window.
-Int2 LargestPreview(Int2 cells) {
-    constexpr int windowScale = 3;  // window pixels to a pixel of the 1280 x 720 screen
+/// The size of such a field on a window of that many pixels to a pixel of the 1280 x 720 screen.
+Int2 FieldPixels(Int2 cells, int windowScale) {
     // A larger field is drawn smaller, to fit the screen as a standard one does.
     return glm::min(cells, standardFieldSide) * cellPixels * windowScale;
+}
+
+/// The largest preview that a level keeps: the field on a 5120 x 2880 window, where earlier builds took it at that
+/// size. A larger one is left out.
+Int2 LargestPreview(Int2 cells) {
+    return FieldPixels(cells, 4);
+}
+
+/// The largest that the editor takes: the field at its size on the 1280 x 720 screen, which a larger window draws
+/// larger. The load list shows it at under half that size, so it is sharp there on windows up to 2560 x 1440; the
+/// picture of a 5120 x 2880 window would cost frames of 20 ms to take.
+Int2 LargestPreviewTaken(Int2 cells) {
+    return FieldPixels(cells, 1);
 }
 
 Int2 SizeOf(const BlockGrid& grid) {
     return {grid.Width, grid.Height};
 }
 
+bool Fits(Int2 size, Int2 largest) {
+    return size.x <= largest.x && size.y <= largest.y;
+}
+
+/// A preview larger than any that the editor takes of the field goes, and the level stays.
+void DropOversizePreview(const fs::path& file, FieldData& level) {
+    const std::optional<Int2> size = level.Preview.Image ? PngSize(*level.Preview.Image) : std::nullopt;
+    if (!size || Fits(*size, LargestPreview(SizeOf(level.Blocks)))) return;
+    Log("{}: its preview of {} x {} pixels is larger than the field, and is left out", file.string(), size->x, size->y);
+    level.Preview = {};
+}
+
 std::optional<FieldData> ReadLevelFile(const fs::path& file) {
+    std::error_code error;
+    if (const std::uintmax_t size = fs::file_size(file, error); !error && size > longestLevelFile) {
+        throw nrbf::FormatError(fmt::format("its {} bytes are more than any level's", size));
+    }
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) throw nrbf::FormatError("the file cannot be read");
     std::optional<FieldData> level = ReadLevel(*bytes);
-    if (!level || !level->Preview.Image) return level;
-    const Int2 largest = LargestPreview(SizeOf(level->Blocks));
-    if (const std::optional<Int2> size = PngSize(*level->Preview.Image);
-        size && (size->x > largest.x || size->y > largest.y)) {
-        throw nrbf::FormatError(
-            fmt::format("its preview of {} x {} pixels is larger than its field", size->x, size->y));
-    }
+    if (level) DropOversizePreview(file, *level);
     return level;
 }
 
@@ -87,15 +105,11 @@ ToldDamage& Told() {
     return RunState<ToldDamage>();
 }
 
-FieldData::Screenshot GetScreenshot() {
-    const Picture picture = CaptureWorld(FieldController::Instance->Area());
-    // On a window beyond the largest that readers allow for, the level goes without one rather than be refused.
-    const Int2 largest = LargestPreview(FieldController::Instance->size());
-    if (picture.size.x > largest.x || picture.size.y > largest.y) return {};
-    return {picture.size.x, picture.size.y, EncodePng(picture)};
-}
-
 }  // namespace
+
+bool StaysInFolder(std::string_view name) {
+    return name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
 
 std::string StockLevelName(int number) {
     return fmt::format("Level {}", number);
@@ -193,15 +207,41 @@ bool TankLevelManager::Load(const std::string& name) {
 }
 
 bool TankLevelManager::Save(const std::string& name, BlockGrid blocks, SpawnOrder orderSpawnEnemies) {
-    Keep(name,
-         {.Preview = GetScreenshot(), .OrderSpawnEnemies = std::move(orderSpawnEnemies), .Blocks = std::move(blocks)});
-    if (!StaysInFolder(name) || !WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)))) {
-        return false;
-    }
+    if (preview_) FinishPreview();
+    const Int2 size{blocks.Width, blocks.Height};
+    Keep(name, {.OrderSpawnEnemies = std::move(orderSpawnEnemies), .Blocks = std::move(blocks)});
+    preview_ = std::make_unique<PreviewInMaking>(name, FieldController::Instance->Area(), LargestPreviewTaken(size));
+    if (!WriteLevelFile(name)) return false;
+    preview_->isWritten = true;
     std::erase(damaged_, name);
     Told().stages.erase(name);
     Told().list.erase(name);
     return true;
+}
+
+bool TankLevelManager::WriteLevelFile(const std::string& name) {
+    return StaysInFolder(name) && WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)));
+}
+
+void TankLevelManager::OnFrame() {
+    if (preview_ && preview_->shot.Step()) FinishPreview();
+}
+
+void TankLevelManager::OnDestroy() {
+    if (preview_) FinishPreview();
+}
+
+void TankLevelManager::FinishPreview() {
+    const std::unique_ptr<PreviewInMaking> preview = std::move(preview_);
+    while (!preview->shot.Step()) {
+    }
+    std::string png = preview->shot.TakePng();
+    FieldData* level = GetLevel(preview->level);
+    if (png.empty() || !level) return;
+    level->Preview = {preview->shot.size().x, preview->shot.size().y, std::move(png)};
+    if (preview->isWritten && !WriteLevelFile(preview->level)) {
+        LogError("{} is saved without its preview", FileName(preview->level));
+    }
 }
 
 FieldData* TankLevelManager::GetLevel(const std::string& name) {

@@ -1,10 +1,15 @@
 // The scene's levels: read from their files, played in order, and saved from the editor.
 #pragma once
 
+#include "engine/render/drawing.h"
 #include "games/tank/common.h"
 #include "games/tank/editor/level_file.h"
 
 namespace tank {
+
+/// Whether a level of that name has its file in the levels folder: not if the name holds a path separator, or steps up
+/// out of the folder.
+bool StaysInFolder(std::string_view name);
 
 /// "Level 7".
 std::string StockLevelName(int number);
@@ -42,17 +47,34 @@ public:
     void BufferLevels();
 
 private:
+    /// The preview of the level saved last. The field is drawn as it is saved, and the picture is read back and
+    /// encoded a little each frame; then the level's file is written again, with it.
+    struct PreviewInMaking {
+        std::string level;
+        WorldShot shot;
+        bool isWritten = false;  // the level's file, without it
+
+        PreviewInMaking(std::string name, const Rect& field, Int2 largest)
+            : level(std::move(name)), shot(field, largest) {}
+    };
+
     void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
     void BufferStockLevels();
     bool Wants(const std::string& name) const;
     void Keep(const std::string& name, FieldData level);
     std::optional<FieldData> ReadEditedLevel(const std::string& name);
+    bool WriteLevelFile(const std::string& name);
+    /// At once, however much is left.
+    void FinishPreview();
 
     int index_ = 0;
     std::vector<FieldData> levels_;
     /// Those whose files in the profile folder could not be read. A stock one is played and listed from the app's own
     /// file instead; another is left out.
     std::vector<std::string> damaged_;
+    std::unique_ptr<PreviewInMaking> preview_;
 };
 
 }  // namespace tank

@@ -78,18 +78,30 @@ Controller& AddController(Dialog& dialog) {
     return controller;
 }
 
-ScrollView& AddList(Object& panel, const char* name, Vec2 position, Vec2 size) {
+/// What a list lies in.
+void AddWell(Object& panel, Vec2 position, Vec2 size) {
     AddSprite(panel, "Well", "ui/field", position, size + 12.0f);
-    return AddScrollView(panel, name, position, size, Axis::vertical);
 }
 
-Button& AddOrderEntry(Object& list, int position, EnemyType type) {
-    Button& entry = AddTouchArea(list, fmt::format("Item:{}", position + 1),
-                                 GridPlace(position, 10, {74, 96}) + Vec2{0, 64}, {72, 92});
-    entry.face = AddIcon(entry.object(), "Graphic", EnemyPicture(type), {0, 12}, 58);
-    AddText(entry.object(), "Number", std::to_string(position + 1), {0, -32}, InkText(22));
-    AddClickSounds(entry.object());
-    return entry;
+Button& AddOrderEntry(Object& entry, int position, EnemyType type) {
+    Button& button = entry.Add<Button>(Vec2{72, 92});
+    button.face = AddIcon(entry, "Graphic", EnemyPicture(type), {0, 12}, 58);
+    AddText(entry, "Number", std::to_string(position + 1), {0, -32}, InkText(22));
+    AddClickSounds(entry);
+    return button;
+}
+
+LongList& AddOrderList(Object& panel) {
+    constexpr int columns = 10;
+    constexpr Vec2 pitch{74, 96};
+    constexpr Vec2 position{0, -10}, size{760, 240};
+    AddWell(panel, position, size);
+    LongList& list = AddLongList(panel, "ListTanks", position, size);
+    list.columns = columns;
+    list.pitch = pitch;
+    list.firstPlace = GridPlace(0, columns, pitch) + Vec2{0, 64};
+    list.nameOf = [](int index) { return fmt::format("Item:{}", index + 1); };
+    return list;
 }
 
 ConfigController& AddOrderDialog(Object& canvas) {
@@ -97,7 +109,8 @@ ConfigController& AddOrderDialog(Object& canvas) {
     Object& panel = *dialog.panel;
     ConfigController& config = AddController<ConfigController>(dialog);
     config.PrefabItem = AddOrderEntry;
-    config.ListTanks = AddList(panel, "ListTanks", {0, -10}, {760, 240});
+    config.ListTanks = AddOrderList(panel);
+    config.ListTanks->fill = {config, &ConfigController::FillEntry};
     config.ListTanksCount = AddText(panel, "ListTanksCount", "", {-380, -186}, InkText(32, {}, Align::left));
     AddText(panel, "Hint", "Tap a tank in the list to remove it.", {-380, -226}, InkText(22, {}, Align::left));
     for (int kind = 0; kind < enemyTypeCount; ++kind) {
@@ -140,11 +153,13 @@ LoadLevelController& AddLoadDialog(Object& canvas) {
     Object& panel = *dialog.panel;
     LoadLevelController& load = AddController<LoadLevelController>(dialog);
     load.PrefabFile = AddFileEntry;
-    load.list = AddList(panel, "Levels", {-200, -16}, {360, 490});
+    constexpr Vec2 listPosition{-200, -16}, listSize{360, 490};
+    AddWell(panel, listPosition, listSize);
+    load.list = AddScrollView(panel, "Levels", listPosition, listSize, Axis::vertical);
     load.list->content->Add<ToggleGroup>();
 
     Object& frame = AddSprite(panel, "PreviewFrame", "ui/panel-dark", {204, 58}, Vec2{354}).object();
-    AddText(frame, "Hint", "Pick a level", {}, WhiteText(26));
+    load.previewHint = AddText(frame, "PreviewHint", "", {}, WhiteText(26));
     load.Preview = AddIcon(frame, "Preview", {}, {}, 320);
     load.FileName = AddText(panel, "FileName", "", {204, -148}, InkText(30, {340, 40}));
     load.ButtonLoad = AddButton(panel, "OnClickLoad", {204, -220}, {.label = "LOAD", .icon = "icons/check"},

@@ -41,6 +41,30 @@ TEST_F(DrawingTest, ThingsLieByOrderThenDepthUnderTheCanvasesInALetterboxedWindo
     EXPECT_EQ(world.At(50, 25), Pixel::Of(green));
 }
 
+TEST_F(DrawingTest, AShotOfTheWorldIsTakenInStepsAndShowsItAsItWasWhenItWasTaken) {
+    Launch([](Object& scene) {
+        AddCamera(scene, 100);
+        AddSquare(scene, {}, 6, green);
+        AddSquare(AddCanvas(scene), {}, 50, blue);
+    });
+    const Rect area = Rect::Around({}, {8, 6});
+    const Picture before = CaptureWorld(area);
+    WorldShot shot(area, Int2{4096});
+    FindNamed("Square")->Get<Sprite>()->color = red;
+    int steps = 1;
+    while (!shot.Step()) ++steps;
+    EXPECT_GT(steps, 10);
+    const Picture taken = DecodePng(shot.TakePng()).value();
+    EXPECT_EQ(taken.size, Int2(800, 600));
+    EXPECT_EQ(taken.At(400, 300), Pixel::Of(green));
+    EXPECT_EQ(taken.pixels, before.pixels);
+
+    EXPECT_EQ(CaptureWorld(area, {400, 400}).size, Int2(400, 300)) << "smaller, to fit";
+    Picture clear({2, 1}, Pixel::Of(red));
+    clear.At(1, 0).a = 0;
+    EXPECT_EQ(DecodePng(EncodePng(clear)).value().pixels, clear.pixels);
+}
+
 TEST_F(DrawingTest, ALookRecoloursOneSpriteAndLeavesTheOthersOfItsPage) {
     Launch([](Object& scene) {
         const Image image(Picture({1, 1}, Pixel::Of(red)));

@@ -152,6 +152,38 @@ TEST_F(UiTest, DraggingAListCancelsThePressAndItComesToRestOnAnItem) {
     EXPECT_EQ(Take("log").back(), "8 click");
 }
 
+TEST_F(UiTest, ALongListHasOnlyTheItemsInViewAndBuildsTheOthersAsTheyScrollIn) {
+    constexpr int count = 10'000, columns = 4;
+    LaunchCanvas([](Object& canvas) {
+        LongList& list = AddLongList(canvas, "List", {}, {400, 200});
+        list.columns = columns;
+        list.pitch = {100, 100};
+        list.firstPlace = {-150, 50};
+        list.fill = {list, [](Object& item, int index) {
+                         item.Add<Button>(Vec2{90}).clicked.Add(item, [index] { Log("{} click", index); });
+                     }};
+        list.Show(count);
+    });
+    LongList& list = *FindComponent<LongList>();
+    const auto built = [&list] { return list.content->childCount(); };
+    EXPECT_EQ(built(), 4 * columns) << "the rows in view, and one more";
+
+    Drag({0, -80}, {0, 80}, 1);
+    Wait(1);
+    EXPECT_GT(list.offset(), 160);
+    EXPECT_LE(built(), 5 * columns);
+    Tap("9");
+    Tap(std::to_string(count - 1));
+    EXPECT_THAT(Take("log"), ElementsAre("9 click", "9999 click"));
+    EXPECT_EQ(list.offset(), 100 * (count / columns - 1) + list.endMargin - 150);
+    EXPECT_LE(built(), 4 * columns);
+
+    list.Show(6, 5);
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_EQ(built(), 6);
+    EXPECT_EQ(list.content->Child(5).name, "5");
+}
+
 TEST_F(UiTest, AFailingHandlerOfAListIsLoggedAndTheDragGoesOn) {
     LaunchCanvas([](Object& canvas) {
         SnapList& list = AddSnapList(canvas, "List", {}, {400, 100});

@@ -82,6 +82,29 @@ TEST_F(EditorTest, ALevelDrawnAndSavedLoadsAgainAfterARestart) {
     EXPECT_EQ(Order().size(), 2u);
 }
 
+TEST_F(EditorTest, TheSavedPreviewIsTheFieldAtTheScreensSizeAndIsWrittenAFewFramesLaterOrAsTheEditorCloses) {
+    const auto previewIn = [this](const std::string& name) {
+        return ReadLevel(ReadFile(LevelFile(name)).value())->Preview;
+    };
+    options.window.size = {2560, 1440};  // which draws the field at 1352 x 1352
+    OpenEditor();
+    SaveAs("Pond");
+    EXPECT_FALSE(previewIn("Pond").Image) << "the file is written at once, and the preview is still being made";
+    Wait(1);
+    const FieldData::Screenshot first = previewIn("Pond");
+    EXPECT_EQ(DecodePng(first.Image.value()).value().size, Int2(first.Width, first.Height));
+    EXPECT_EQ(first.Width, 676) << "no larger than the field on the 1280 x 720 screen";
+
+    // One save just after another finishes the first's preview.
+    Paint("Water", {3, 3});
+    Field().Save("Pond");
+    Field().Save("Lake");
+    Tap("OnClickBack");
+    const FieldData::Screenshot pond = previewIn("Pond"), lake = previewIn("Lake");
+    EXPECT_NE(pond.Image, first.Image);
+    EXPECT_EQ(pond.Image, lake.Image);
+}
+
 TEST_F(EditorTest, AnEditedStockLevelIsPlayedAndKeepsItsSecondPlayer) {
     OpenMenu();
     StartStage();
@@ -111,14 +134,15 @@ TEST_F(EditorTest, DamagedFilesAreLoggedAndAFailedSaveSaysSo) {
 
     LoadLevel("Yard 9");
     EXPECT_EQ(Field().size(), Int2(2, 1));
-    SaveAs("../out");
-    EXPECT_FALSE(std::filesystem::exists(profile.path() / "out.lvl"));
+    std::filesystem::create_directory(LevelFile("Shed"));  // where the file would go
+    SaveAs("Shed");
     EXPECT_THAT(Texts(), Contains(testing::HasSubstr("could not be saved")));
-    EXPECT_THAT(OwnLevels(), ElementsAre("", "Yard 9", "Yard 10", "../out"));
+    EXPECT_FALSE(Shows("SaveManager"));
+    EXPECT_THAT(OwnLevels(), ElementsAre("", "Yard 9", "Yard 10", "Shed"));
 }
 
-/// A stock layout with that preview and that many enemies.
-std::string LevelWith(Int2 preview, std::size_t enemies) {
+/// A stock layout with that preview and that many enemies, in a file at least that long.
+std::string LevelWith(Int2 preview, std::size_t enemies, std::size_t fileSize = 0) {
     FieldData level = StockLevel(1);
     // A small picture whose header claims the size: the reader must not believe it before it has looked.
     std::string png = EncodePng(Picture({1, 1}));
@@ -128,15 +152,18 @@ std::string LevelWith(Int2 preview, std::size_t enemies) {
     }
     level.Preview = {preview.x, preview.y, png};
     level.OrderSpawnEnemies = SpawnOrder(enemies, EnemyType::Enemy2);
+    const std::size_t size = WriteLevel(level).size();
+    level.Preview.Image->append(std::max(fileSize, size) - size, '\0');  // past the picture's end, as nothing reads
     return WriteLevel(level);
 }
 
-TEST_F(EditorTest, ALevelBeyondWhatTheEditorWritesIsToldOfOnceAsItsStageOpens) {
+TEST_F(EditorTest, ADamagedLevelIsToldOfOnceAsItsStageOpensAndAnOversizePreviewAloneIsLeftOut) {
     WriteFile(LevelFile("Level 2"), "rubbish");
-    WriteFile(LevelFile("Level 3"), LevelWith({200, 200}, 101));
-    WriteFile(LevelFile("Level 4"), LevelWith(Int2(4096), 20));
-    WriteFile(LevelFile("Level 5"), LevelWith({3 * 676, 3 * 676}, 100));  // a 3840 x 2160 window's preview
-    const auto opens = [this](int stage) {
+    WriteFile(LevelFile("Level 3"), LevelWith({200, 200}, 20, longestLevelFile + 1));
+    WriteFile(LevelFile("Level 4"), LevelWith(Int2(4096), 101));
+    WriteFile(LevelFile("Level 5"), LevelWith(Int2(4 * 676), 20, longestLevelFile));  // a 5120 x 2880 window's preview
+    std::string enemiesToCome;
+    const auto opens = [&](int stage) {
         Tap("OnClickPlayer1");
         Tap(fmt::format("startGame:{}", stage - 1));
         std::vector<std::string> told;
@@ -147,22 +174,30 @@ TEST_F(EditorTest, ALevelBeyondWhatTheEditorWritesIsToldOfOnceAsItsStageOpens) {
             },
             30);
         EXPECT_EQ(Field().Name, fmt::format("Level {}", stage));
+        enemiesToCome = TextOf("EnemiesCount");
         PressKey("Escape");
         Wait(2.1f);  // the toast is gone, and the menu is in
         return told;
     };
     OpenMenu();
-    EXPECT_EQ(Take("error").size(), 3u);
+    EXPECT_EQ(Take("error").size(), 2u);
+    EXPECT_THAT(Take("log"), Contains(testing::HasSubstr("Level 4.lvl: its preview of 4096 x 4096 pixels")));
     Prefs::SetInt("max_level", 5);
-    for (const int stage : {2, 3, 4}) {
+    for (const int stage : {2, 3}) {
         EXPECT_THAT(opens(stage),
                     ElementsAre(fmt::format("Could not read your \"Level {}\", so stage {} plays the original.", stage,
                                             stage)));
         EXPECT_EQ(TankLevelManager::Instance->GetLevel(Field().Name)->Blocks, StockLevel(stage).Blocks);
     }
-    EXPECT_THAT(opens(5), IsEmpty());
-    EXPECT_EQ(Field().Name, "Level 5");
-    EXPECT_EQ(TankLevelManager::Instance->GetLevel("Level 5")->OrderSpawnEnemies->size(), 100u);
+    for (const int stage : {4, 5}) {
+        EXPECT_THAT(opens(stage), IsEmpty());
+        EXPECT_EQ(TankLevelManager::Instance->GetLevel(Field().Name)->Blocks, StockLevel(1).Blocks);
+    }
+    EXPECT_EQ(TankLevelManager::Instance->GetLevel("Level 4")->OrderSpawnEnemies->size(), 101u);
+    EXPECT_FALSE(TankLevelManager::Instance->GetLevel("Level 4")->Preview.Image);
+    EXPECT_TRUE(TankLevelManager::Instance->GetLevel("Level 5")->Preview.Image);
+    opens(4);
+    EXPECT_EQ(enemiesToCome, "100") << "of 101, as the first is out";
 
     EXPECT_THAT(opens(2), IsEmpty()) << "a replay tells nothing new";
     Tap("OnClickConstruction");
@@ -177,16 +212,23 @@ TEST_F(EditorTest, TheLoadListTellsOnceOfTheLevelsThatItLeavesOut) {
     WriteFile(LevelFile("Big"), LevelWith(Int2(4096), 20));
     WriteFile(LevelFile("Crowd"), LevelWith({200, 200}, 10'000));
     WriteFile(LevelFile("Level 2"), "rubbish");
-    WriteFile(LevelFile("Fits"), LevelWith({3 * 676, 1}, 100));
+    WriteFile(LevelFile("Huge"), LevelWith({1, 1}, 20, longestLevelFile + 1));
+    WriteFile(LevelFile("Fits"), LevelWith({4 * 676, 1}, 100));
     OpenEditor();
-    EXPECT_EQ(Take("error").size(), 5u);  // the battle scene read Level 2 too
+    EXPECT_EQ(Take("error").size(), 4u);  // the battle scene read Level 2 too
     OpenDialog("OnClickLoad");
-    EXPECT_EQ(TextOf("MyTipView"), "Could not read 4 levels: \"Level 2\", \"Big\", \"Crowd\" and 1 more.");
-    EXPECT_THAT(OwnLevels(), ElementsAre("Fits"));
-    EXPECT_FALSE(Shows("Big"));
-
+    EXPECT_EQ(TextOf("MyTipView"), "Could not read 3 levels: \"Level 2\", \"Huge\", \"Yard\".");
+    EXPECT_THAT(OwnLevels(), ElementsAre("Big", "Crowd", "Fits"));
+    EXPECT_EQ(TextOf("PreviewHint"), "Pick a level");
+    Tap("Big");
+    EXPECT_EQ(TextOf("FileName"), "Big");
+    EXPECT_FALSE(FindNamed("Preview")->Get<Sprite>()->image);
+    EXPECT_EQ(TextOf("PreviewHint"), "No preview");
     Tap("OnClickCancel");
-    Wait(2.1f);
+    LoadLevel("Crowd");
+    EXPECT_EQ(Order().size(), 10'000u);
+
+    Wait(2.1f);  // the toast is gone
     OpenDialog("OnClickLoad");
     EXPECT_FALSE(Shows("MyTipView"));
     Tap("OnClickCancel");
@@ -207,27 +249,30 @@ TEST_F(EditorTest, TheLoadListTellsOnceOfTheLevelsThatItLeavesOut) {
     EXPECT_EQ(TextOf("MyTipView"), "Could not read the level \"Yard\".");
 }
 
-TEST_F(EditorTest, TheSpawnOrderHoldsAsManyAsALevelFileMayAndNoMore) {
+TEST_F(EditorTest, TheSpawnOrderTakesAsManyAsTheEditorWritesAndNoMore) {
+    WriteFile(LevelFile("Crowd"), LevelWith({200, 200}, longestSpawnOrder - 1));
     OpenEditor();
+    LoadLevel("Crowd");
     OpenDialog("OnClickConfigSpawn");
-    for (int i = 0; i < 100; ++i) Tap("OnClickAddItem:1");
+    EXPECT_LT(FindNamed("ListTanks")->Find("Content")->childCount(), 100) << "only those in view are built";
+    Tap("OnClickAddItem:0");
     const Button& add = *FindNamed("OnClickAddItem:0")->Get<Button>();
     EXPECT_FALSE(add.interactable);
-    Tap("OnClickAddItem:0");
-    EXPECT_EQ(TextOf("ListTanksCount"), "COUNT: 100");
-    Tap("Item:100");
+    Tap("OnClickAddItem:1");
+    EXPECT_EQ(TextOf("ListTanksCount"), fmt::format("COUNT: {}", longestSpawnOrder));
+    Tap(fmt::format("Item:{}", longestSpawnOrder - 1));
     EXPECT_TRUE(add.interactable);
-    Tap("OnClickAddItem:0");
+    Tap("OnClickAddItem:3");
     Tap("OnClickSave");
     SaveAs("Crowd");
 
     OpenEditor();
     LoadLevel("Crowd");
-    EXPECT_EQ(Order().size(), 100u);
-    EXPECT_EQ(Order().back(), EnemyType::Enemy1);
+    ASSERT_EQ(Order().size(), longestSpawnOrder);
+    EXPECT_THAT(std::vector(Order().end() - 2, Order().end()), ElementsAre(EnemyType::Enemy1, EnemyType::Enemy4));
 }
 
-TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOne) {
+TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesOneThatWouldLeaveTheFolder) {
     OpenEditor();
     OpenDialog("OnClickSave");
     EXPECT_EQ(TextOf("Count"), "0/24");
@@ -235,17 +280,24 @@ TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOne) {
     EXPECT_EQ(TextOf("FileName"), "Thành cổ bên sông Hương,");
     EXPECT_EQ(TextOf("Count"), "24/24");
 
-    for (const char* blank : {"", "   "}) {
-        Type(std::string(24, '\b') + blank);
+    for (const char* name : {"a/b", "..", "../out", "a\\b"}) {
+        Type(std::string(24, '\b') + name);
         PressKey("Return");
-        EXPECT_EQ(TextOf("MyTipView"), "Give the level a name first.");
-        EXPECT_TRUE(Shows("SaveManager")) << "the dialog stays for a name";
+        EXPECT_EQ(TextOf("MyTipView"), "That name cannot be used for a level. Take out / and \\, or choose another.");
+        EXPECT_TRUE(Shows("SaveManager")) << name << ": the dialog stays for another name";
     }
-    Type("Đồi");
-    EXPECT_EQ(TextOf("Count"), "6/24");
+    EXPECT_THAT(OwnLevels(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(profile.path() / "out.lvl"));
+
+    Type(std::string(24, '\b'));
     PressKey("Return");
     EXPECT_FALSE(Shows("SaveManager"));
-    EXPECT_THAT(OwnLevels(), ElementsAre("   Đồi"));
+    EXPECT_TRUE(std::filesystem::exists(LevelFile(""))) << "a nameless level is all extension";
+    OpenDialog("OnClickSave");
+    Type("   Đồi");
+    EXPECT_EQ(TextOf("Count"), "6/24");
+    PressKey("Return");
+    EXPECT_THAT(OwnLevels(), ElementsAre("", "   Đồi"));
     EXPECT_TRUE(std::filesystem::exists(LevelFile("   Đồi")));
 }
 

@@ -68,18 +68,24 @@ TEST(LevelFile, BoundsNestingAndSizes) {
     const std::string header = Sample("plain.lvl").substr(0, 17);
     std::string nested = header;
     for (char id = 1; id < 100; ++id) nested += "\x10"s + id + "\0\0\0\1\0\0\0"s;  // an array that holds the next
-    // No more enemies than the editor can order.
-    const auto crowd = [](std::size_t enemies) {
-        return WriteLevel({.OrderSpawnEnemies = SpawnOrder(enemies), .Blocks = {13, 13}});
-    };
-    EXPECT_EQ(ReadLevel(crowd(longestSpawnOrder))->OrderSpawnEnemies->size(), longestSpawnOrder);
+    // The reader takes as many enemies as the bytes hold, more than the editor orders.
+    const SpawnOrder crowd(2 * longestSpawnOrder, EnemyType::Enemy3);
+    EXPECT_EQ(ReadLevel(WriteLevel({.OrderSpawnEnemies = crowd, .Blocks = {13, 13}}))->OrderSpawnEnemies, crowd);
     const std::string nulls = header + "\x10\1\0\0\0\xff\xff\xff\x7f\x0e\xff\xff\xff\x7f\x0b"s;
-    for (const std::string& hostile : {nested + "\x0a\x0b", nulls, WriteLevel({.Blocks = {400, 400}}), WriteLevel({}),
-                                       crowd(longestSpawnOrder + 1)}) {
+    for (const std::string& hostile :
+         {nested + "\x0a\x0b", nulls, WriteLevel({.Blocks = {400, 400}}), WriteLevel({})}) {
         EXPECT_THROW(ReadLevel(hostile), nrbf::FormatError);
     }
     const std::string holdsItself = header + "\x10\1\0\0\0\1\0\0\0\x09\1\0\0\0\x0b"s;
     EXPECT_FALSE(ReadLevel(holdsItself));
+}
+
+TEST(LevelFile, TheLargestLevelThatTheEditorWritesIsNoLargerThanItsBound) {
+    FieldData largest{.Blocks = {largestFieldSide, largestFieldSide}};
+    largest.Preview = {2704, 2704, std::string(longestPreview, 'p')};
+    largest.OrderSpawnEnemies = SpawnOrder(longestSpawnOrder, EnemyType::Enemy4);
+    largest.Name = std::string(255, 'n');  // as long as a file's name may be
+    EXPECT_LE(WriteLevel(largest).size(), longestLevelFile);
 }
 
 /// The places, in half cells, that a tank can drive to if it shoots through brick.
