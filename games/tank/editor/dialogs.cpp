@@ -55,6 +55,8 @@ void SaveLevelController::Show() {
 }
 
 void SaveLevelController::OnClickSave() {
+    // Such a name would be a blank entry in the list, and a file that is all extension.
+    if (Trim(FileName->text()).empty()) return MyTipView::ShowTips("Give the level a name first.");
     if (!StaysInFolder(FileName->text())) {
         return MyTipView::ShowTips("That name cannot be used for a level. Take out / and \\, or choose another.");
     }

@@ -272,7 +272,7 @@ TEST_F(EditorTest, TheSpawnOrderTakesAsManyAsTheEditorWritesAndNoMore) {
     EXPECT_THAT(std::vector(Order().end() - 2, Order().end()), ElementsAre(EnemyType::Enemy1, EnemyType::Enemy4));
 }
 
-TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesOneThatWouldLeaveTheFolder) {
+TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOneOrOneThatWouldLeaveTheFolder) {
     OpenEditor();
     OpenDialog("OnClickSave");
     EXPECT_EQ(TextOf("Count"), "0/24");
@@ -280,24 +280,29 @@ TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesOneThatWouldLeaveTheFolde
     EXPECT_EQ(TextOf("FileName"), "Thành cổ bên sông Hương,");
     EXPECT_EQ(TextOf("Count"), "24/24");
 
-    for (const char* name : {"a/b", "..", "../out", "a\\b"}) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"", "Give the level a name first."},
+        {"   ", "Give the level a name first."},
+        {"a/b", "That name cannot be used for a level. Take out / and \\, or choose another."},
+        {"..", "That name cannot be used for a level. Take out / and \\, or choose another."},
+        {"../out", "That name cannot be used for a level. Take out / and \\, or choose another."},
+        {"a\\b", "That name cannot be used for a level. Take out / and \\, or choose another."},
+    };
+    for (const auto& [name, toast] : refusals) {
         Type(std::string(24, '\b') + name);
         PressKey("Return");
-        EXPECT_EQ(TextOf("MyTipView"), "That name cannot be used for a level. Take out / and \\, or choose another.");
+        EXPECT_EQ(TextOf("MyTipView"), toast) << name;
         EXPECT_TRUE(Shows("SaveManager")) << name << ": the dialog stays for another name";
     }
     EXPECT_THAT(OwnLevels(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(profile.path() / "out.lvl"));
+    EXPECT_FALSE(std::filesystem::exists(LevelFile("")));
 
-    Type(std::string(24, '\b'));
-    PressKey("Return");
-    EXPECT_FALSE(Shows("SaveManager"));
-    EXPECT_TRUE(std::filesystem::exists(LevelFile(""))) << "a nameless level is all extension";
-    OpenDialog("OnClickSave");
-    Type("   Đồi");
+    Type(std::string(24, '\b') + "   Đồi");
     EXPECT_EQ(TextOf("Count"), "6/24");
     PressKey("Return");
-    EXPECT_THAT(OwnLevels(), ElementsAre("", "   Đồi"));
+    EXPECT_FALSE(Shows("SaveManager"));
+    EXPECT_THAT(OwnLevels(), ElementsAre("   Đồi"));
     EXPECT_TRUE(std::filesystem::exists(LevelFile("   Đồi")));
 }
 
