@@ -256,6 +256,7 @@ void MeasureTankSave() {
         for (int save = 0; save < 2; ++save) {
             player.Tap("OnClickSave");
             player.Wait(0.4f);
+            if (save == 0) Input::Feed(Typing{"Đồi"});  // the second save takes the name again
             player.PressKey("Return");
             player.Wait(1);
         }

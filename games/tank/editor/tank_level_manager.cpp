@@ -210,7 +210,8 @@ bool TankLevelManager::Save(const std::string& name, BlockGrid blocks, SpawnOrde
     if (preview_) FinishPreview();
     const Int2 size{blocks.Width, blocks.Height};
     Keep(name, {.OrderSpawnEnemies = std::move(orderSpawnEnemies), .Blocks = std::move(blocks)});
-    preview_ = std::make_unique<PreviewInMaking>(name, FieldController::Instance->Area(), LargestPreviewTaken(size));
+    preview_.reset(new PreviewInMaking{
+        .level = name, .field = FieldController::Instance->Area(), .largest = LargestPreviewTaken(size)});
     if (!WriteLevelFile(name)) return false;
     preview_->isWritten = true;
     std::erase(damaged_, name);
@@ -223,8 +224,14 @@ bool TankLevelManager::WriteLevelFile(const std::string& name) {
     return StaysInFolder(name) && WriteFile(ProfilePath(Consts::PATH) / FileName(name), WriteLevel(*GetLevel(name)));
 }
 
+bool TankLevelManager::PreviewInMaking::Step() {
+    if (shot) return shot->Step();
+    shot.emplace(field, largest);
+    return false;
+}
+
 void TankLevelManager::OnFrame() {
-    if (preview_ && preview_->shot.Step()) FinishPreview();
+    if (preview_ && preview_->Step()) FinishPreview();
 }
 
 void TankLevelManager::OnDestroy() {
@@ -233,12 +240,12 @@ void TankLevelManager::OnDestroy() {
 
 void TankLevelManager::FinishPreview() {
     const std::unique_ptr<PreviewInMaking> preview = std::move(preview_);
-    while (!preview->shot.Step()) {
+    while (!preview->Step()) {
     }
-    std::string png = preview->shot.TakePng();
+    std::string png = preview->shot->TakePng();
     FieldData* level = GetLevel(preview->level);
     if (png.empty() || !level) return;
-    level->Preview = {preview->shot.size().x, preview->shot.size().y, std::move(png)};
+    level->Preview = {preview->shot->size().x, preview->shot->size().y, std::move(png)};
     if (preview->isWritten && !WriteLevelFile(preview->level)) {
         LogError("{} is saved without its preview", FileName(preview->level));
     }

@@ -47,15 +47,18 @@ public:
     void BufferLevels();
 
 private:
-    /// The preview of the level saved last. The field is drawn as it is saved, and the picture is read back and
-    /// encoded a little each frame; then the level's file is written again, with it.
+    /// The preview of the level saved last. The field is drawn in the frame after the save, each costing a part of
+    /// a frame's work, and the picture is read back and encoded a little each frame; then the level's file is written
+    /// again, with it.
     struct PreviewInMaking {
         std::string level;
-        WorldShot shot;
-        bool isWritten = false;  // the level's file, without it
+        Rect field;
+        Int2 largest;
+        std::optional<WorldShot> shot;  // once it is drawn
+        bool isWritten = false;         // the level's file, without it
 
-        PreviewInMaking(std::string name, const Rect& field, Int2 largest)
-            : level(std::move(name)), shot(field, largest) {}
+        /// Whether the file is ready.
+        bool Step();
     };
 
     void OnCreate() override;
