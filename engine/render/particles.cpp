@@ -4,6 +4,14 @@
 #include "engine/core/time.h"
 
 namespace engine {
+namespace {
+
+/// The image, as large as fits in a square of side 1.
+Rect UnitShape(const Image::Region& region) {
+    return Rect::Around({}, region.size / std::max(region.size.x, region.size.y));
+}
+
+}  // namespace
 
 void Particles::Emit(int count) {
     Rng& random = DecorRandom();
@@ -51,11 +59,17 @@ void Particles::Advance(float seconds) {
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
+Affine Particles::PoseOf(const Particle& particle, const Affine& fromWorld, float pixel) const {
+    const float lived = particle.age / particle.life;
+    return Affine::Of(fromWorld.Point(particle.birthplace) + particle.offset * pixel, particle.angle,
+                      Vec2{particle.size * pixel * Lerp(1.0f, style.endScale, lived)});
+}
+
 void Particles::Draw(Painter& painter) const {
     if (!style.image) return;
     constexpr float fadeOut = 0.4f;  // the share of a life that it takes
     const Image::Region& region = style.image.region();
-    const Rect shape = Rect::Around({}, region.size / std::max(region.size.x, region.size.y));
+    const Rect shape = UnitShape(region);
     const Affine fromWorld = object().toWorld().Inverse();
     const float pixel = painter.placement().pixel;
 
@@ -63,12 +77,23 @@ void Particles::Draw(Painter& painter) const {
         const float lived = particle.age / particle.life;
         Color tint = particle.color * color;
         tint.a *= Clamp01((1 - lived) / fadeOut) * (lived < style.fadeIn ? lived / style.fadeIn : 1);
-        const Affine pose = Affine::Of(fromWorld.Point(particle.birthplace) + particle.offset * pixel, particle.angle,
-                                       Vec2{particle.size * pixel * Lerp(1.0f, style.endScale, lived)});
+        const Affine pose = PoseOf(particle, fromWorld, pixel);
         std::array<Corner, 4> corners = Painter::Corners(shape, region.uv, tint, tint);
         for (Corner& corner : corners) corner.position = pose.Point(corner.position);
         painter.Quad(region.page, corners, style.blend);
     }
+}
+
+std::optional<Rect> Particles::Extent(const Placement& placement) const {
+    if (!style.image || particles_.empty()) return std::nullopt;
+    const Rect shape = UnitShape(style.image.region());
+    const Affine fromWorld = object().toWorld().Inverse();
+    std::optional<Rect> extent;
+    for (const Particle& particle : particles_) {
+        const Rect area = (placement.toScreen * PoseOf(particle, fromWorld, placement.pixel)).Bounds(shape);
+        extent = extent ? extent->Union(area) : area;
+    }
+    return extent;
 }
 
 }  // namespace engine

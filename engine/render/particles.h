@@ -39,6 +39,8 @@ public:
     void Prewarm(float seconds);
 
     void Draw(Painter& painter) const override;
+    /// Round the particles that are alive.
+    std::optional<Rect> Extent(const Placement& placement) const override;
 
 private:
     struct Particle {
@@ -52,6 +54,9 @@ private:
         Color color;
         float age = 0;
     };
+
+    /// In the object's own units, with a design pixel of that size there.
+    Affine PoseOf(const Particle& particle, const Affine& fromWorld, float pixel) const;
 
     void OnEnable() override { Emit(style.burst); }
     void OnDisable() override { particles_.clear(); }

@@ -34,13 +34,12 @@ void Sprite::Draw(Painter& painter) const {
 
 void Sprite::DrawPass(Painter& painter, Color tint, Blend passBlend) const {
     const Image::Region& region = image.region();
-    const Vec2 whole = DrawnSize(painter.placement().pixel);
-    const Vec2 shown{std::min(fill, 1.0f), 1};
-    const Rect area{-whole * region.pivot, whole * (shown - region.pivot)};
+    const Rect area = DrawnArea(painter.placement().pixel);
 
     if (region.borderLow != Vec2{0} || region.borderHigh != Vec2{0}) {
         DrawNineSlice(painter, region, area, tint, passBlend, look);
     } else {
+        const Vec2 shown{std::min(fill, 1.0f), 1};
         painter.Quad(InLook(region.page, look), area, {region.uv.min, region.uv.At(shown)}, tint, passBlend);
     }
 }
@@ -51,9 +50,18 @@ std::optional<Rect> Sprite::Cover(const Placement& placement) const {
     if (!image || !image.region().opaque || !isUpright || fill < 1 || blend != Blend::normal ||
         color.a * placement.tint.a < 1)
         return std::nullopt;
-    const Vec2 whole = DrawnSize(placement.pixel);
-    const Rect area{-whole * image.region().pivot, whole * (1.0f - image.region().pivot)};
-    return toScreen.Bounds(area).Intersection(placement.clip);
+    return toScreen.Bounds(DrawnArea(placement.pixel)).Intersection(placement.clip);
+}
+
+std::optional<Rect> Sprite::Extent(const Placement& placement) const {
+    if (!image || fill <= 0) return std::nullopt;
+    return placement.toScreen.Bounds(DrawnArea(placement.pixel));
+}
+
+Rect Sprite::DrawnArea(float pixel) const {
+    const Vec2 whole = DrawnSize(pixel);
+    const Vec2 pivot = image.region().pivot;
+    return {-whole * pivot, whole * (Vec2{std::min(fill, 1.0f), 1} - pivot)};
 }
 
 Vec2 Sprite::DrawnSize(float pixel) const {

@@ -24,6 +24,9 @@ public:
 
     void Draw(Painter& painter) const override;
     std::optional<Rect> Cover(const Placement& placement) const override;
+    std::optional<Rect> Extent(const Placement& placement) const override;
+    /// In the object's own units, with a design pixel of that size there: where the part that `fill` shows is drawn.
+    Rect DrawnArea(float pixel) const;
 
 private:
     void DrawPass(Painter& painter, Color tint, Blend passBlend) const;

@@ -27,6 +27,16 @@ const TextLayout& Text::layout() const {
     return layout_;
 }
 
+std::optional<Rect> Text::Extent(const Placement& placement) const {
+    if (text.empty()) return std::nullopt;
+    const TextLayout& laidOut = layout();
+    const float left = laidOut.extent.x * static_cast<float>(style.align) / 2;
+    const float edge = style.edge ? laidOut.size * edgeShare : 0;
+    const Rect area{(Vec2{-left, -laidOut.extent.y / 2} - edge) * placement.pixel,
+                    (Vec2{laidOut.extent.x - left, laidOut.extent.y / 2} + edge) * placement.pixel};
+    return placement.toScreen.Bounds(area);
+}
+
 void Text::Draw(Painter& painter) const {
     const Placement& placement = painter.placement();
     const float magnified = glm::length(placement.toScreen.yAxis) * placement.pixel;

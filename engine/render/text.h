@@ -18,6 +18,8 @@ public:
     const TextLayout& layout() const;
 
     void Draw(Painter& painter) const override;
+    /// As laid out, edge included.
+    std::optional<Rect> Extent(const Placement& placement) const override;
 
 private:
     // The layout, and what it was made from.

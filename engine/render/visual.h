@@ -37,6 +37,8 @@ public:
     virtual void Draw(Painter&) const {}
     /// The upright rectangle of the screen, if any, that drawing this placement covers with nothing showing through.
     virtual std::optional<Rect> Cover(const Placement&) const { return std::nullopt; }
+    /// The upright rectangle of the screen, if any, that drawing this placement may touch.
+    virtual std::optional<Rect> Extent(const Placement&) const { return std::nullopt; }
 
     /// The sorting order: higher is in front. On a canvas only the canvas's own counts.
     int order = 0;

@@ -21,7 +21,7 @@ public:
 
     using Widget::Widget;
 
-    bool Reacts() const override { return interactable; }
+    bool IsControl() const override { return true; }
     void Affect(Placement& placement) const override;
 
 protected:

@@ -20,15 +20,27 @@ std::vector<Ref<Dialog>>& Opened() {
     return list;
 }
 
+/// How far in front the dialog's canvas lies, as drawing sorts it.
+int LayerOf(const Dialog& dialog) {
+    const Ref<Canvas> canvas = dialog.object().GetAbove<Canvas>();
+    if (!canvas) return 0;
+    return canvas->order + (canvas->plane == Placement::Plane::screen ? Canvas::screenOrder : 0);
+}
+
 }  // namespace
 
 bool Dialog::IsCovered() const {
     const std::vector<Ref<Dialog>>& open = Opened();
     const auto self = std::ranges::find(open, this, [](const Ref<Dialog>& dialog) { return dialog.get(); });
-    const Ref<Canvas> canvas = object().GetAbove<Canvas>();
-    return self != open.end() && std::any_of(std::next(self), open.end(), [this, &canvas](const Ref<Dialog>& later) {
-               return later->object().GetAbove<Canvas>() == canvas && !later->object().IsWithin(object());
-           });
+    if (self == open.end()) return false;
+    const int layer = LayerOf(*this);
+    for (auto other = open.begin(); other != open.end(); ++other) {
+        const Object& otherObject = (*other)->object();
+        if (other == self || otherObject.IsWithin(object()) || object().IsWithin(otherObject)) continue;
+        const int otherLayer = LayerOf(**other);
+        if (otherLayer > layer || (otherLayer == layer && other > self)) return true;
+    }
+    return false;
 }
 
 void Dialog::Affect(Placement& placement) const {

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-/// Of the dialogs that are open at once on one canvas, the one opened last is in front, wherever it lies in the tree.
-/// Those it covers wait unseen and untouched until it closes, so that no ribbon or edge of theirs shows round it. A
-/// dialog inside another's object is a part of that one, and covers nothing of it. A higher canvas is in front anyway.
+/// Of the dialogs that are open at once, the one in front lies on the highest canvas, and of those on it, it is the one
+/// opened last, wherever it lies in the tree. Those it covers wait unseen and untouched until it closes, so that no
+/// ribbon or edge of theirs shows round it: a card over the whole app hides every dialog under it. A dialog inside
+/// another's object is a part of that one, and neither covers the other.
 class Dialog : public Visual {
 public:
     Ref<Object> dimmer;

@@ -239,9 +239,14 @@ void ShowRating(const std::vector<Ref<Sprite>>& stars, int rating, Color unrated
 }
 
 Text& AddToastPlate(Object& parent, std::string name) {
-    const Vec2 size{660, 84};
-    Sprite& plate = AddSprite(parent, std::move(name), "ui/panel-dark", {0, -250}, size);
-    return AddText(plate.object(), "Label", "", {}, WhiteText(26, size - Vec2{48, 20}));
+    const Vec2 widest{660, 84};
+    Object& plate = AddSprite(parent, std::move(name), "ui/panel-dark", {}, widest).object();
+    // A touch on it is for it: one that went on to what it hides would press what the player cannot see.
+    plate.Add<Widget>(widest);
+    NoticePlate& notice = plate.Add<NoticePlate>();
+    notice.label = AddText(plate, "Label", "", {}, WhiteText(26, widest - Vec2{48, 20}));
+    notice.widest = widest;
+    return *notice.label;
 }
 
 }  // namespace engine

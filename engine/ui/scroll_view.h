@@ -25,7 +25,7 @@ public:
     /// Scrolls that far, or as near as the ends allow. At once.
     void JumpTo(float offset);
 
-    bool Reacts() const override { return interactable; }
+    bool IsControl() const override { return true; }
     void Affect(Placement& placement) const override;
 
 protected:

@@ -17,7 +17,7 @@ public:
     float value() const { return value_; }
     void SetValue(float value);
 
-    bool Reacts() const override { return interactable && knob; }
+    bool IsControl() const override { return static_cast<bool>(knob); }
 
 private:
     void OnEnable() override { ShowValue(); }

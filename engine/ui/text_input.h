@@ -21,7 +21,7 @@ public:
     const std::string& text() const { return label->text; }
     void SetText(std::string text);
 
-    bool Reacts() const override { return interactable; }
+    bool IsControl() const override { return true; }
 
 private:
     bool TakesKeys() const override { return true; }

@@ -35,11 +35,15 @@ void Tell(Ref<Object> object, Event<> Widget::*event) {
 }  // namespace
 
 Ref<Widget> Ui::WidgetAt(Vec2 screenPoint) {
-    const std::vector<Placement> visuals = PlaceVisuals();
+    return WidgetAt(screenPoint, PlaceVisuals(), [](const Placement&) { return false; });
+}
+
+Ref<Widget> Ui::WidgetAt(Vec2 screenPoint, const std::vector<Placement>& visuals,
+                         const std::function<bool(const Placement&)>& passOver) {
     for (auto placed = visuals.rbegin(); placed != visuals.rend(); ++placed) {
         auto* widget = dynamic_cast<Widget*>(placed->visual);
-        if (!widget || !placed->touchable || !placed->clip.Contains(screenPoint)) continue;
-        if (placed->toScreen.Bounds(Rect::Around({}, widget->size)).Contains(screenPoint)) return widget;
+        if (!widget || !placed->touchable || !placed->clip.Contains(screenPoint) || passOver(*placed)) continue;
+        if (widget->TouchArea(*placed).Contains(screenPoint)) return widget;
     }
     return nullptr;
 }

@@ -1,6 +1,9 @@
 // Hands each frame's touches and keys to the widgets, and keeps the selection.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -11,6 +14,9 @@ class Ui {
 public:
     /// The topmost widget at that screen point. A game asks so that nothing reacts through a panel.
     static Ref<Widget> WidgetAt(Vec2 screenPoint);
+    /// The same among those visuals of this frame, passing over those that `passOver` names.
+    static Ref<Widget> WidgetAt(Vec2 screenPoint, const std::vector<Placement>& visuals,
+                                const std::function<bool(const Placement&)>& passOver);
 
     /// The object of the widget that was last pressed or selected, while it is active.
     static Ref<Object> Selected();

@@ -23,9 +23,13 @@ public:
 
     explicit Widget(Vec2 touchSize = {}) : size(touchSize) {}
 
+    /// Whether it is there to be touched, as a button, a list, a knob or a field is, even while it is not interactable.
+    virtual bool IsControl() const { return false; }
     /// Whether a touch does anything here.
-    virtual bool Reacts() const { return false; }
+    virtual bool Reacts() const { return interactable && IsControl(); }
     bool IsHeld() const { return holds_ > 0; }
+    /// Where on the screen it takes touches, with that placement.
+    Rect TouchArea(const Placement& placement) const { return placement.toScreen.Bounds(Rect::Around({}, size)); }
 
 protected:
     void OnDisable() override;

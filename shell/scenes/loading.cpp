@@ -50,8 +50,9 @@ void BuildLoadingScene(Object& scene) {
     AddFace(canvas, {0, 210}, 340).image = "faces/think1";
     AddTitle(canvas, {0, 66}, 112);
 
-    loading.loadingText = AddText(canvas, "LoadingText", "Đang tải...", {0, -150}, WhiteText(36));
-    loading.slider = AddBar(canvas, "Slider", {0, -210}, 560, palette::sun);
+    loading.loadingText = AddText(canvas, "LoadingText", "Đang tải...", {0, -118}, WhiteText(36));
+    loading.slider = AddBar(canvas, "Slider", {0, -174}, 560, palette::sun);
+    loading.slider->object().Add<KeepInSight>();  // a notice of the start-up waits elsewhere
     // On the bar, so that it goes with it.
     loading.progressText = AddText(loading.slider->object(), "ProgressText", "", {}, WhiteText(22));
 

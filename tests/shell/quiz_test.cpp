@@ -160,7 +160,10 @@ TEST_F(QuizTest, OnlyAWatchedVideoGivesATurnAlsoAfterTheScreenHasClosed) {
     OpenGame("OnPlayButtonClick");
     RunOutOfTurns();
     Tap("OnAddLuotChoiVideoAdsClick");
+    EXPECT_TRUE(Sees("Card"));
+    EXPECT_FALSE(Sees("HetLuotNguDialog")) << "no ribbon or edge of it shows round the card";
     Tap("CloseAd");
+    EXPECT_TRUE(Sees("HetLuotNguDialog"));
     EXPECT_EQ(TextOf("LuotNguText"), "Lượt ngu: 0");
 
     Tap("OnAddLuotChoiVideoAdsClick");  // the first network is still loading its next

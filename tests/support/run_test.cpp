@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <thread>
+
+#include "engine/core/files.h"
+#include "engine/render/page_file.h"
 
 using namespace engine;
 
@@ -84,20 +88,86 @@ std::vector<std::string> RunTest::Texts() {
 }
 
 Rect RunTest::ScreenArea(const Object& object) {
-    constexpr float edgeShare = 0.1f;  // of a text's size, as it is drawn
     for (const Placement& placed : PlaceVisuals()) {
         if (&placed.visual->object() != &object) continue;
-        Rect area;  // in the object's own units
-        if (const auto* text = dynamic_cast<const Text*>(placed.visual)) {
-            const TextLayout& layout = text->layout();
-            const float left = layout.extent.x * static_cast<float>(text->style.align) / 2;
-            const float edge = text->style.edge ? layout.size * edgeShare : 0;
-            area = {(Vec2{-left, -layout.extent.y / 2} - edge) * placed.pixel,
-                    (Vec2{layout.extent.x - left, layout.extent.y / 2} + edge) * placed.pixel};
-        } else if (const auto* sprite = dynamic_cast<const Sprite*>(placed.visual)) {
-            area = Rect::Around({}, sprite->size == Vec2{0} ? sprite->image.size() * placed.pixel : sprite->size);
-        }
-        return placed.toScreen.Bounds(area);
+        if (const std::optional<Rect> extent = placed.visual->Extent(placed)) return *extent;
     }
     return {};
+}
+
+namespace {
+
+/// The pixels of a page that was baked.
+const Picture& BakedPixels(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, Picture> read;  // baked pages do not change
+    const auto [entry, isNew] = read.try_emplace(file);
+    if (isNew) {
+        const MappedFile mapped(file);
+        page_file::Reader reader(mapped.bytes());
+        entry->second = Picture({reader.width, reader.height});
+        if (!reader.Unpack<Pixel>(entry->second.pixels)) throw std::runtime_error("cannot read " + file.string());
+    }
+    return entry->second;
+}
+
+/// The corners of the ends of each row of the image's pixels that show, as shares of its width and height from the
+/// bottom left. Whatever it is turned to, they reach as far as the pixels do.
+std::vector<Vec2> FindShowingEnds(const Image::Region& region) {
+    constexpr std::uint8_t showing = 64;
+    const Picture& page = region.page->file.empty() ? region.page->picture : BakedPixels(region.page->file);
+    const Vec2 pageSize = page.size;
+    const Int2 low(glm::round(Vec2{region.uv.min.x, region.uv.max.y} * pageSize));  // the top left corner
+    const Int2 high(glm::round(Vec2{region.uv.max.x, region.uv.min.y} * pageSize));
+    const Vec2 size(high - low);
+    std::vector<Vec2> ends;
+    for (int y = low.y; y < high.y; ++y) {
+        int first = high.x, last = low.x - 1;
+        for (int x = low.x; x < high.x; ++x) {
+            if (page.At(x, y).a < showing) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        if (first > last) continue;
+        for (const int x : {first, last + 1}) {
+            for (const int row : {y, y + 1}) ends.push_back(Vec2(Int2{x - low.x, high.y - row}) / size);
+        }
+    }
+    return ends;
+}
+
+std::vector<Vec2> ShowingEnds(const Image::Region& region) {
+    if (region.page->file.empty()) return FindShowingEnds(region);
+    static std::map<const Image::Region*, std::vector<Vec2>> found;  // baked regions last as long as their pages
+    const auto [entry, isNew] = found.try_emplace(&region);
+    if (isNew) entry->second = FindShowingEnds(region);
+    return entry->second;
+}
+
+std::optional<Rect> ShowingArea(const Sprite& sprite, const Placement& placed) {
+    const Image::Region& region = sprite.image.region();
+    if (region.borderLow != Vec2{0} || region.borderHigh != Vec2{0}) return sprite.Extent(placed);
+    const Rect drawn = sprite.DrawnArea(placed.pixel);
+    const float fill = std::min(sprite.fill, 1.0f);
+    std::optional<Rect> area;
+    for (const Vec2 end : ShowingEnds(region)) {
+        if (end.x > fill) continue;
+        const Vec2 point = placed.toScreen.Point(drawn.min + end * drawn.size() / Vec2{fill, 1});
+        area = area ? area->Union({point, point}) : Rect{point, point};
+    }
+    return area;
+}
+
+}  // namespace
+
+Rect RunTest::DrawnArea(const Object& object) {
+    std::optional<Rect> drawn;
+    for (const Placement& placed : PlaceVisuals()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(placed.visual);
+        if (!graphic || !graphic->object().IsWithin(object) || graphic->color.a * placed.tint.a <= 0) continue;
+        const auto* sprite = dynamic_cast<const Sprite*>(graphic);
+        const std::optional<Rect> area =
+            sprite && sprite->image ? ShowingArea(*sprite, placed) : graphic->Extent(placed);
+        if (area) drawn = drawn ? drawn->Union(*area) : *area;
+    }
+    return drawn.value_or(Rect{});
 }

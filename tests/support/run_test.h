@@ -38,4 +38,7 @@ protected:
     static std::vector<std::string> Texts();
     /// Where on the screen the object's own sprite or text is drawn, edge included. Empty if it draws nothing.
     static engine::Rect ScreenArea(const engine::Object& object);
+    /// Where on the screen the object and everything below it draw what shows: a sprite by its pixels that are a
+    /// quarter opaque or more, the rest by their extent. Empty if nothing is drawn.
+    static engine::Rect DrawnArea(const engine::Object& object);
 };

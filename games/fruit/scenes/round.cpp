@@ -17,16 +17,18 @@ struct LauncherPlace {
     Vec2 spread;  // the same
 };
 
-// Under a gravity of 100, a throw from the bottom peaks in the screen's upper half and comes down within its width.
-constexpr Vec2 lob{116, 133};
+// Under a gravity of 100, a throw from the bottom peaks in the screen's upper half and comes down within its width. The
+// highest, and the side's, stay under the top row, where the score, the clock and the combos are: a bomb's flame
+// reaches 120 design pixels above its middle, and a fruit 100.
+constexpr Vec2 lob{108, 121};
 constexpr LauncherPlace launcherPlaces[] = {
     {Tags::bottomFruitLaunchers, {-52, -55}, 0, lob, {0.02f, 0.24f}},
     {Tags::bottomFruitLaunchers, {-26, -55}, 0, lob, {-0.09f, 0.2f}},
     {Tags::bottomFruitLaunchers, {0, -55}, 0, lob, {-0.16f, 0.16f}},
     {Tags::bottomFruitLaunchers, {26, -55}, 0, lob, {-0.2f, 0.09f}},
     {Tags::bottomFruitLaunchers, {52, -55}, 0, lob, {-0.24f, -0.02f}},
-    {Tags::sideFruitLaunchers, {-90, -14}, -34, {88, 108}, {-0.08f, 0.08f}},
-    {Tags::sideFruitLaunchers, {90, -14}, 34, {88, 108}, {-0.08f, 0.08f}},
+    {Tags::sideFruitLaunchers, {-90, -20}, -34, {88, 106}, {-0.08f, 0.08f}},
+    {Tags::sideFruitLaunchers, {90, -20}, 34, {88, 106}, {-0.08f, 0.08f}},
 };
 
 void AddLaunchers(Object& scene) {

@@ -57,7 +57,8 @@ void AddLitFuse(Object& bomb, float radius) {
     tip.Add<Particles>(ParticleStyle{.image = "ui/spark",
                                      .colors = {palette::sun.light, palette::white},
                                      .rate = 50,
-                                     .life = {0.15f, 0.35f},
+                                     .speed = {20, 60},  // so that the sparks keep to the flame
+                                     .life = {0.15f, 0.3f},
                                      .size = {10, 22}});
 }
 

@@ -18,7 +18,9 @@ constexpr PlacedBlock DEFAULT_FIELD[] = {
     {7, 0, Block::BrickLeft},     {7, 1, Block::BrickLeftBottom},
 };
 
+/// None under a notice, or anything else of the interface over the field.
 std::optional<Int2> CellUnderPointer() {
+    if (Ui::WidgetAt(Input::Pointer())) return std::nullopt;
     const Vec2 point = Camera::ScreenToWorld(Input::Pointer());
     const Rect area = FieldController::Instance->Area();
     const bool isInside = area.Contains(point) && point.x < area.max.x && point.y < area.max.y;

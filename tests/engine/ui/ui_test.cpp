@@ -112,6 +112,33 @@ TEST_F(UiTest, TheDialogOpenedLastIsSeenAndTouchedWhereverItLiesAndTheOnesItCove
     EXPECT_TRUE(Sees("Late"));
 }
 
+TEST_F(UiTest, ADialogOnAHigherCanvasAndACardOverTheAppHideTheDialogsUnderThemWhicheverOpenedFirst) {
+    Launch([](Object& scene) {
+        AddLoud(*AddDialog(AddCanvas(scene, "Back"), "Under", "", {500, 300}).panel, "UnderButton", {});
+        AddDialog(AddCanvas(scene, "Front", 1), "Over", "", {300, 200});
+    });
+    Wait(1);  // for the ad networks to fill
+    const auto open = [](const char* canvas, const char* name, bool shown) {
+        FindNamed(canvas)->Find(name)->SetActive(shown);
+    };
+    open("Front", "Over", true);
+    open("Back", "Under", true);
+    Wait(0.3f);
+    EXPECT_TRUE(Sees("Over"));
+    EXPECT_TRUE(Shows("Under") && !Sees("Under"));
+    open("Front", "Over", false);
+    EXPECT_TRUE(Sees("Under"));
+
+    VideoNetwork::Show(VideoNetwork::Placement::standard);
+    Wait(0.3f);
+    EXPECT_TRUE(Sees("Card"));
+    EXPECT_TRUE(Shows("Under") && !Sees("Under"));
+    Tap("CloseAd");
+    EXPECT_TRUE(Sees("Under"));
+    TapAt({});
+    EXPECT_THAT(Take("log"), ElementsAre("UnderButton down", "UnderButton up", "UnderButton click"));
+}
+
 TEST_F(UiTest, UnderAnAdTheAppStandsStillAndGetsNoInput) {
     LaunchCanvas([](Object& canvas) { AddLoud(canvas, "a", {-500, 0}).keys = {"Space"}; });
     Wait(1);

@@ -4,6 +4,7 @@
 #include "games/fruit/navigation/fader_reference_setup.h"
 #include "games/fruit/round/fruit_game_controller.h"
 #include "games/fruit/slicing/cut_class.h"
+#include "games/fruit/slicing/destroy_bomb_or_power_up.h"
 #include "games/fruit/slicing/fruit_destroy_combo.h"
 #include "tests/support/app_test.h"
 
@@ -64,17 +65,36 @@ protected:
         SwipeOver({});
     }
 
-    /// Cuts each fruit that is well in view, until the round ends. `look` comes before each round of cuts.
-    void PlayRound(const std::function<void()>& look = [] {}) {
-        while (Game().gameIsRunning) {
+    /// Cuts each fruit and banana that is well in view on its way down, so that every throw reaches its height, and
+    /// keeps the blade clear of bombs.
+    void SliceWhatFalls() {
+        constexpr float reach = 30;
+        constexpr float bombClearance = 80;  // from the blade's way: more than a bomb's size and the blade's
+        std::vector<Object*> targets = FindAllTagged(Tags::fruitTag);
+        std::vector<Vec2> bombs;
+        for (Object* other : FindAllTagged(Tags::bombOrPowerUpTag)) {
+            const ObjectType type = other->Get<DestroyBombOrPowerUp>()->oType;
+            const bool isBomb = type == ObjectType::MinusTenBomb || type == ObjectType::GameOverBomb;
+            isBomb ? bombs.push_back(ToScreen(*other).origin) : targets.push_back(other);
+        }
+        for (const Object* target : targets) {
+            const Vec2 point = ToScreen(*target).origin;
+            if (!target->active() || point.y < 0 || target->Get<FlightBody>()->velocity.y > 0) continue;
+            const auto isNear = [&point](Vec2 bomb) {
+                return std::abs(bomb.y - point.y) < bombClearance && std::abs(bomb.x - point.x) < reach + bombClearance;
+            };
+            if (std::ranges::any_of(bombs, isNear)) continue;
+            EXPECT_LT(std::abs(point.x), 640);
+            SwipeOver(point, reach);
+        }
+    }
+
+    /// Slices until the round ends, or for that many seconds. `look` comes before each round of cuts.
+    void PlayRound(const std::function<void()>& look = {}, float seconds = 1000) {
+        for (const double end = Time::Now() + seconds; Game().gameIsRunning && Time::Now() < end;) {
             Frames(2);
-            look();
-            for (const Object* fruit : FindAllTagged(Tags::fruitTag)) {
-                const Vec2 point = ToScreen(*fruit).origin;
-                if (!fruit->active() || point.y < 0) continue;
-                EXPECT_LT(std::abs(point.x), 640);
-                SwipeOver(point, 30);
-            }
+            if (look) look();
+            SliceWhatFalls();
         }
     }
 
@@ -167,25 +187,34 @@ TEST_F(FruitTest, TheComboBadgePopsOnceWhileMoreCutsCome) {
     EXPECT_EQ(FindNamed("ComboNumber")->Get<Sprite>()->image.name(), "fruit/props/combo4");
 }
 
-TEST_F(FruitTest, TheComboBadgeWaitsWhereNothingIsThrown) {
-    OpenMode("Arcade");
-    Object& badge = *FindNamed("Badge");
-    const CanvasGroup& display = *FindTagged(Tags::comboCanvasTag)->Get<CanvasGroup>();
-    int framesShown = 0;
-    PlayRound([&] {
-        if (display.alpha < 0.5f || !badge.active()) return;
-        ++framesShown;
-        Rect covered = ScreenArea(*badge.Find("Word"));
-        for (const char* part : {"Plate", "ComboNumber"}) {
-            if (const Ref<Object> piece = badge.Find(part)) covered = covered.Union(ScreenArea(*piece));
+TEST_F(FruitTest, NothingThrownPassesUnderTheComboBadgeInAnyMode) {
+    constexpr std::array modes{"Arcade", "Classic", "Relax"};
+    std::map<std::string, int> framesShown;
+    for (const int seed : {1, 2, 3}) {
+        options.seed = seed;
+        for (const char* mode : modes) {
+            OpenMode(mode);
+            Object& badge = *FindNamed("Badge");
+            const CanvasGroup& display = *FindTagged(Tags::comboCanvasTag)->Get<CanvasGroup>();
+            const auto look = [&] {
+                if (display.alpha <= 0 || !badge.active()) return;
+                ++framesShown[mode];
+                Rect solid = DrawnArea(*badge.Find("Plate"));
+                for (const char* part : {"ComboNumber", "Word"}) solid = solid.Union(DrawnArea(*badge.Find(part)));
+                EXPECT_TRUE(Screen::Bounds().Contains(solid.min) && Screen::Bounds().Contains(solid.max));
+                // Its glitter drifts off, and may be left where it was before.
+                const Rect covered = solid.Union(DrawnArea(*badge.Find("Glow")));
+                for (const char* tag : {Tags::fruitTag, Tags::bombOrPowerUpTag}) {
+                    for (const Object* thrown : FindAllTagged(tag)) {
+                        ASSERT_FALSE(covered.Overlaps(DrawnArea(*thrown)))
+                            << mode << ", seed " << seed << ": " << thrown->name << " is under the combo";
+                    }
+                }
+            };
+            PlayRound(look, 100);
         }
-        EXPECT_TRUE(Screen::Bounds().Contains(covered.min) && Screen::Bounds().Contains(covered.max));
-        for (const char* tag : {Tags::fruitTag, Tags::bombOrPowerUpTag}) {
-            for (const Object* thrown : FindAllTagged(tag))
-                ASSERT_FALSE(covered.Contains(ToScreen(*thrown).origin)) << thrown->name << " is under the combo";
-        }
-    });
-    EXPECT_GT(framesShown, 300) << "too few combos to tell";
+    }
+    for (const char* mode : modes) EXPECT_GT(framesShown[mode], 900) << mode << ": too few combos to tell";
 }
 
 TEST_F(FruitTest, TheEndBannerPopsInWithinTheScreen) {

@@ -122,6 +122,39 @@ TEST_F(EditorTest, AnEditedStockLevelIsPlayedAndKeepsItsSecondPlayer) {
     EXPECT_EQ(KindAt({0, 6}), Block::Ice);
 }
 
+TEST_F(EditorTest, ANoticeCoversNoControlOfTheLoadDialogAndNoTapGoesThroughOneToWhatItHides) {
+    WriteFile(LevelFile("Yard"), "rubbish");
+    OpenEditor();
+    Take("error");
+    OpenDialog("OnClickLoad");
+    Tap("Level 2");  // so that the dialog's LOAD is working
+    const Rect told = DrawnArea(*FindNamed("MyTipView"));
+    const Object& dialog = *FindNamed("LoadManager");
+    for (const Placement& placed : PlaceVisuals()) {
+        const auto* control = dynamic_cast<const Widget*>(placed.visual);
+        if (!control || !control->IsControl() || !control->object().IsWithin(dialog)) continue;
+        const Rect area = placed.toScreen.Bounds(Rect::Around({}, control->size)).Intersection(placed.clip);
+        EXPECT_FALSE(area.size().x > 0 && area.size().y > 0 && area.Overlaps(told)) << control->object().Path();
+    }
+    const auto tapAcross = [this](const Rect& notice) {
+        for (const float share : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f}) TapAt(notice.At({share, 0.5f}));
+    };
+    tapAcross(told);
+    EXPECT_TRUE(Shows("LoadManager")) << "a tap went on to the dialog";
+    EXPECT_EQ(Field().Name, "");
+
+    Tap("OnClickCancel");
+    std::filesystem::create_directory(LevelFile("Shed"));  // where the file would go
+    SaveAs("Shed");
+    const Rect notice = DrawnArea(*FindNamed("Toast"));
+    std::vector<Block> underIt;
+    for (const float share : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f})
+        underIt.push_back(KindAt(CellAt(Camera::ScreenToWorld(notice.At({share, 0.5f})))));
+    tapAcross(notice);
+    for (int i = 0; const float share : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f})
+        EXPECT_EQ(KindAt(CellAt(Camera::ScreenToWorld(notice.At({share, 0.5f})))), underIt[i++]) << share;
+}
+
 TEST_F(EditorTest, DamagedFilesAreLoggedAndAFailedSaveSaysSo) {
     WriteFile(LevelFile("Level 2"), "rubbish");
     for (const char* name : {"Yard 10", "Yard 9", ""})
