@@ -23,10 +23,6 @@ std::array<Vec2, 2> Places(Vec2 size) {
     return {Vec2{0, screen.min.y + bottomHeight}, Vec2{0, screen.max.y - topMargin - size.y / 2}};
 }
 
-bool IsOfNotice(const Placement& placed) {
-    return static_cast<bool>(placed.visual->object().GetAbove<NoticePlate>());
-}
-
 bool IsSeen(const Placement& placed) {
     const auto* graphic = dynamic_cast<const Graphic*>(placed.visual);
     return graphic && graphic->color.a * placed.tint.a > 0;
@@ -107,6 +103,10 @@ void NoticePlate::MakeWay() {
 
 Vec2 NoticePlate::size() const {
     return object().Get<Sprite>()->size;
+}
+
+bool IsOfNotice(const Placement& placed) {
+    return static_cast<bool>(placed.visual->object().GetAbove<NoticePlate>());
 }
 
 }  // namespace engine

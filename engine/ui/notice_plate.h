@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// Whether it is drawn as part of a notice, which hides what is under it from the eye and the finger, not from a key.
+bool IsOfNotice(const Placement& placed);
+
 /// Marks what a notice must never hide, though no touch is for it: a bar that the player is watching, say. All that its
 /// object and those below it draw counts.
 class KeepInSight : public Component {};

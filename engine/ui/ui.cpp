@@ -3,6 +3,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/notice_plate.h"
 
 namespace engine {
 namespace {
@@ -18,8 +19,10 @@ bool CanReact(const Widget& widget) {
 }
 
 /// A key reaches only a button that a finger could reach.
+/// The key of a button that a dialog covers is not for it. One that a notice covers still is, as the notice will go.
 bool KeyReaches(const Widget& button) {
-    return CanReact(button) && Ui::WidgetAt(ToScreen(button.object()).origin).get() == &button;
+    return CanReact(button) &&
+           Ui::WidgetAt(ToScreen(button.object()).origin, PlaceVisuals(), IsOfNotice).get() == &button;
 }
 
 Ref<Widget> WidgetAbove(const Widget& widget) {

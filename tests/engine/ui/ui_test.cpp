@@ -1,5 +1,6 @@
 // The UI toolkit, worked through real touches and keys.
 #include "engine/platform/ads.h"
+#include "engine/platform/toast.h"
 #include "tests/support/run_test.h"
 
 namespace engine {
@@ -75,6 +76,21 @@ TEST_F(UiTest, NothingReactsThroughADialog) {
     PressKey("Space");
     EXPECT_THAT(Take("log"), IsEmpty());
     EXPECT_FALSE(ObjectAt({0, 200}) || ObjectAt({0, -200}));
+}
+
+TEST_F(UiTest, ANoticeOverAButtonTakesItsTouchesButNotItsKeys) {
+    LaunchCanvas([](Object& canvas) {
+        AddLoud(canvas, "low", {0, -250}).keys = {"Space"};
+        AddLoud(canvas, "high", {0, 300});  // so that the notice has nowhere else to go
+    });
+    ShowToast("A notice with no free place.");
+    Frames(2);
+    ASSERT_TRUE(ScreenArea(*FindNamed("Toast")).Contains({0, -250}));
+
+    Feed({TouchDown{0, {0, -250}}, TouchUp{0}});
+    EXPECT_THAT(Take("log"), IsEmpty());
+    PressKey("Space");
+    EXPECT_THAT(Take("log"), ElementsAre("low down", "low up", "low click"));
 }
 
 TEST_F(UiTest, TheDialogOpenedLastIsSeenAndTouchedWhereverItLiesAndTheOnesItCoversComeBackAfter) {
