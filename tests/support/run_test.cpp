@@ -84,20 +84,27 @@ std::vector<std::string> RunTest::Texts() {
 }
 
 Rect RunTest::ScreenArea(const Object& object) {
-    constexpr float edgeShare = 0.1f;  // of a text's size, as it is drawn
     for (const Placement& placed : PlaceVisuals()) {
-        if (&placed.visual->object() != &object) continue;
-        Rect area;  // in the object's own units
-        if (const auto* text = dynamic_cast<const Text*>(placed.visual)) {
-            const TextLayout& layout = text->layout();
-            const float left = layout.extent.x * static_cast<float>(text->style.align) / 2;
-            const float edge = text->style.edge ? layout.size * edgeShare : 0;
-            area = {(Vec2{-left, -layout.extent.y / 2} - edge) * placed.pixel,
-                    (Vec2{layout.extent.x - left, layout.extent.y / 2} + edge) * placed.pixel};
-        } else if (const auto* sprite = dynamic_cast<const Sprite*>(placed.visual)) {
-            area = Rect::Around({}, sprite->size == Vec2{0} ? sprite->image.size() * placed.pixel : sprite->size);
-        }
-        return placed.toScreen.Bounds(area);
+        if (&placed.visual->object() == &object) return DrawnArea(placed);
     }
     return {};
+}
+
+Rect RunTest::DrawnArea(const Placement& placed) {
+    constexpr float edgeShare = 0.1f;  // of a text's size, as it is drawn
+    Rect area;                         // in the object's own units
+    if (const auto* text = dynamic_cast<const Text*>(placed.visual)) {
+        const TextLayout& layout = text->layout();
+        const float left = layout.extent.x * static_cast<float>(text->style.align) / 2;
+        const float edge = text->style.edge ? layout.size * edgeShare : 0;
+        area = {(Vec2{-left, -layout.extent.y / 2} - edge) * placed.pixel,
+                (Vec2{layout.extent.x - left, layout.extent.y / 2} + edge) * placed.pixel};
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(placed.visual)) {
+        const Vec2 size = sprite->size == Vec2{0} ? sprite->image.size() * placed.pixel : sprite->size;
+        const Vec2 pivot = sprite->image ? sprite->image.region().pivot : Vec2{0.5f};
+        area = {-size * pivot, size * (1.0f - pivot)};
+    } else {
+        return {};
+    }
+    return placed.toScreen.Bounds(area);
 }

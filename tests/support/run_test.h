@@ -38,4 +38,6 @@ protected:
     static std::vector<std::string> Texts();
     /// Where on the screen the object's own sprite or text is drawn, edge included. Empty if it draws nothing.
     static engine::Rect ScreenArea(const engine::Object& object);
+    /// Where on the screen that sprite or text is drawn, edge included. Empty for any other visual.
+    static engine::Rect DrawnArea(const engine::Placement& placed);
 };
