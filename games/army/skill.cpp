@@ -103,7 +103,7 @@ void Effect::Show(Element element, bool isSpecial, const cActor& target) {
     effect.art->order = element == fire && isSpecial ? criticalOrder : effectOrder;
     effect.sparks->color = effect.sparkColors[element];
     effect.object().SetPosition(target.object().position());
-    effect.object().SetLocalScale(target.isBoss() ? 2.0f : 1.0f);
+    effect.object().SetLocalScale(effect.scale * (target.isBoss() ? 2.0f : 1.0f));
     effect.object().SetActive(true);
 }
 
