@@ -25,6 +25,7 @@ enum {
     fore = 2,      // scenery that is nearer than the field
     sparks = 3,
     bars = 6,
+    battleTexts = 7,
     hud = 10,
     select = 20,
     panels = 30,

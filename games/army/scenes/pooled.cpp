@@ -96,8 +96,10 @@ void BuildWorker(Object& object) {
 
 void BuildText(Object& object) {
     object.name = "HeroTextNew";
-    object.Add<Text>("", WhiteText(28)).order = order::texts;
-    object.Add<HeroTextNew>();
+    object.Add<Text>("", WhiteText(28));
+    HeroTextNew& text = object.Add<HeroTextNew>();
+    text.battleOrder = order::battleTexts;
+    text.panelOrder = order::texts;
 }
 
 ParticleStyle Trail(const Tone& tone) {
@@ -113,10 +115,13 @@ ParticleStyle Trail(const Tone& tone) {
 Template Orb(Object& energyIcon) {
     return [&energyIcon](Object& orb) {
         orb.name = "Missile";
-        orb.Add<Sprite>("army/props/orb").order = order::orbs;
-        AddSparks(orb, {}, order::orbs, Trail(palette::sun));
+        Missile& missile = orb.Add<Missile>();
+        missile.Target = energyIcon;
+        missile.look = orb.Add<Sprite>("army/props/orb");
+        missile.trail = AddSparks(orb, {}, order::orbs, Trail(palette::sun));
+        missile.order = order::orbs;
+        missile.orderUnderPanels = order::panels - 1;
         AddFeeler(orb, Pixels(16));
-        orb.Add<Missile>().Target = energyIcon;
     };
 }
 

@@ -5,6 +5,7 @@
 #include "games/army/player_temp.h"
 #include "games/army/skill.h"
 #include "games/army/state_update_skill.h"
+#include "games/army/texts.h"
 #include "tests/support/app_test.h"
 
 namespace army {
@@ -262,6 +263,92 @@ INSTANTIATE_TEST_SUITE_P(, ArmyBattleTest,
                          testing::Combine(testing::Values(Formation::front, Formation::grid, Formation::row),
                                           testing::Values(0, 10, 19)),
                          BattleName);
+
+/// At a late level with every element at its top, hits rain on the enemies at the front: each shows a few bursts at
+/// most, and the texts of its special hits stand apart or merge, whole on the screen.
+TEST_F(ArmyTest, AStrongArmysHitsShowAFewBurstsAndTextsThatStandApart) {
+    OpenSelect({{"K0", 19}, {"K1", 19}, {"K2", 19}, {"K3", 19}, {"M1", 40}});
+    Open("R");
+    Tap("14");
+    ASSERT_EQ(TextOf("TextCoin"), "1790") << "the thirtieth level";
+    Deploy(Formation::front);
+
+    const Rect view = Screen::Bounds();
+    constexpr float near = 40;  // design pixels
+    int enemyFrames = 0, crowded = 0, most = 0, texts = 0, textsCut = 0, textsOverlapping = 0;
+    for (int frame = 0; frame < 150 * 60 && State() == STATE_GAMEPLAY; ++frame) {
+        Frames(1);
+        std::vector<Vec2> bursts;
+        std::vector<Rect> shown;
+        for (const Placement& placed : PlaceVisuals()) {
+            const Object& object = placed.visual->object();
+            if (object.GetAbove<Effect>() && object.name == "Art") bursts.push_back(placed.toScreen.origin);
+            if (!object.Get<HeroTextNew>()) continue;
+            const Rect area = DrawnArea(placed);
+            ++texts;
+            textsCut += !Encloses(view, area);
+            textsOverlapping += std::ranges::any_of(shown, [&area](const Rect& other) { return other.Overlaps(area); });
+            shown.push_back(area);
+        }
+        for (const Ref<cActor>& enemy : AllGame::current->_listEnemy) {
+            const Vec2 at = Camera::WorldToScreen(enemy->object().position());
+            const auto around = static_cast<int>(
+                std::ranges::count_if(bursts, [&at](Vec2 burst) { return glm::distance(burst, at) <= near; }));
+            ++enemyFrames;
+            crowded += around >= 3;
+            most = std::max(most, around);
+        }
+    }
+    EXPECT_GT(texts, 1000);
+    EXPECT_LE(most, 3);
+    EXPECT_LE(crowded * 20, enemyFrames) << crowded << " of " << enemyFrames << " enemy-frames had 3 bursts or more";
+    EXPECT_EQ(textsCut, 0);
+    EXPECT_EQ(textsOverlapping, 0);
+}
+
+/// The upgrade panel, opened while orbs fly, texts rise and a unit is being placed, hides them all; and what it says
+/// of an upgrade stands clear of the counters under its icons.
+TEST_F(ArmyTest, APanelOpenedMidFightHidesTheBattleAndItsNewsIsClear) {
+    OpenBattle({{"K0", 12}, {"K1", 12}, {"K2", 12}, {"K3", 12}, {"C1", 100'000}});
+    Deploy(Formation::front);
+    ASSERT_TRUE(WaitUntil([] { return Shows("Missile") && Shows("HeroTextNew"); }, 200));
+    Game().Coin.Set(1000);
+    Tap("1");
+    Tap("IconUpdateSkill");
+    ASSERT_EQ(State(), STATE_UPDATE_ITEM);
+
+    const Object& panel = *FindNamed("StateUpdateSkill");
+    std::vector<Rect> counters;
+    for (Object* step : FindNamed("IconSkill")->Children()) {
+        if (const Ref<Object> counter = step->Find("Counter")) counters.push_back(ScreenArea(*counter));
+    }
+    int battle = 0, battleOverPanel = 0, news = 0, newsOverCounters = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        if (frame % 60 == 0) Tap("BGCoin");
+        Frames(1);
+        bool isPanelDrawn = false;
+        for (const Placement& placed : PlaceVisuals()) {
+            const Object& object = placed.visual->object();
+            isPanelDrawn |= object.IsWithin(panel);
+            const Ref<HeroTextNew> text = object.Get<HeroTextNew>();
+            if (text && object.Get<Text>()->text == "Level Up!") {
+                ++news;
+                const Rect area = DrawnArea(placed);
+                newsOverCounters += std::ranges::any_of(counters, [&area](const Rect& c) { return c.Overlaps(area); });
+            } else if (text || object.GetAbove<Missile>() || object.GetAbove<PlayerTemp>()) {
+                ++battle;
+                battleOverPanel += isPanelDrawn;
+            }
+        }
+    }
+    EXPECT_EQ(Game()._levelSkill[fire], 16);
+    EXPECT_GT(battle, 0);
+    EXPECT_GT(news, 100);
+    EXPECT_EQ(battleOverPanel, 0) << "texts and orbs of the battle drawn over the panel, by frames";
+    EXPECT_EQ(newsOverCounters, 0);
+    Tap("IconCloseUpdateSkill");
+    EXPECT_TRUE(Shows("PlayerTemp")) << "the unit is still to be placed";
+}
 
 /// Strong skills are large and many: drawn over the fighters, they would hide them. Orbs cross the screen to the energy
 /// counter, and must leave the wave label readable on the way. Each frame is looked at as it is drawn, back to front.
