@@ -55,6 +55,7 @@ void cActor::SetUpFromRow(const EnemyRow& row, bool isBoss) {
     SetUp(Random().Pick(elements), stats, CreatureCostume(row.animation));
     _sprElement->image = ElementBadge(_type);
     ShadowsEnemy->SetActive(row.animation >= firstLargeCreature);
+    mist->Emit(6);
 }
 
 void cActor::SetUpPlayer(Element element) {
@@ -75,8 +76,7 @@ void cActor::SetUp(Element element, const Stats& stats, const Costume& costume) 
     figure->Wear(costume);
     figure->puppet.SetLook(Look::plain);
     SetState(Pose::idle);
-    const float height = costume.build.height * costume.size / Camera::Main()->pixelsPerUnit;
-    overhead->SetLocalPosition(Vec2{0, figure->object().localPosition().y + height});
+    overhead->SetLocalPosition(Vec2{0, figure->Height() / 2});
 }
 
 // Being hit.

@@ -17,6 +17,7 @@ public:
     Ref<Sprite> BarHealth;
     Ref<Sprite> _sprElement;   // of an enemy
     Ref<Object> ShadowsEnemy;  // under the large ones
+    Ref<Particles> mist;       // of the cave that an enemy comes out of
 
     /// Comes out of the pool onto the field. A set-up must follow.
     void Enter(Vec2 position);
@@ -35,6 +36,8 @@ public:
     Element element() const { return _type; }
     int blood() const { return _blood; }
     bool isBoss() const { return _isBoss; }
+    /// Whom it runs at or fights, if anyone.
+    const Ref<cActor>& target() const { return _target; }
 
 private:
     /// What a set-up takes from the tables.

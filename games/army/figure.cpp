@@ -82,8 +82,11 @@ Clip Dying(float facing, float pixel) {
 
 void Figure::Wear(const Costume& costume) {
     const Build& build = costume.build;
-    object().SetLocalScale(costume.size);
+    const float size = costume.size * scale;
     const float pixel = 1 / Camera::Main()->pixelsPerUnit;
+    height_ = build.height * size * pixel;
+    object().SetLocalScale(size);
+    object().SetLocalPosition(Vec2{0, -height_ / 2});
     puppet.Wear(costume, pixel);
     animator->Add(Moving("Run", build.gait, pixel))
         .Add(Moving("Idle", build.gait == Gait::fly ? Gait::fly : Gait::stand, pixel))

@@ -1,4 +1,4 @@
-// Moves the puppet of a fighter or a worker. Its origin is on the ground.
+// Moves the puppet of a fighter or a worker. Its origin is on the ground, half its height under its owner's.
 #pragma once
 
 #include "games/army/costumes.h"
@@ -13,8 +13,11 @@ public:
     Ref<Animator> animator;
     Puppet puppet;
     Ref<Particles> sparks;
+    float scale = 1;  // of a costume's size
 
     void Wear(const Costume& costume);
+    /// Of the costume that it wears, in world units.
+    float Height() const { return height_; }
     void Play(Pose pose);
     /// 1 is the normal pace, and 0 holds the pose.
     void SetPace(float pace) { animator->speed = pace; }
@@ -27,6 +30,7 @@ private:
     void ShowFlinch(float flinch);
 
     float flinch_ = 0;  // dies away from 1
+    float height_ = 0;
 };
 
 }  // namespace army

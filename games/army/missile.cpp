@@ -3,6 +3,7 @@
 #include "games/army/hero_game.h"
 #include "games/army/hero_save_game.h"
 #include "games/army/hero_sound.h"
+#include "games/army/main_game.h"
 #include "games/army/pools.h"
 
 namespace army {
@@ -26,12 +27,14 @@ void Missile::Drop(Vec2 position, int energy) {
 
 void Missile::OnEnable() {
     currenttime = 0;
+    Layer();
     // Straight at the counter from the start: a path that first rose would cross the wave label.
     object().SetRotation(Heading());
     Delay("Hide", lifeSeconds, &Missile::Hide);
 }
 
 void Missile::OnFrame() {
+    Layer();
     object().Translate(object().Up() * MoveSpeed * Time::Delta());
     currenttime += Time::Delta();
     if (currenttime < Tracking) return;
@@ -39,6 +42,10 @@ void Missile::OnFrame() {
     const float error = std::remainder(Heading() - object().rotation(), 360.0f);
     object().Rotate(error * RotateSpeed * Time::Delta());
     if (std::abs(error) < onCourse) currenttime = 0;
+}
+
+void Missile::Layer() {
+    look->order = trail->order = MainGame::InBattle() ? order : orderUnderPanels;
 }
 
 void Missile::OnTriggerEnter(Collider& other) {

@@ -8,6 +8,11 @@ namespace army {
 class Missile : public Component {
 public:
     Ref<Object> Target;  // the counter's icon
+    Ref<Sprite> look;
+    Ref<Particles> trail;
+    // Sorting orders: over the counter, and under the panels that cover the battle.
+    int order = 0;
+    int orderUnderPanels = 0;
 
     static void Drop(Vec2 position, int energy);
 
@@ -16,6 +21,7 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void Hide() { object().SetActive(false); }
+    void Layer();
     /// The rotation that points it at the counter: it flies along its up direction.
     float Heading() const { return AngleOf(Target->position() - object().position()) - 90; }
 

@@ -31,14 +31,21 @@ void PlayerTemp::CreatePlayerTemp(Element element) {
 
 void PlayerTemp::SetState(State state) {
     _statePlayerTemp = state;
-    likeness->object().SetActive(IsPlacing());
-    fieldOutline->SetActive(IsPlacing());
+    Show();
+}
+
+// A panel over the battle hides it until the panel has gone.
+void PlayerTemp::Show() {
+    const bool isShown = IsPlacing() && MainGame::InBattle();
+    likeness->object().SetActive(isShown);
+    fieldOutline->SetActive(isShown);
 }
 
 // A touch counts once it has been on the bare field, so that nothing is dropped through a button or a panel.
 void PlayerTemp::OnFrame() {
     if (!IsPlacing()) return;
     if (!MainGame::InBattle()) return SetState(State::waiting);
+    Show();
     if (Input::Held() && _statePlayerTemp == State::waiting && !Ui::WidgetAt(Input::Pointer()))
         SetState(State::following);
     if (_statePlayerTemp != State::following) return;

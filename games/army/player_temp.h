@@ -31,6 +31,7 @@ private:
     void OnCreate() override { instance = this; }
     void OnFrame() override;
     void SetState(State state);
+    void Show();
     void MoveTo(Vec2 point);
     void Drop();
 

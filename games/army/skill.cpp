@@ -15,6 +15,10 @@ constexpr int criticalOrder = 1;
 // Design pixels that the art of a skill and of a hit may take before it is shown smaller.
 constexpr float skillRoom = 64;
 constexpr float hitRoom = 48;
+/// A hit shows no burst of its own where this many still show within `nearby` design pixels, on the boss twice as far:
+/// a pile of them would hide the enemy, and its flinch tells of the hit.
+constexpr int burstsNearby = 2;
+constexpr float nearby = 60;
 
 float LifeSeconds(const SkillRow& row) {
     return static_cast<float>(row.range + 2) / 10;
@@ -33,6 +37,16 @@ bool RollsSpecial(Element element, int level) {
     if (element == ice) return false;
     const Odds odds = SpecialOdds(element, level);
     return Random().Int(0, odds.bound) <= odds.best;
+}
+
+bool IsCrowded(const cActor& target) {
+    const float reach = nearby * (target.isBoss() ? 2.0f : 1.0f) / Camera::Main()->pixelsPerUnit;
+    const Vec2 at = target.object().position();
+    const auto isNear = [&](const Ref<Object>& burst) {
+        return burst->activeSelf() && glm::distance(Vec2{burst->position()}, at) <= reach;
+    };
+    return std::ranges::count_if(HeroPoolPlayer::current->Copies(static_cast<int>(Pooled::effect)), isNear) >=
+           burstsNearby;
 }
 
 }  // namespace
@@ -97,13 +111,14 @@ int Skill::HitSpecially(cActor& target, int level) const {
 }
 
 void Effect::Show(Element element, bool isSpecial, const cActor& target) {
+    if (IsCrowded(target)) return;
     Effect& effect = HeroPoolPlayer::Take<Effect>(Pooled::effect);
     ShowArt(*effect.art, fmt::format("army/skills/{}-{}", elementNames[element], isSpecial ? "special" : "hit"),
             hitRoom);
     effect.art->order = element == fire && isSpecial ? criticalOrder : effectOrder;
     effect.sparks->color = effect.sparkColors[element];
     effect.object().SetPosition(target.object().position());
-    effect.object().SetLocalScale(target.isBoss() ? 2.0f : 1.0f);
+    effect.object().SetLocalScale(effect.scale * (target.isBoss() ? 2.0f : 1.0f));
     effect.object().SetActive(true);
 }
 

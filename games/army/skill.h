@@ -42,6 +42,7 @@ public:
     Ref<Sprite> art;
     Ref<Particles> sparks;
     std::array<Color, elementCount> sparkColors;
+    float scale = 1;  // of its art, and twice that on the boss
 
     static void Show(Element element, bool isSpecial, const cActor& target);
     void EndEffect() { object().SetActive(false); }

@@ -55,8 +55,7 @@ void StateUpdateSkill::UpgradeByChance() {
     if (Random().Int(0, 100) > terms.successPercent) {
         LogUpgrade("UpdateFailXPer");
         HeroSound::Play(Fx::failure);
-        HeroTextNew::ShowMeesergerText("Update Fail!", sheet.BGCoin->object().position(),
-                                       HeroTextNew::COLORWHITE_BLACK);
+        Announce("Update Fail!", HeroTextNew::COLORWHITE_BLACK);
     } else {
         LevelUp();
         LogUpgrade("UpdateSuccessXPer");
@@ -91,12 +90,20 @@ void StateUpdateSkill::Pay(int price) {
 }
 
 void StateUpdateSkill::LevelUp() {
+    Announce("Level Up!", HeroTextNew::COLOR_RED_YE);
     ++Level();
     for (const Ref<cActor>& unit : AllGame::current->_listPlayer) {
         if (unit->element() == CurrentStyleUpdate) unit->SetUpPlayer(CurrentStyleUpdate);
     }
     HeroSound::Play(Fx::reward);
-    HeroTextNew::ShowMeesergerText("Level Up!", sheet.BGCoin->object().position(), HeroTextNew::COLOR_RED_YE);
+}
+
+// Over the icon that the price button stands under, clear of the counters under the icons.
+void StateUpdateSkill::Announce(std::string text, HeroTextNew::Colors color) const {
+    constexpr float above = 70;  // design pixels, over the middle of the icon
+    const Vec2 icon = sheet.IconSkill[NextIcon(Level())].picture->object().position();
+    // The text shows a unit higher than it is asked to.
+    HeroTextNew::ShowOnPanel(std::move(text), icon + Vec2{0, above / Camera::Main()->pixelsPerUnit - 1}, color);
 }
 
 void StateUpdateSkill::LogUpgrade(const char* event) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/army/skill_sheet.h"
+#include "games/army/texts.h"
 
 namespace army {
 
@@ -35,6 +36,7 @@ private:
     void Pay(int price);
     void OpenPopUp(const UpgradeRow& terms);
     void LevelUp();
+    void Announce(std::string text, HeroTextNew::Colors color) const;
     void LogUpgrade(const char* event) const;
     void UpdateInformationSkill() const;
 

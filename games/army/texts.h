@@ -35,8 +35,26 @@ private:
 
 class HeroTextNew : public FloatingText {
 public:
-    /// Rises for a second from a little above that point of the world.
+    // Sorting orders: of a text over the battle, which a panel hides, and of one shown on a panel.
+    int battleOrder = 0;
+    int panelOrder = 0;
+
+    /// Rises for a second from a little above that point of the battle, whole on the screen and clear of the other
+    /// texts there: where one is in its way it stands above that one, or else that one takes its words.
     static void ShowMeesergerText(std::string text, Vec2 position, Colors color);
+    /// Rises for a second from a little above that point of a panel, over it.
+    static void ShowOnPanel(std::string text, Vec2 position, Colors color);
+
+private:
+    static HeroTextNew& Take(std::string text, Vec2 position, Colors color);
+    /// Moves it where it has room. False if there is none near, and the text in its way has taken its words.
+    bool FindRoom(Colors color);
+    Rect RoomAt(Vec2 position) const;
+    HeroTextNew* InTheWay() const;
+    /// Shows other words, for its whole time again, standing where it is.
+    void Say(std::string text, int color);
+
+    Rect room_;  // in world units, that it rises through
 };
 
 }  // namespace army

@@ -9,8 +9,7 @@ constexpr std::pair<Color, Color> gradients[] = {
     {palette::white, palette::slate.mid},       {palette::coral.mid, palette::coral.mid},
 };
 
-constexpr float riseSpeed = 1.5f;  // units per second
-constexpr float blinkOn = 1;       // seconds
+constexpr float blinkOn = 1;  // seconds
 constexpr float blinkPeriod = 1.3f;
 
 }  // namespace
@@ -30,8 +29,8 @@ void FloatingText::Paint(Text& text, int color) {
 
 void FloatingText::OnEnable() {
     ActiveMove = false;
-    Delay("SetActiveMove", 0.2f, [this] { ActiveMove = showing_.Typemove == MOVE_UP; });
-    Delay("SetDisActiveMove", 0.5f, [this] { ActiveMove = false; });
+    Delay("SetActiveMove", riseStart, [this] { ActiveMove = showing_.Typemove == MOVE_UP; });
+    Delay("SetDisActiveMove", riseEnd, [this] { ActiveMove = false; });
     if (showing_.Time >= 0) Delay("Destroy", showing_.Time, [this] { object().SetActive(false); });
 }
 

@@ -11,6 +11,10 @@ public:
     enum Colors { COLOR_RED_YE, COLORGREEN_YE, COLORGREY_YE, COLORBLUE_CYAN, COLORWHITE_BLACK, COLORRED };
     enum Motion { MOVE_STAND, MOVE_UP, MOVE_BLIND };
 
+    /// A rising text climbs from 0.2 s to 0.5 s after it shows, at 1.5 units a second.
+    static constexpr float riseStart = 0.2f, riseEnd = 0.5f, riseSpeed = 1.5f;
+    static constexpr float climb = riseSpeed * (riseEnd - riseStart);  // units
+
     /// Before its object is activated. With a negative time it stays until something deactivates it.
     void SetUp(float x, float y, float z, std::string text, int color, Motion typemove, float time);
 

@@ -7,8 +7,12 @@ namespace army {
 
 class PlayerTemp;
 
-/// At rest the view runs from behind the castle to where the enemies come in, at x 11.45.
-inline constexpr float pixelsPerUnit = 50;
+/// At rest the view runs from behind the castle to x 14.65, past where the enemies come in (x 11.1 to 13.1), and so
+/// shows the fall of every enemy that a unit at the front reaches.
+inline constexpr float pixelsPerUnit = 40;
+/// The fighters, the workers and what they throw are drawn at this share of their art's size: two that fight hand to
+/// hand, a unit apart, then stand side by side.
+inline constexpr float battleArt = 0.7f;
 inline constexpr std::array elementTones{palette::coral, palette::leaf, palette::cream, palette::sky};
 
 /// Sorting orders, from back to front. Hit effects are at 1 and 5.
@@ -21,6 +25,7 @@ enum {
     fore = 2,      // scenery that is nearer than the field
     sparks = 3,
     bars = 6,
+    battleTexts = 7,
     hud = 10,
     select = 20,
     panels = 30,

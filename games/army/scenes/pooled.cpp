@@ -9,8 +9,8 @@
 namespace army {
 namespace {
 
-/// A fighter's origin is in the middle of its body, where skills start and hit.
-constexpr Vec2 feet = Pixels(0, -34);
+/// The health bar, over a fighter's head.
+constexpr Vec2 barAt = Pixels(0, 8);
 
 Particles& AddSparks(Object& parent, Vec2 position, int order, ParticleStyle style) {
     Particles& sparks = parent.AddChild("Sparks", position).Add<Particles>(std::move(style));
@@ -26,15 +26,17 @@ Collider& AddFeeler(Object& object, float radius) {
     return collider;
 }
 
+/// A fighter's or a worker's origin is in the middle of its body, where skills start and hit.
 Figure& AddFigure(Object& owner) {
-    Object& object = owner.AddChild("Figure", feet);
+    Object& object = owner.AddChild("Figure");
     Figure& figure = object.Add<Figure>();
+    figure.scale = battleArt;
     figure.animator = object.Add<Animator>();
     figure.animator->playOnEnable = false;
     AddSprite(object, "Shade", "army/props/shade").order = order::ground;
 
     figure.puppet = Puppet::AddTo(object.AddChild("Trunk"));
-    figure.sparks = AddSparks(object, -feet, order::sparks,
+    figure.sparks = AddSparks(owner, {}, order::sparks,
                               {.image = "ui/spark",
                                .colors = {palette::white, palette::sun.light},
                                .speed = {70, 190},
@@ -46,13 +48,13 @@ Figure& AddFigure(Object& owner) {
 
 cActor& AddFighter(Object& fighter, cActor::Side side, const Tone& tone) {
     fighter.name = fighter.tag = side == cActor::player ? "Player" : "Enemy";
-    fighter.Add<BoxCollider>(Pixels(60, 72)).trigger = true;
+    fighter.Add<BoxCollider>(Pixels(36, 60)).trigger = true;
     cActor& actor = fighter.Add<cActor>(side);
     actor.figure = AddFigure(fighter);
 
     actor.overhead = fighter.AddChild("Overhead");
-    AddSprite(*actor.overhead, "BarTrack", "army/props/bar-track", Pixels(0, 8)).order = order::bars;
-    actor.BarHealth = AddSprite(*actor.overhead, "BarHealth", "army/props/bar", Pixels(0, 8));
+    AddSprite(*actor.overhead, "BarTrack", "army/props/bar-track", barAt, Pixels(40, 9)).order = order::bars;
+    actor.BarHealth = AddSprite(*actor.overhead, "BarHealth", "army/props/bar", barAt, Pixels(36, 5));
     actor.BarHealth->color = tone.mid;
     actor.BarHealth->order = order::bars;
     return actor;
@@ -64,16 +66,27 @@ void BuildUnit(Object& unit) {
 
 void BuildEnemy(Object& enemy) {
     cActor& actor = AddFighter(enemy, cActor::enemy, palette::coral);
-    actor._sprElement = AddSprite(*actor.overhead, "Element", {}, Pixels(-32, 8), Pixels(26, 26));
+    // On the side away from the castle, where it covers no unit that the enemy fights.
+    actor._sprElement = AddSprite(*actor.overhead, "Element", {}, barAt + Pixels(31, 0), Pixels(22, 22));
     actor._sprElement->order = order::bars;
-    Sprite& shadow = AddSprite(enemy, "ShadowsEnemy", "ui/shadow", feet, Pixels(170, 52));
+    actor.mist = AddSparks(enemy, {}, order::sparks,
+                           {.image = "army/props/cloud",
+                            .colors = {palette::white, palette::plum.light},
+                            .area = {30, 50},
+                            .speed = {15, 45},
+                            .life = {0.5f, 0.9f},
+                            .size = {50, 80},
+                            .endScale = 1.3f,
+                            .drag = 1.5f,
+                            .fadeIn = 0.15f});
+    Sprite& shadow = AddSprite(actor.figure->object(), "ShadowsEnemy", "ui/shadow", {}, Pixels(130, 40));
     shadow.order = order::ground;
     actor.ShadowsEnemy = shadow.object();
 }
 
 void BuildWorker(Object& object) {
     object.name = "Worker";
-    Sprite& highlight = AddSprite(object, "Highlight", "ui/rays", {}, Pixels(190, 190));
+    Sprite& highlight = AddSprite(object, "Highlight", "ui/rays", {}, Pixels(140, 140));
     highlight.color = palette::sun.light;
     Spin(highlight.object(), 3);
     Worker& worker = object.Add<Worker>();
@@ -83,8 +96,10 @@ void BuildWorker(Object& object) {
 
 void BuildText(Object& object) {
     object.name = "HeroTextNew";
-    object.Add<Text>("", WhiteText(28)).order = order::texts;
-    object.Add<HeroTextNew>();
+    object.Add<Text>("", WhiteText(28));
+    HeroTextNew& text = object.Add<HeroTextNew>();
+    text.battleOrder = order::battleTexts;
+    text.panelOrder = order::texts;
 }
 
 ParticleStyle Trail(const Tone& tone) {
@@ -100,10 +115,13 @@ ParticleStyle Trail(const Tone& tone) {
 Template Orb(Object& energyIcon) {
     return [&energyIcon](Object& orb) {
         orb.name = "Missile";
-        orb.Add<Sprite>("army/props/orb").order = order::orbs;
-        AddSparks(orb, {}, order::orbs, Trail(palette::sun));
+        Missile& missile = orb.Add<Missile>();
+        missile.Target = energyIcon;
+        missile.look = orb.Add<Sprite>("army/props/orb");
+        missile.trail = AddSparks(orb, {}, order::orbs, Trail(palette::sun));
+        missile.order = order::orbs;
+        missile.orderUnderPanels = order::panels - 1;
         AddFeeler(orb, Pixels(16));
-        orb.Add<Missile>().Target = energyIcon;
     };
 }
 
@@ -112,6 +130,7 @@ void BuildEffect(Object& object) {
     constexpr Color see = palette::white.WithAlpha(0.6f);  // through, to the fighter that was hit
     object.name = "Effect";
     Effect& effect = object.Add<Effect>();
+    effect.scale = battleArt;
     effect.art = AddSprite(object, "Art", {});
     effect.sparks =
         AddSparks(object, {}, order::sparks,
@@ -136,6 +155,7 @@ Template SkillOf(Element element) {
         skill.collider = AddFeeler(object, Pixels(20));
         Object& look = object.AddChild("Look");
         look.SetLocalPosition(Vec3{0, 0, behindFighters});
+        look.SetLocalScale(battleArt);
         AddSparks(look, {}, order::fighters, Trail(element == fire ? palette::sun : elementTones[element]));
         skill.art = AddSprite(look, "Art", {});
         skill.art->order = order::fighters;

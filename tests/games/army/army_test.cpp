@@ -5,12 +5,35 @@
 #include "games/army/player_temp.h"
 #include "games/army/skill.h"
 #include "games/army/state_update_skill.h"
+#include "games/army/texts.h"
 #include "tests/support/app_test.h"
 
 namespace army {
 namespace {
 
 using testing::Contains;
+
+/// Where six units stand: in a column at the front of the field, in three columns of two over it, or in a row across
+/// it.
+enum class Formation { front, grid, row };
+
+/// Of the field's width and height, from its bottom left.
+Vec2 Share(Formation formation, int unit) {
+    const auto i = static_cast<float>(unit);
+    const std::array shares{Vec2{0.97f, (i + 0.5f) / 6},
+                            Vec2{(std::floor(i / 2) * 2 + 1) / 6, std::fmod(i, 2) / 2 + 0.25f},
+                            Vec2{(i + 0.5f) / 6, 0.5f}};
+    return shares[static_cast<int>(formation)];
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+Rect Box(const cActor& fighter) {
+    const Rect body = fighter.object().Get<Collider>()->Bounds();
+    return Rect::Between(Camera::WorldToScreen(body.min), Camera::WorldToScreen(body.max));
+}
 
 class ArmyTest : public AppTest {
 protected:
@@ -56,13 +79,12 @@ protected:
         TapAt(Camera::WorldToScreen(spot));
     }
 
-    /// Six units in three columns of two over the field, each dragged there from the castle's gate as a player would.
-    void SpreadUnits() {
+    /// Six units, each dragged there from the castle's gate as a player would.
+    void Deploy(Formation formation) {
         constexpr std::array mix{fire, ice, poison, wind, fire, ice};
         for (int i = 0; i < 6; ++i) {
-            const Vec2 share{(static_cast<float>(i / 2) * 2 + 1) / 6, static_cast<float>(i % 2) * 0.5f + 0.25f};
             Tap(std::to_string(mix[i]));
-            Drag(ToScreen(*FindNamed("PlayerTemp")).origin, Camera::WorldToScreen(field.At(share)));
+            Drag(ToScreen(*FindNamed("PlayerTemp")).origin, Camera::WorldToScreen(field.At(Share(formation, i))));
         }
         ASSERT_EQ(UnitCount(), 6);
     }
@@ -139,51 +161,200 @@ TEST_F(ArmyTest, ANewPlayerLearnsWinsRatesAndFindsTheProgressKept) {
     EXPECT_EQ(TextOf("TextCoin"), "1510");
 }
 
-/// Every frame of the first level, until it is lost, says where enemies fall and whether the HUD covers a fighter.
-TEST_F(ArmyTest, AtRestThePlayerSeesTheCastleTheEnemiesComingAndWhereMostOfThemFall) {
-    OpenBattle();
+using Battle = std::tuple<Formation, int>;  // and the level of every element
+
+std::string BattleName(const testing::TestParamInfo<Battle>& info) {
+    constexpr std::array names{"Front", "Grid", "Row"};
+    return fmt::format("{}AtLevel{}", names[static_cast<int>(std::get<0>(info.param))], std::get<1>(info.param));
+}
+
+class ArmyBattleTest : public ArmyTest, public testing::WithParamInterface<Battle> {
+protected:
+    /// Where each fighter's body, bar and badge are drawn, on the screen.
+    static std::map<const cActor*, Rect> DrawnFighters() {
+        std::map<const cActor*, Rect> drawn;
+        for (const Placement& placed : PlaceVisuals()) {
+            const Object& object = placed.visual->object();
+            const Ref<cActor> fighter = object.GetAbove<cActor>();
+            if (!fighter || !dynamic_cast<const Sprite*>(placed.visual)) continue;
+            if (object.parent()->name != "Trunk" && object.parent()->name != "Overhead") continue;
+            const Rect area = placed.visual->Extent(placed).value_or(Rect{});
+            const auto [at, isNew] = drawn.try_emplace(fighter.get(), area);
+            if (!isNew) at->second = at->second.Union(area);
+        }
+        return drawn;
+    }
+
+    /// What a player sees of the fighters over a battle, looked at frame by frame.
+    class FieldWatch {
+    public:
+        int falls = 0, fallsInView = 0;  // of ordinary enemies
+        int bossFalls = 0, bossFallsInView = 0;
+        int pairs = 0, pairsApart = 0;  // samples of an enemy fighting a unit hand to hand
+        int covered = 0;                // samples of a fighter under the HUD
+        float shortest = 1e9f;          // the least height of a fighter's box, in design pixels
+
+        FieldWatch() {
+            for (const char* canvas : {"Hud", "Counters", "Video"}) {
+                for (const Widget* widget : FindNamed(canvas)->GetAllBelow<Widget>())
+                    hud_.push_back(ToScreen(widget->object()).Bounds(Rect::Around({}, widget->size)));
+            }
+        }
+
+        /// After each frame.
+        void Look() {
+            const std::vector<Ref<cActor>>& listed = AllGame::current->_listEnemy;
+            for (const Ref<cActor>& enemy : enemies_) {
+                if (enemy->blood() > 0 || std::ranges::count(listed, enemy) > 0) continue;
+                const bool inView = Encloses(Screen::Bounds(), drawn_[enemy.get()]);
+                (enemy->isBoss() ? bossFalls : falls) += 1;
+                (enemy->isBoss() ? bossFallsInView : fallsInView) += inView;
+            }
+            enemies_ = listed;
+            drawn_ = DrawnFighters();
+
+            for (const Ref<cActor>& enemy : listed) {
+                const Ref<cActor>& target = enemy->target();
+                if (enemy->isBoss() || !target ||
+                    glm::distance(enemy->object().position(), target->object().position()) > 1)
+                    continue;
+                ++pairs;
+                pairsApart += !Box(*enemy).Overlaps(Box(*target));
+            }
+            for (const auto& [fighter, area] : drawn_) {
+                covered += std::ranges::any_of(hud_, [&area](const Rect& rect) { return rect.Overlaps(area); });
+                if (!fighter->isBoss()) shortest = std::min(shortest, Box(*fighter).size().y);
+            }
+        }
+
+    private:
+        std::vector<Rect> hud_;
+        std::vector<Ref<cActor>> enemies_;     // in the frame before
+        std::map<const cActor*, Rect> drawn_;  // in the frame before
+    };
+};
+
+/// The first level, played to its end with the camera at rest: wherever the units stand and however strong they are,
+/// the player sees the castle, the enemies coming and where they fall, fighters that stand apart, and no fighter
+/// under the HUD.
+TEST_P(ArmyBattleTest, ThePlayerSeesEveryFightAtRest) {
+    const auto [formation, level] = GetParam();
+    OpenBattle({{"K0", level}, {"K1", level}, {"K2", level}, {"K3", level}});
     const Rect view = Screen::Bounds();
     EXPECT_TRUE(view.Contains(Camera::WorldToScreen({-7, 0}))) << "the castle";
-    EXPECT_TRUE(view.Contains(Camera::WorldToScreen({11.1f, 0}))) << "where enemies come in";
-    SpreadUnits();
+    Deploy(formation);
 
-    std::vector<Rect> hud;
-    for (const char* canvas : {"Hud", "Counters", "Video"}) {
-        for (const Widget* widget : FindNamed(canvas)->GetAllBelow<Widget>())
-            hud.push_back(ToScreen(widget->object()).Bounds(Rect::Around({}, widget->size)));
-    }
-    const auto isCovered = [&hud](const Ref<cActor>& fighter) {
-        const Rect body = fighter->object().Get<Collider>()->Bounds();
-        const Rect shown = Rect::Between(Camera::WorldToScreen(body.min), Camera::WorldToScreen(body.max))
-                               .Union(Rect::Around(ToScreen(*fighter->overhead).origin, {60, 30}));
-        return std::ranges::any_of(hud, [&shown](const Rect& rect) { return rect.Overlaps(shown); });
-    };
-
-    int falls = 0, inSight = 0, covered = 0;
-    const std::vector<Ref<cActor>>& listed = AllGame::current->_listEnemy;
-    std::vector<Ref<cActor>> enemies;
+    FieldWatch watch;
     for (int frame = 0; frame < 600 * 60 && State() == STATE_GAMEPLAY; ++frame) {
-        for (const Ref<cActor>& enemy : enemies) {
-            const bool fell = enemy->blood() <= 0 && std::ranges::count(listed, enemy) == 0;
-            falls += fell;
-            inSight += fell && view.Contains(Camera::WorldToScreen(enemy->object().position()));
-        }
-        enemies = listed;
-        covered += static_cast<int>(std::ranges::count_if(listed, isCovered) +
-                                    std::ranges::count_if(AllGame::current->_listPlayer, isCovered));
         Frames(1);
+        watch.Look();
     }
     EXPECT_EQ(State(), STATE_WIN_LOSE);
-    EXPECT_GE(falls, 40);
-    EXPECT_GE(inSight * 4, falls * 3) << inSight << " of " << falls << " enemies fell in sight";
-    EXPECT_EQ(covered, 0) << "frames of a fighter under the HUD";
+    EXPECT_GE(watch.falls, 40);
+    EXPECT_GE(watch.fallsInView * 10, watch.falls * 9) << watch.fallsInView << " of " << watch.falls << " fell in view";
+    EXPECT_EQ(watch.bossFallsInView, watch.bossFalls) << "the boss fell out of view";
+    EXPECT_GE(watch.pairsApart * 20, watch.pairs * 19) << watch.pairsApart << " of " << watch.pairs << " apart";
+    EXPECT_EQ(watch.covered, 0) << "samples of a fighter under the HUD";
+    constexpr float phone = 390.0f / 720;  // window pixels to a design pixel, in a window 844 x 390
+    EXPECT_GE(watch.shortest * phone, 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArmyBattleTest,
+                         testing::Combine(testing::Values(Formation::front, Formation::grid, Formation::row),
+                                          testing::Values(0, 10, 19)),
+                         BattleName);
+
+/// At a late level with every element at its top, hits rain on the enemies at the front: each shows a few bursts at
+/// most, and the texts of its special hits stand apart or merge, whole on the screen.
+TEST_F(ArmyTest, AStrongArmysHitsShowAFewBurstsAndTextsThatStandApart) {
+    OpenSelect({{"K0", 19}, {"K1", 19}, {"K2", 19}, {"K3", 19}, {"M1", 40}});
+    Open("R");
+    Tap("14");
+    ASSERT_EQ(TextOf("TextCoin"), "1790") << "the thirtieth level";
+    Deploy(Formation::front);
+
+    const Rect view = Screen::Bounds();
+    constexpr float near = 40;  // design pixels
+    int enemyFrames = 0, crowded = 0, most = 0, texts = 0, textsCut = 0, textsOverlapping = 0;
+    for (int frame = 0; frame < 150 * 60 && State() == STATE_GAMEPLAY; ++frame) {
+        Frames(1);
+        std::vector<Vec2> bursts;
+        std::vector<Rect> shown;
+        for (const Placement& placed : PlaceVisuals()) {
+            const Object& object = placed.visual->object();
+            if (object.GetAbove<Effect>() && object.name == "Art") bursts.push_back(placed.toScreen.origin);
+            if (!object.Get<HeroTextNew>()) continue;
+            const Rect area = placed.visual->Extent(placed).value_or(Rect{});
+            ++texts;
+            textsCut += !Encloses(view, area);
+            textsOverlapping += std::ranges::any_of(shown, [&area](const Rect& other) { return other.Overlaps(area); });
+            shown.push_back(area);
+        }
+        for (const Ref<cActor>& enemy : AllGame::current->_listEnemy) {
+            const Vec2 at = Camera::WorldToScreen(enemy->object().position());
+            const auto around = static_cast<int>(
+                std::ranges::count_if(bursts, [&at](Vec2 burst) { return glm::distance(burst, at) <= near; }));
+            ++enemyFrames;
+            crowded += around >= 3;
+            most = std::max(most, around);
+        }
+    }
+    EXPECT_GT(texts, 1000);
+    EXPECT_LE(most, 3);
+    EXPECT_LE(crowded * 20, enemyFrames) << crowded << " of " << enemyFrames << " enemy-frames had 3 bursts or more";
+    EXPECT_EQ(textsCut, 0);
+    EXPECT_EQ(textsOverlapping, 0);
+}
+
+/// The upgrade panel, opened while orbs fly, texts rise and a unit is being placed, hides them all; and what it says
+/// of an upgrade stands clear of the counters under its icons.
+TEST_F(ArmyTest, APanelOpenedMidFightHidesTheBattleAndItsNewsIsClear) {
+    OpenBattle({{"K0", 12}, {"K1", 12}, {"K2", 12}, {"K3", 12}, {"C1", 100'000}});
+    Deploy(Formation::front);
+    ASSERT_TRUE(WaitUntil([] { return Shows("Missile") && Shows("HeroTextNew"); }, 200));
+    Game().Coin.Set(1000);
+    Tap("1");
+    Tap("IconUpdateSkill");
+    ASSERT_EQ(State(), STATE_UPDATE_ITEM);
+
+    const Object& panel = *FindNamed("StateUpdateSkill");
+    std::vector<Rect> counters;
+    for (Object* step : FindNamed("IconSkill")->Children()) {
+        if (const Ref<Object> counter = step->Find("Counter")) counters.push_back(ScreenArea(*counter));
+    }
+    int battle = 0, battleOverPanel = 0, news = 0, newsOverCounters = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        if (frame % 60 == 0) Tap("BGCoin");
+        Frames(1);
+        bool isPanelDrawn = false;
+        for (const Placement& placed : PlaceVisuals()) {
+            const Object& object = placed.visual->object();
+            isPanelDrawn |= object.IsWithin(panel);
+            const Ref<HeroTextNew> text = object.Get<HeroTextNew>();
+            if (text && object.Get<Text>()->text == "Level Up!") {
+                ++news;
+                const Rect area = placed.visual->Extent(placed).value_or(Rect{});
+                newsOverCounters += std::ranges::any_of(counters, [&area](const Rect& c) { return c.Overlaps(area); });
+            } else if (text || object.GetAbove<Missile>() || object.GetAbove<PlayerTemp>()) {
+                ++battle;
+                battleOverPanel += isPanelDrawn;
+            }
+        }
+    }
+    EXPECT_EQ(Game()._levelSkill[fire], 16);
+    EXPECT_GT(battle, 0);
+    EXPECT_GT(news, 100);
+    EXPECT_EQ(battleOverPanel, 0) << "texts and orbs of the battle drawn over the panel, by frames";
+    EXPECT_EQ(newsOverCounters, 0);
+    Tap("IconCloseUpdateSkill");
+    EXPECT_TRUE(Shows("PlayerTemp")) << "the unit is still to be placed";
 }
 
 /// Strong skills are large and many: drawn over the fighters, they would hide them. Orbs cross the screen to the energy
 /// counter, and must leave the wave label readable on the way. Each frame is looked at as it is drawn, back to front.
 TEST_F(ArmyTest, StrongSkillsPassBehindTheFightersAndOrbsKeepClearOfTheWaveLabel) {
     OpenBattle({{"K0", 19}, {"K1", 19}, {"K2", 19}, {"K3", 19}});
-    SpreadUnits();
+    Deploy(Formation::grid);
     const Text& label = *FindNamed("TextTimeNextLV")->Get<Text>();
 
     int skillsOverFighters = 0, orbsOverLabel = 0, skillsSeen = 0, orbsSeen = 0;
