@@ -120,6 +120,35 @@ TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
     EXPECT_THAT(hiders, testing::IsEmpty());
 }
 
+/// After a death deep down, the descent starts again at its top: the first frame already shows the submarine, and the
+/// backdrop and the spikes that ride at the top of the screen.
+TEST_F(TrapTest, StartsTheDescentAgainWhollyInView) {
+    options.settings = {"ads=off", "promoList="};
+    OpenAt(World::classic, trap::levels::descent);
+    const engine::Object& top = *Game().allLevels->Child(trap::levels::descent).Find("Scroller");
+    const auto topOnScreen = [&top] { return engine::Camera::WorldToScreen(top.position()).y; };
+    const float atRest = topOnScreen();
+    std::set<std::string> faults;
+    const auto look = [&] {
+        constexpr float shake = 20;  // design pixels
+        if (std::abs(topOnScreen() - atRest) > shake) faults.insert("the top of the screen is not there");
+        if (!Player().dead && !Extent(Game().player(), true)->Overlaps(engine::Screen::Bounds()))
+            faults.insert("the submarine is off the screen");
+    };
+    onFrame = look;
+    Follow("go 1.7 0.7; go 1.7 -3.8; go -1.6 -5; wait 20");
+    ASSERT_TRUE(Player().dead);
+    EXPECT_LT(Place().y, -4);
+    int alive = 0;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            look();
+            return (alive += !Player().dead) > 30;
+        },
+        3));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel, testing::Combine(testing::Values(World::classic), testing::Range(0, 12)));
 INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevel,
                          testing::Combine(testing::Values(World::newWorld), testing::Range(0, 18)));
