@@ -41,9 +41,8 @@ static int ShownLevel(const trap::TrapGameManager& game) {
 /// judging by how far each has moved since the last frame, which `last` keeps.
 static bool IsBrickAt(Vec2 place, float slop, std::map<const Object*, Vec2>& last) {
     bool isThere = false;
-    for (const Object* brick : FindObjects([](const Object& object) {
-             return object.name == "OrbitingBrick" && object.active();
-         })) {
+    for (const Object* brick :
+         FindObjects([](const Object& object) { return object.name == "OrbitingBrick" && object.active(); })) {
         const Vec2 now = brick->position();
         const auto before = last.find(brick);
         const Vec2 velocity = before == last.end() ? Vec2{0} : (now - before->second) / Time::frame;
@@ -149,8 +148,8 @@ void TrapTest::Follow(const std::string& route, const Slop& slop) {
         if (Over()) break;
         const float off = slop();
         Move(std::istringstream(std::string(move)), off);
-        trail_ += fmt::format("{} {:+.3f} ({:.2f}, {:.2f}) {:.2f} s;", move, off, Place().x, Place().y,
-                              Time::Now() - start);
+        trail_ +=
+            fmt::format("{} {:+.3f} ({:.2f}, {:.2f}) {:.2f} s;", move, off, Place().x, Place().y, Time::Now() - start);
     }
     for (const char* key : {"Left", "Right"}) Hold(key, false);
     Step();
