@@ -66,7 +66,23 @@ bool Matters(const engine::Object& object) {
            object.Get<engine::Animator>();
 }
 
-class TrapLevelView : public TrapLevel {};
+class TrapLevelView : public TrapLevel {
+protected:
+    /// From now on, notes what hides the living character, or lets it out at the side.
+    void WatchThePlayer() {
+        constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
+        const engine::Rect screen = engine::Screen::Bounds();
+        onFrame = [this, screen, covers = Covers()] {
+            if (Player().dead) return;
+            const engine::Rect player = *Extent(Game().player(), true);
+            if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
+            if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x)
+                hiders.insert("the edge");
+        };
+    }
+
+    std::set<std::string> hiders;
+};
 
 TEST_P(TrapLevelView, KeepsWhatMattersAndThePlayerClearOfTheControls) {
     Enter();
@@ -86,15 +102,29 @@ TEST_P(TrapLevelView, KeepsWhatMattersAndThePlayerClearOfTheControls) {
     });
     if (level == std::ssize(RoutesOf(world))) return;
 
-    constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
-    std::set<std::string> hiders;
-    onFrame = [&] {
-        const engine::Rect player = *Extent(Game().player(), true);
-        if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
-        if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x) hiders.insert("the edge");
-    };
+    WatchThePlayer();
     ASSERT_TRUE(Wins(world));
     EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them";
+}
+
+/// The first-timer, and whoever knows the first moves of the way and then lets go, for six seconds or until the level
+/// catches them.
+TEST_P(TrapLevelView, KeepsThePlayerClearOfTheControlsWhereverItStops) {
+    if (level == std::ssize(RoutesOf(world))) return;
+    const Routes& routes = RoutesOf(world)[level];
+    std::vector<std::string> ways{routes.naive};
+    std::string known;
+    for (const std::string_view move : engine::Split(routes.solution, ';')) {
+        ways.push_back(known + "wait 6");
+        known += std::string(move) + ";";
+    }
+    for (const std::string& way : ways) {
+        Enter();
+        WatchThePlayer();
+        Follow(way);
+        EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them after " << way;
+        hiders.clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevelView,
