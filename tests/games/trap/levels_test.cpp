@@ -6,7 +6,8 @@
 namespace {
 
 using trap::World;
-constexpr float humanSlop = 0.11f;  // seconds either way
+constexpr float humanSlop = 0.11f;  // seconds either way, at every move alike
+constexpr float handSlop = 0.1f;    // seconds either way, at each move apart
 
 /// On the player, notes the first deadly thing that it touches.
 class Coroner : public engine::Component {
@@ -40,6 +41,23 @@ TEST_P(TrapLevel, IsWonFromSavedProgressEarlyOrLate) {
         Enter();
         EXPECT_TRUE(Wins(world, slop));
     }
+}
+
+/// A player who knows the way is off by a different amount at every move.
+TEST_P(TrapLevel, IsWonWithEachMoveOffByItsOwnAmount) {
+    constexpr int draws = 40;
+    int won = 0;
+    for (int draw = 0; draw < draws; ++draw) {
+        engine::Rng random(draw);
+        Enter();
+        if (const testing::AssertionResult result =
+                Wins(world, [&random] { return random.Float(-handSlop, handSlop); })) {
+            ++won;
+        } else {
+            ADD_FAILURE() << "draw " << draw << ": " << result.message();
+        }
+    }
+    EXPECT_EQ(won, draws);
 }
 
 TEST_P(TrapLevel, CatchesAFirstTimerTwiceAndIsThenWon) {

@@ -7,8 +7,8 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
          "Level1/Spikes", -0.2f},
         {"run -1.45; jump -0.35; jump 0.5; jump 0.5; wait 1.1; jump 1.7; run 1.8; wait 0.15; jump 3.8",
          "run -1.45; jump -0.35; jump 0.5; jump 1.75", "brick3/HiddenSpike", 1.7f},
-        {"run -2.1; jump -1.3; wait 0.7; run -1; wait 0.6; run -0.55; wait 0.5; run -0.1; wait 0.5; run 0.3; wait 1; "
-         "run 0.6; jump 1.4; run 1.9; wait 2.2; run 2.4; jump 3.05; jump 1.6; run -0.95; wait 0.7; run -1.3; jump "
+        {"run -2.1; jump -1.15; wait 0.7; run -0.85; wait 0.6; run -0.4; wait 0.5; run 0.05; wait 0.5; run 0.45; wait "
+         "1; run 0.6; jump 1.4; run 1.9; wait 2.2; run 2.4; jump 3.05; jump 1.6; run -0.95; wait 0.7; run -1.3; jump "
          "-2.8; run -3.6",
          "run -2.1; jump -1.3; wait 0.7; run -1; wait 0.6; run -0.55; wait 0.5; run -0.1; wait 0.5; run 0.3; wait 1; "
          "run 0.6; jump 1.4; run 2.3; jump 3.05; wait 1",
@@ -64,8 +64,8 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
         {"jump -2.85; jump -3.7; jump -2.2; run -1.45; jump -0.85; run -1.6; wait 2.5; run 3.7", "run 0; wait 2",
          "FireStick", 0},
         {"run -2.3; run -3; jump -3.7; run -2.8; wait 2.2; run 3.7", "run 3", "Water", -1.4f},
-        {"run -2.6; ride -1.95; jump -0.75; ride -0.1; duck 2.3; ride 2.2; jump 3.5; run 3.9", "run -2.6; ride 2",
-         "saw", -1.6f},
+        {"run -2.6; ride -2.05; jump -0.75; ride -0.1; duck 2.3; ride 2.2; wait 1; run 3.9", "run -2.6; ride 2", "saw",
+         -1.6f},
         {"run -2.9; ride -1.95; jump -0.8; duck 1.4; ride 1.15; jump 2.55; jump 3.5; run 3.9", "run -2.6; ride 2",
          "saw", -1.7f},
         {"run 0.25; jump 1.7; run 3.7", "run 3.7", "SpikeAbove", 0.7f},
