@@ -4,16 +4,16 @@
 
 namespace trap {
 
-void CameraShake::OnFrame() {
-    if (!TrapGameManager::instance->dontResetCamera)
-        centre_ = originalPos;
-    else if (shakeDuration <= 0)
-        centre_ = object().localPosition();
+void CameraShake::Stop() {
+    shakeDuration = 0;
+    centre_ = TrapGameManager::instance->dontResetCamera ? object().localPosition() : originalPos;
+    object().SetLocalPosition(centre_);
+}
 
-    if (shakeDuration <= 0) {
-        shakeDuration = 0;
-        object().SetLocalPosition(centre_);
-    } else if (Time::Delta() > 0) {
+void CameraShake::OnFrame() {
+    if (shakeDuration <= 0) return Stop();
+    if (!TrapGameManager::instance->dontResetCamera) centre_ = originalPos;
+    if (Time::Delta() > 0) {
         const float reach = std::sqrt(DecorRandom().Float(0, 1)) * shakeAmount;
         object().SetLocalPosition(centre_ + UnitVector(DecorRandom().Float(0, 360)) * reach);
         shakeDuration -= Time::Delta() * decreaseFactor;

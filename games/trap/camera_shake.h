@@ -17,6 +17,9 @@ public:
         shakeDuration = duration;
         shakeAmount = amount;
     }
+    /// Ends the shake now, and puts the camera at rest in the same frame, so that what is drawn next is where the
+    /// level starts.
+    void Stop();
 
 private:
     void OnCreate() override { _instance = this; }

@@ -21,7 +21,7 @@ constexpr int lastLevelBeforeRating = 2;
 constexpr int reminderDelays[] = {10800, 86400, 259200, 459200};  // seconds
 
 void StopShaking() {
-    CameraShake::_instance->shakeDuration = 0;
+    CameraShake::_instance->Stop();
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ void LowBarWarning::Rest() {
 
 void LowBarWarning::Show(float wave) {
     object().SetLocalScale(1 + growth * wave);
-    for (Sprite* sprite : object().GetAllBelow<Sprite>()) sprite->flash = flash * wave;
+    const Sprite* track = bar->object().Get<Sprite>().get();  // lit, it would look full
+    for (Sprite* sprite : object().GetAllBelow<Sprite>()) {
+        if (sprite != track) sprite->flash = flash * wave;
+    }
 }
 
 }  // namespace trap

@@ -12,7 +12,7 @@ public:
     float below = 0.3f;    // the share under which it warns
     float period = 0.5f;   // seconds a throb
     float growth = 0.15f;  // of its size, at the top of a throb
-    float flash = 0.5f;    // how far everything in it lights up then
+    float flash = 0.5f;    // how far everything in it but the bar's empty track lights up then
 
     bool warning() const { return phase_ > 0; }
 

@@ -1,5 +1,6 @@
 // The rules round the levels: progress, deaths, menus, prompts and the end room.
 #include "engine/platform/app_pause.h"
+#include "engine/render/drawing.h"
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/lives_manager.h"
 #include "games/trap/screens/rewarded_continue.h"
@@ -205,22 +206,39 @@ TEST_F(TrapGame, TheAirBarShowsWhatItIsWhereverThePlayerIsAndWarnsAsItEmpties) {
         for (const char* part : {"Air", "Air/Bar"}) area = area.Union(ScreenArea(*bar.Find(part)));
         return Screen::Bounds().Contains(area.min) && Screen::Bounds().Contains(area.max);
     };
-    const auto throbs = [&, this] {
+    // How light the bar is drawn near its right end, which is empty once the air is low: red, green and blue added up.
+    const auto lightnessOfItsEnd = [&bar] {
+        const Picture screen = CaptureScreen();
+        const Rect area = ScreenArea(*bar.Find("Air")), bounds = Screen::Bounds();
+        const Vec2 scale = Vec2{screen.size} / bounds.size();
+        const Pixel pixel =
+            screen.At(static_cast<int>((glm::mix(area.min.x, area.max.x, 0.85f) - bounds.min.x) * scale.x),
+                      static_cast<int>((bounds.max.y - area.centre().y) * scale.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    int darkestEnd = 3 * 255, lightestEnd = 0;
+    const auto throbs = [&, this](bool watchTheEnd) {
         float largest = 1, brightest = 0;
         for (int frame = 0; frame < 40; ++frame, Frames(1)) {
             largest = std::max(largest, bar.localScale().x);
             brightest = std::max(brightest, air.flash);
+            if (watchTheEnd) {
+                const int lightness = lightnessOfItsEnd();
+                darkestEnd = std::min(darkestEnd, lightness);
+                lightestEnd = std::max(lightestEnd, lightness);
+            }
             EXPECT_TRUE(isWhole()) << "at the screen's edge";
         }
         return largest > 1.05f && brightest > 0.2f;
     };
 
-    EXPECT_FALSE(throbs()) << "with air to spare";
+    EXPECT_FALSE(throbs(false)) << "with air to spare";
     EXPECT_GT(air.color.b, air.color.r);
     Wait(7.5f);
     EXPECT_LT(air.fill, 0.3f);
-    EXPECT_TRUE(throbs()) << "with seconds left";
+    EXPECT_TRUE(throbs(true)) << "with seconds left";
     EXPECT_GT(air.color.r, air.color.b);
+    EXPECT_LT(lightestEnd - darkestEnd, 30) << "the empty part lights up as if it were full";
 }
 
 TEST_F(TrapGame, AirRunsOutAndCostsOneLife) {

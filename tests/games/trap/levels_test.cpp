@@ -6,7 +6,8 @@
 namespace {
 
 using trap::World;
-constexpr float humanSlop = 0.11f;  // seconds either way
+constexpr float humanSlop = 0.11f;  // seconds either way, at every move alike
+constexpr float handSlop = 0.1f;    // seconds either way, at each move apart
 
 /// On the player, notes the first deadly thing that it touches.
 class Coroner : public engine::Component {
@@ -42,6 +43,23 @@ TEST_P(TrapLevel, IsWonFromSavedProgressEarlyOrLate) {
     }
 }
 
+/// A player who knows the way is off by a different amount at every move.
+TEST_P(TrapLevel, IsWonWithEachMoveOffByItsOwnAmount) {
+    constexpr int draws = 40;
+    int won = 0;
+    for (int draw = 0; draw < draws; ++draw) {
+        engine::Rng random(draw);
+        Enter();
+        if (const testing::AssertionResult result =
+                Wins(world, [&random] { return random.Float(-handSlop, handSlop); })) {
+            ++won;
+        } else {
+            ADD_FAILURE() << "draw " << draw << ": " << result.message();
+        }
+    }
+    EXPECT_EQ(won, draws);
+}
+
 TEST_P(TrapLevel, CatchesAFirstTimerTwiceAndIsThenWon) {
     Enter();
     const Routes& routes = RoutesOf(world)[level];
@@ -66,7 +84,23 @@ bool Matters(const engine::Object& object) {
            object.Get<engine::Animator>();
 }
 
-class TrapLevelView : public TrapLevel {};
+class TrapLevelView : public TrapLevel {
+protected:
+    /// From now on, notes what hides the living character, or lets it out at the side.
+    void WatchThePlayer() {
+        constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
+        const engine::Rect screen = engine::Screen::Bounds();
+        onFrame = [this, screen, covers = Covers()] {
+            if (Player().dead) return;
+            const engine::Rect player = *Extent(Game().player(), true);
+            if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
+            if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x)
+                hiders.insert("the edge");
+        };
+    }
+
+    std::set<std::string> hiders;
+};
 
 TEST_P(TrapLevelView, KeepsWhatMattersAndThePlayerClearOfTheControls) {
     Enter();
@@ -86,15 +120,29 @@ TEST_P(TrapLevelView, KeepsWhatMattersAndThePlayerClearOfTheControls) {
     });
     if (level == std::ssize(RoutesOf(world))) return;
 
-    constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
-    std::set<std::string> hiders;
-    onFrame = [&] {
-        const engine::Rect player = *Extent(Game().player(), true);
-        if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
-        if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x) hiders.insert("the edge");
-    };
+    WatchThePlayer();
     ASSERT_TRUE(Wins(world));
     EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them";
+}
+
+/// The first-timer, and whoever knows the first moves of the way and then lets go, for six seconds or until the level
+/// catches them.
+TEST_P(TrapLevelView, KeepsThePlayerClearOfTheControlsWhereverItStops) {
+    if (level == std::ssize(RoutesOf(world))) return;
+    const Routes& routes = RoutesOf(world)[level];
+    std::vector<std::string> ways{routes.naive};
+    std::string known;
+    for (const std::string_view move : engine::Split(routes.solution, ';')) {
+        ways.push_back(known + "wait 6");
+        known += std::string(move) + ";";
+    }
+    for (const std::string& way : ways) {
+        Enter();
+        WatchThePlayer();
+        Follow(way);
+        EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them after " << way;
+        hiders.clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevelView,
@@ -118,6 +166,35 @@ TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
     EXPECT_FALSE(Player().dead);
     EXPECT_GT(lowFrames, 60);
     EXPECT_THAT(hiders, testing::IsEmpty());
+}
+
+/// After a death deep down, the descent starts again at its top: the first frame already shows the submarine, and the
+/// backdrop and the spikes that ride at the top of the screen.
+TEST_F(TrapTest, StartsTheDescentAgainWhollyInView) {
+    options.settings = {"ads=off", "promoList="};
+    OpenAt(World::classic, trap::levels::descent);
+    const engine::Object& top = *Game().allLevels->Child(trap::levels::descent).Find("Scroller");
+    const auto topOnScreen = [&top] { return engine::Camera::WorldToScreen(top.position()).y; };
+    const float atRest = topOnScreen();
+    std::set<std::string> faults;
+    const auto look = [&] {
+        constexpr float shake = 20;  // design pixels
+        if (std::abs(topOnScreen() - atRest) > shake) faults.insert("the top of the screen is not there");
+        if (!Player().dead && !Extent(Game().player(), true)->Overlaps(engine::Screen::Bounds()))
+            faults.insert("the submarine is off the screen");
+    };
+    onFrame = look;
+    Follow("go 1.7 0.7; go 1.7 -3.8; go -1.6 -5; wait 20");
+    ASSERT_TRUE(Player().dead);
+    EXPECT_LT(Place().y, -4);
+    int alive = 0;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            look();
+            return (alive += !Player().dead) > 30;
+        },
+        3));
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel, testing::Combine(testing::Values(World::classic), testing::Range(0, 12)));

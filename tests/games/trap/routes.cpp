@@ -7,8 +7,8 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
          "Level1/Spikes", -0.2f},
         {"run -1.45; jump -0.35; jump 0.5; jump 0.5; wait 1.1; jump 1.7; run 1.8; wait 0.15; jump 3.8",
          "run -1.45; jump -0.35; jump 0.5; jump 1.75", "brick3/HiddenSpike", 1.7f},
-        {"run -2.1; jump -1.3; wait 0.7; run -1; wait 0.6; run -0.55; wait 0.5; run -0.1; wait 0.5; run 0.3; wait 1; "
-         "run 0.6; jump 1.4; run 1.9; wait 2.2; run 2.4; jump 3.05; jump 1.6; run -0.95; wait 0.7; run -1.3; jump "
+        {"run -2.1; jump -1.15; wait 0.7; run -0.85; wait 0.6; run -0.4; wait 0.5; run 0.05; wait 0.5; run 0.45; wait "
+         "1; run 0.6; jump 1.4; run 1.9; wait 2.2; run 2.4; jump 3.05; jump 1.6; run -0.95; wait 0.7; run -1.3; jump "
          "-2.8; run -3.6",
          "run -2.1; jump -1.3; wait 0.7; run -1; wait 0.6; run -0.55; wait 0.5; run -0.1; wait 0.5; run 0.3; wait 1; "
          "run 0.6; jump 1.4; run 2.3; jump 3.05; wait 1",
@@ -28,9 +28,9 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
         {"go 1.7 0.7; go 1.7 -3.8; go -1.6 -5; go -1.6 -7.4; go 1.5 -8.6; go 1.5 -11; go -1.9 -12.2; go -1.9 -18.2; go "
          "-1.7 -21.8; go 1.5 -22.9; go 1.5 -25.4; go -1.6 -26.5; go -1.6 -29.4; go 1.6 -30.8; go 0.9 -36",
          "go -1.5 -9", "Explosions", -1.5f},
-        {"go -2.85 1.35; hover 1.35 3.6; go -2.85 -0.9; go -1.6 -0.9; hover -0.9 1.2; go 0.1 -0.9; hover -0.9 1.4; go "
-         "1.5 -0.9; go 1.5 0.4; hover 1 0.4; wait 0.7; run 3.8",
-         "wait 4", "Explosions", -3},
+        {"go -1.95 1.35; hover 1.35 3.6; go -1.95 -0.9; go -0.65 -0.9; hover -0.9 1.2; go 0.1 -0.9; hover -0.9 1.4; "
+         "go 1.5 -0.9; go 1.5 0.4; hover 1 0.4; wait 0.7; run 3.8",
+         "wait 4", "Explosions", -2.1f},
         {"run -2.7; jump -1.6; jump -0.45; jump 0.75; jump 2.5; wait 0.3; run 2.2; jump 1.1; wait 0.3; run 1.4; jump "
          "2.6; run 3.9",
          "run -2.7; jump -1.2; jump 0.3; wait 1", "Level11/Spikes", 0},
@@ -55,8 +55,8 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
          "run -2.3; jump -1.5; wait 1", "Dart", -1.5f},
         {"run -2.35; jump -1; run -0.7; wait 1.5; jump 0.75; run 1.1; wait 1.7; jump 2.6; run 3.7",
          "run -2.35; jump -1; run -0.6; jump 0.8", "HiddenSpike", -0.1f},
-        {"jump -2.25; jump -1.35; jump -0.15; jump 1; run 1.15; wait 2.2; jump 2.25; run 2.45; jump 3.6; run 3.9",
-         "run -3.35; jump -2.15; jump -1.35; jump -0.15; jump 1; jump 2.25; wait 1", "Level10/Spikes", 2.2f},
+        {"jump -2.25; jump -1.35; jump -0.15; jump 1; run 1.15; wait 2.2; jump 1.95; run 2.15; jump 3.6; run 3.9",
+         "run -3.35; jump -2.15; jump -1.35; jump -0.15; jump 1; jump 1.95; wait 1", "Level10/Spikes", 1.95f},
         {"run -3.05; meet -2.4 -1.1; jump -2.45; ride -1.2; jump 0; meet 1.05 -1; jump 1; ride 2.2; jump 3.5; run 3.9",
          "run 0", "Level11/Spikes", -2},
         {"run -3.1; jump -1.7; run -1.15; wait 1; jump -0.3; run 0.6; jump 2.1; run 2.3; jump 3.8",
@@ -64,10 +64,10 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
         {"jump -2.85; jump -3.7; jump -2.2; run -1.45; jump -0.85; run -1.6; wait 2.5; run 3.7", "run 0; wait 2",
          "FireStick", 0},
         {"run -2.3; run -3; jump -3.7; run -2.8; wait 2.2; run 3.7", "run 3", "Water", -1.4f},
-        {"run -2.6; ride -1.95; jump -0.75; ride -0.1; duck 2.3; ride 2.2; jump 3.5; run 3.9", "run -2.6; ride 2",
-         "saw", -1.6f},
-        {"run -2.9; ride -1.95; jump -0.8; duck 1.4; ride 1.35; jump 2.6; jump 3.5; run 3.9", "run -2.6; ride 2", "saw",
-         -1.7f},
+        {"run -2.6; ride -2.05; jump -0.75; ride -0.1; duck 2.3; ride 2.2; wait 1; run 3.9", "run -2.6; ride 2", "saw",
+         -1.6f},
+        {"run -2.9; ride -1.95; jump -0.8; duck 1.4; ride 1.15; jump 2.55; jump 3.5; run 3.9", "run -2.6; ride 2",
+         "saw", -1.7f},
         {"run 0.25; jump 1.7; run 3.7", "run 3.7", "SpikeAbove", 0.7f},
         {"run -2.35; jump -1.3; jump 0.1; jump 1.35; jump 2.8; run 3.7", "run -2.35; jump -1.3; jump 0.1; wait 2",
          "Level18/Spikes", 0.1f},

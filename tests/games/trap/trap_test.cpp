@@ -37,11 +37,19 @@ static int ShownLevel(const trap::TrapGameManager& game) {
     return game.allLevels->Child(game.currentLevel).activeSelf() ? game.currentLevel : game.currentLevel + 1;
 }
 
-static bool IsBrickAt(Vec2 place) {
-    return !FindObjects([place](const Object& object) {
-                return object.name == "OrbitingBrick" && object.active() &&
-                       glm::distance(Vec2{object.position()}, place) < 0.1f;
-            }).empty();
+/// Whether an orbiting brick was at that place `slop` seconds ago, or will be in as many seconds if that is negative,
+/// judging by how far each has moved since the last frame, which `last` keeps.
+static bool IsBrickAt(Vec2 place, float slop, std::map<const Object*, Vec2>& last) {
+    bool isThere = false;
+    for (const Object* brick :
+         FindObjects([](const Object& object) { return object.name == "OrbitingBrick" && object.active(); })) {
+        const Vec2 now = brick->position();
+        const auto before = last.find(brick);
+        const Vec2 velocity = before == last.end() ? Vec2{0} : (now - before->second) / Time::frame;
+        isThere = isThere || (before != last.end() && glm::distance(now - velocity * slop, place) < 0.1f);
+        last[brick] = now;
+    }
+    return isThere;
 }
 
 bool TrapTest::Over() const {
@@ -121,7 +129,8 @@ void TrapTest::Move(std::istringstream words, float slop) {
         const float spot = Place().x;
         SteerTo(spot);
         if (verb == "ride") While([&] { return isShort(a + way * slop); });
-        if (verb == "meet") While([&] { return !IsBrickAt({a, b}); });
+        std::map<const Object*, Vec2> last;
+        if (verb == "meet") While([&] { return !IsBrickAt({a, b}, slop, last); });
         if (verb != "ride" && verb != "meet")
             For(std::max(a + slop, 0.05f), [&] { SteerTo(Player().onIce ? spot : Place().x); });
     }
@@ -131,25 +140,26 @@ void TrapTest::Move(std::istringstream words, float slop) {
     if (wasJumping && !Over()) Step();
 }
 
-void TrapTest::Follow(const std::string& route, float slop) {
+void TrapTest::Follow(const std::string& route, const Slop& slop) {
     level_ = ShownLevel(Game());
     trail_.clear();
     const double start = Time::Now();
     for (const std::string_view move : Split(route, ';')) {
         if (Over()) break;
-        Move(std::istringstream(std::string(move)), slop);
-        trail_ += fmt::format("{} ({:.2f}, {:.2f}) {:.2f} s;", move, Place().x, Place().y, Time::Now() - start);
+        const float off = slop();
+        Move(std::istringstream(std::string(move)), off);
+        trail_ +=
+            fmt::format("{} {:+.3f} ({:.2f}, {:.2f}) {:.2f} s;", move, off, Place().x, Place().y, Time::Now() - start);
     }
     for (const char* key : {"Left", "Right"}) Hold(key, false);
     Step();
 }
 
-testing::AssertionResult TrapTest::Wins(trap::World world, float slop) {
+testing::AssertionResult TrapTest::Wins(trap::World world, const Slop& slop) {
     const int level = ShownLevel(Game());
     Follow(RoutesOf(world).at(level).solution, slop);
     if (ShownLevel(Game()) > level) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "level " << level << ", slop " << slop
-                                       << (Player().dead ? ", died: " : ", stuck: ") << trail_;
+    return testing::AssertionFailure() << "level " << level << (Player().dead ? ", died: " : ", stuck: ") << trail_;
 }
 
 void TrapTest::AwaitRestart() {

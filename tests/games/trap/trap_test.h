@@ -8,6 +8,7 @@
 //     meet X Y   wait until an orbiting brick is there
 #pragma once
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -34,9 +35,18 @@ protected:
     void JumpToLevel(trap::World world, int level);
     /// From a start, with the rate prompt out of the way.
     void OpenAt(trap::World world, int level);
-    /// Until the route, the level or the player ends. Every move is `slop` seconds late, or early if that is negative.
-    void Follow(const std::string& route, float slop = 0);
-    testing::AssertionResult Wins(trap::World world, float slop = 0);
+    /// How far a move is off, in seconds: late, or early if negative. Asked once a move.
+    using Slop = std::function<float()>;
+    /// Until the route, the level or the player ends.
+    void Follow(const std::string& route, const Slop& slop);
+    /// Every move `slop` seconds off.
+    void Follow(const std::string& route, float slop = 0) {
+        Follow(route, [slop] { return slop; });
+    }
+    testing::AssertionResult Wins(trap::World world, const Slop& slop);
+    testing::AssertionResult Wins(trap::World world, float slop = 0) {
+        return Wins(world, [slop] { return slop; });
+    }
     void AwaitRestart();
 
     /// What lies over the level while it is played.

@@ -8,13 +8,13 @@ void TheSwing(const Stage& stage) {
     Level level(stage, themes::meadow, R"(
         |#                          |
         |# F                        |
-        |####################       |
+        |#####################      |
         |                           |
         |                       ####|
         | S                     ####|
         |#######          ##########| 4)");
     Level3Objects& record = stage.events.level3Objects;
-    Object& brick = level.Slab("RotatingBrick", {-1.25f, -0.95f}, {3, 1});
+    Object& brick = level.Slab("RotatingBrick", {-1.25f, -0.95f}, {4, 1});  // wide enough to be walked along
     brick.SetLayer(Layer(layers::swing));
     record.rotatingBrick = brick.Add<Target>();
     record.rotatingBrick->Radius = 0.85f;

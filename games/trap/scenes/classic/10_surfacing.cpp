@@ -11,7 +11,7 @@ Object& AddBreakableRow(Level& level, float y) {
     Object& row = level.root.AddChild("BricksThatBreak");
     for (int i = 0; i < 4; ++i) {
         Object& brick =
-            AddPicture(row, "brick-cracked", {-3 + tile * static_cast<float>(i), y}, order::terrain).object();
+            AddPicture(row, "brick-cracked", {-2.1f + tile * static_cast<float>(i), y}, order::terrain).object();
         brick.tag = tags::wall;
         brick.Add<BoxCollider>(Vec2{tile});
         brick.Add<BreakTiles>();
@@ -21,17 +21,17 @@ Object& AddBreakableRow(Level& level, float y) {
 
 }  // namespace
 
-// The shaft keeps the submarine below the lives, and the spikes stop short of the controls, where the sea floor falls
-// away.
+// The shaft keeps the submarine below the lives and beside the controls, so that one left to sink meets its bombs or
+// the spikes in view. The spikes stop short of the controls, where the sea floor falls away.
 void Surfacing(const Stage& stage) {
     Level level(stage, themes::reef, R"(
         |################           | 2
-        |###    #########           |
-        |### S  #########           |
-        |###    #########         F |
-        |###    #########     ######| 4
-        |#                          | 5
-        |#     ^^^^^^^^^^^^^^^      |)");
+        |######    ######           |
+        |###### S  ######           |
+        |######    ######         F |
+        |######    ######     ######| 4
+        |######                     | 5
+        |######^^^^^^^^^^^^^^^      |)");
     W1Level10Objects& record = stage.events.w1Level10Objects;
     StartInSubmarine(level);
     record.startDroppingBombsTrigger =
@@ -39,8 +39,8 @@ void Surfacing(const Stage& stage) {
     record.bricksThatBreakParent = AddBreakableRow(level, 0.3f);
     record.bricksThatBreakParent1 = AddBreakableRow(level, -0.3f);
     level.root.AddChild("Lid").Add<BoxCollider>(Vec2{8, 1}, Vec2{0, 3.2f});
-    record.spikeDown = level.HiddenSpike({-0.75f, -0.45f}, Facing::down, {.reach = 1.1f, .hold = 0.7f});
-    record.spikeDownTrigger = level.Gate("L_10SpikeDown", -1.85f, -2, -0.45f);
+    record.spikeDown = level.HiddenSpike({0.2f, -0.45f}, Facing::down, {.reach = 1.1f, .hold = 0.7f});
+    record.spikeDownTrigger = level.Gate("L_10SpikeDown", -0.9f, -2, -0.45f);
 
     constexpr Vec2 home{4.052f, -0.508f}, charged{0.7f, -0.508f};
     Object& wall = level.root.AddChild("SpikeWall", home);
@@ -52,7 +52,7 @@ void Surfacing(const Stage& stage) {
                           .Rotation("", {{0.8f, 0}, {1.4f, 70, ease::In}})
                           .Event(0, "whoosh")
                           .Event(0.5f, "thud"));
-    record.spikeWallFallTrigger = level.Gate("L_10SpikeWallFall", -0.2f, -2, -0.45f);
+    record.spikeWallFallTrigger = level.Gate("L_10SpikeWallFall", 0.05f, -2, -0.45f);
 
     AddAir(level.root, "Sky", {2.4f, 0.6f}, 11, 1.8f);
     record.getOutOfSubmarineTrigger = level.Zone("L_10GetOutOfSubmarine", {1.5f, 0.7f}, {1.5f, 0.1f});
