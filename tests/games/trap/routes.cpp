@@ -58,7 +58,7 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
         {"jump -2.25; jump -1.35; jump -0.15; jump 1; run 1.15; wait 2.2; jump 1.95; run 2.15; jump 3.6; run 3.9",
          "run -3.35; jump -2.15; jump -1.35; jump -0.15; jump 1; jump 1.95; wait 1", "Level10/Spikes", 1.95f},
         {"run -3.05; meet -2.4 -1.1; jump -2.45; ride -1.2; jump 0; meet 1.05 -1; jump 1; ride 2.2; jump 3.5; run 3.9",
-         "run 0", "Level11/Spikes", -2},
+         "run 0", "Level11/Spikes", -2.4f},
         {"run -3.1; jump -1.7; run -1.15; wait 1; jump -0.3; run 0.6; jump 2.1; run 2.3; jump 3.8",
          "run -3.1; jump -1.7; run 1", "FallingBricks", -0.2f},
         {"jump -2.85; jump -3.7; jump -2.2; run -1.45; jump -0.85; run -1.6; wait 2.5; run 3.7", "run 0; wait 2",

@@ -108,7 +108,7 @@ void TrapTest::Move(std::istringstream words, float slop) {
     std::string verb, key;
     float a = 0, b = 0;
     words >> verb;
-    verb == "tap" ? words >> key : words >> a >> b;
+    verb == "tap" ? words >> key : verb == "hold" ? words >> key >> a : words >> a >> b;
     const float way = a > Place().x ? 1 : -1;
     const float x = a + way * slop * (Player().currentControls == CurrentControls::underWater ? 1.2f : 2.2f);
     const auto isShort = [&](float mark) { return (mark - Place().x) * way > 0.03f; };
@@ -122,6 +122,10 @@ void TrapTest::Move(std::istringstream words, float slop) {
         While([&] {
             return SteerTo(x), KeepHeight(b), std::abs(x - Place().x) > 0.06f || std::abs(b - Place().y) > 0.3f;
         });
+    } else if (verb == "hold") {
+        Hold(key, true);
+        For(a + slop);
+        Hold(key, false);
     } else if (verb == "hover") {
         For(b + slop, [&] { SteerTo(Place().x), KeepHeight(a); });
     } else {

@@ -30,8 +30,10 @@ void Surfacing(const Stage& stage) {
         |###### S  ######           |
         |######    ######         F |
         |######    ######     ######| 4
-        |######                     | 5
-        |######^^^^^^^^^^^^^^^      |)");
+        |######                     | 2
+        |######               ^^^^^^|
+        |######               ######| 2
+        |######^^^^^^^^^^^^^^^######|)");
     W1Level10Objects& record = stage.events.w1Level10Objects;
     StartInSubmarine(level);
     record.startDroppingBombsTrigger =

@@ -8,8 +8,9 @@ void UnseenBlocks(const Stage& stage) {
     Level level(stage, themes::sunset, R"(
         |   ==                      |
         | S ==        *           F |
-        |#######   #######      ####| 3
-        |#######^^^#######^^^^  ####|)");
+        |#######   #######    ^^####|
+        |#######   #######    ######| 2
+        |#######^^^#######^^^^######|)");
     for (const Vec2 place : {Vec2{-1.6f, -0.3f}, {1.8f, -1.2f}}) {
         Object& block = level.Slab("UnseenBlock", place);
         block.Get<Graphic>()->SetEnabled(false);

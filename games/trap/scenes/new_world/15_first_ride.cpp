@@ -9,8 +9,9 @@ void FirstRide(const Stage& stage) {
         |                         F |
         |                        ###|
         | S                      ###|
-        |###                     ###| 3
-        |###   ^^^^^^^^^^^^^^^   ###|)");
+        |###^^^               ^^^###|
+        |######               ######| 2
+        |######^^^^^^^^^^^^^^^######|)");
     AddSaw(level.root, {-1.45f, -0.98f});
     // The zone reaches down to a rider who already crouches, whom the dart then passes over.
     stage.events.w2Level15Objects = {

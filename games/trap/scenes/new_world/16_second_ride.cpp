@@ -7,8 +7,9 @@ namespace trap {
 void SecondRide(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
         | S                       F |
-        |###                     ###| 3
-        |###   ^^^^^^^^^^^^^^^   ###|)");
+        |###^^^                 ^###|
+        |######               ######| 2
+        |######^^^^^^^^^^^^^^^######|)");
     for (const float x : {-1.4f, 1.9f}) AddSaw(level.root, {x, -0.98f});
     AddSpikes(level.Slab("LowBeam", {0.1f, 1.22f}, {1, 12}), {0, -1.8f}, 1, Facing::down);
     // Long enough to land on again after a jump, as the player is quicker than it. At the end it backs away from the
