@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -54,6 +56,13 @@ std::string EncodeUtf8(char32_t character) {
     for (int i = length - 1; i > 0; --i, character >>= 6) bytes[i] = static_cast<char>(0x80 | (character & 0x3f));
     bytes[0] = static_cast<char>((0xff00 >> length) | character);
     return bytes;
+}
+
+std::string QuoteSome(const std::vector<std::string>& names, std::size_t shown) {
+    shown = std::min(names.size(), shown);
+    std::string quoted = fmt::format("\"{}\"", fmt::join(names.begin(), names.begin() + shown, "\", \""));
+    if (names.size() > shown) quoted += fmt::format(" and {} more", names.size() - shown);
+    return quoted;
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ std::optional<Number> Parse(std::string_view text) {
     return error == std::errc{} && stop == end ? std::optional(number) : std::nullopt;
 }
 
+/// The first `shown` names in quotes, then how many more there are: "a", "b", "c" and 7 more.
+std::string QuoteSome(const std::vector<std::string>& names, std::size_t shown);
+
 /// Takes the first character off a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t TakeCharacter(std::string_view& text);
 

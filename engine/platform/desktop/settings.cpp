@@ -1,7 +1,5 @@
 #include "engine/platform/settings.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -84,10 +82,7 @@ private:
     void RejectUnknown(std::string_view source) {
         constexpr std::size_t namesShown = 3;
         if (unknown_.empty()) return;
-        const std::size_t shown = std::min(unknown_.size(), namesShown);
-        std::string names = fmt::format("\"{}\"", fmt::join(unknown_.begin(), unknown_.begin() + shown, "\", \""));
-        if (unknown_.size() > shown) names += fmt::format(" and {} more", unknown_.size() - shown);
-        Reject(source, "there is no setting " + names, unknown_.size() == 1 ? "it" : "them");
+        Reject(source, "there is no setting " + QuoteSome(unknown_, namesShown), unknown_.size() == 1 ? "it" : "them");
         unknown_.clear();
     }
 

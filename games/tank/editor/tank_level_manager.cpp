@@ -1,7 +1,5 @@
 #include "games/tank/editor/tank_level_manager.h"
 
-#include <fmt/ranges.h>
-
 #include <set>
 
 #include "engine/core/files.h"
@@ -266,14 +264,11 @@ void TankLevelManager::TellDamagedInList() const {
     constexpr std::size_t namesShown = 3;
     std::vector<std::string> untold;
     for (const std::string& name : damaged_) {
-        if (Told().list.insert(name).second) untold.push_back(fmt::format("\"{}\"", name));
+        if (Told().list.insert(name).second) untold.push_back(name);
     }
     if (untold.empty()) return;
-    if (untold.size() == 1) return MyTipView::ShowTips(fmt::format("Could not read the level {}.", untold[0]));
-    const std::size_t shown = std::min(untold.size(), namesShown);
-    const std::string more = untold.size() > shown ? fmt::format(" and {} more", untold.size() - shown) : "";
-    MyTipView::ShowTips(fmt::format("Could not read {} levels: {}{}.", untold.size(),
-                                    fmt::join(untold.begin(), untold.begin() + shown, ", "), more));
+    if (untold.size() == 1) return MyTipView::ShowTips(fmt::format("Could not read the level \"{}\".", untold[0]));
+    MyTipView::ShowTips(fmt::format("Could not read {} levels: {}.", untold.size(), QuoteSome(untold, namesShown)));
 }
 
 Image TankLevelManager::GetPreview(const std::string& name) {
