@@ -86,15 +86,15 @@ bool Matters(const engine::Object& object) {
 
 class TrapLevelView : public TrapLevel {
 protected:
-    /// From now on, notes what hides the living character, or lets it out at the side if `atTheSides`.
-    void WatchThePlayer(bool atTheSides = true) {
+    /// From now on, notes what hides the living character, or lets it out at the side.
+    void WatchThePlayer() {
         constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
         const engine::Rect screen = engine::Screen::Bounds();
-        onFrame = [this, screen, atTheSides, covers = Covers()] {
+        onFrame = [this, screen, covers = Covers()] {
             if (Player().dead) return;
             const engine::Rect player = *Extent(Game().player(), true);
             if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
-            if (atTheSides && (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x))
+            if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x)
                 hiders.insert("the edge");
         };
     }
@@ -129,22 +129,17 @@ TEST_P(TrapLevelView, KeepsWhatMattersAndThePlayerClearOfTheControls) {
 /// screen and its pit, for six seconds or until the level catches them.
 TEST_P(TrapLevelView, KeepsThePlayerClearOfTheControlsWhereverItStops) {
     if (level == std::ssize(RoutesOf(world))) return;
-    // The surfacing's cave still lets the submarine brush the controls at its walls, low down.
-    const bool steers = !(world == World::classic && level == trap::levels::surfacing);
     const Routes& routes = RoutesOf(world)[level];
     std::vector<std::string> ways{routes.naive};
     std::string known;
     for (const std::string_view move : engine::Split(routes.solution, ';')) {
         ways.push_back(known + "wait 6");
-        if (steers) {
-            for (const char* key : {"Left", "Right"}) ways.push_back(fmt::format("{}hold {} 6", known, key));
-        }
+        for (const char* key : {"Left", "Right"}) ways.push_back(fmt::format("{}hold {} 6", known, key));
         known += std::string(move) + ";";
     }
     for (const std::string& way : ways) {
         Enter();
-        // Held against the side, the character's picture may pass the screen's edge a little, which is not this.
-        WatchThePlayer(!trap::Contains(way, "hold"));
+        WatchThePlayer();
         Follow(way);
         EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them after " << way;
         hiders.clear();

@@ -22,7 +22,7 @@ Object& AddBreakableRow(Level& level, float y) {
 }  // namespace
 
 // The shaft keeps the submarine below the lives and beside the controls, so that one left to sink meets its bombs or
-// the spikes in view. The spikes stop short of the controls, where the sea floor falls away.
+// the spikes in view. At the right the rock steps out over the controls, spiked.
 void Surfacing(const Stage& stage) {
     Level level(stage, themes::reef, R"(
         |################           | 2
@@ -31,15 +31,18 @@ void Surfacing(const Stage& stage) {
         |######    ######         F |
         |######    ######     ######| 4
         |######                     | 2
-        |######               ^^^^^^|
-        |######               ######| 2
-        |######^^^^^^^^^^^^^^^######|)");
+        |######              ^^^^^^^|
+        |######              #######| 2
+        |######^^^^^^^^^^^^^^#######|)");
     W1Level10Objects& record = stage.events.w1Level10Objects;
     StartInSubmarine(level);
     record.startDroppingBombsTrigger =
         AddArea(level.Start(), "L_10StartDroppingBombs", tags::gameTrigger, {}, Vec2{0.4f});
     record.bricksThatBreakParent = AddBreakableRow(level, 0.3f);
     record.bricksThatBreakParent1 = AddBreakableRow(level, -0.3f);
+    // Low on the left, the rock's face lies a little proud of the tiles, or the submarine's nose would cross into the
+    // rock and over the Right button.
+    level.root.AddChild("Face", {-2.2f, -1.5f}).Add<BoxCollider>(Vec2{0.1f, 0.9f});
     level.root.AddChild("Lid").Add<BoxCollider>(Vec2{8, 1}, Vec2{0, 3.2f});
     record.spikeDown = level.HiddenSpike({0.2f, -0.45f}, Facing::down, {.reach = 1.1f, .hold = 0.7f});
     record.spikeDownTrigger = level.Gate("L_10SpikeDown", -0.9f, -2, -0.45f);
