@@ -88,6 +88,10 @@ int DrawToWindow() {
     return drawCalls;
 }
 
+std::size_t TextureBytes() {
+    return RunState<Painter>().textureBytes();
+}
+
 Picture CaptureWindow() {
     const Int2 size = RunState<Window>().size();
     return Capture(PlaceVisuals(), {Viewport(size), size});

@@ -11,6 +11,9 @@ namespace engine {
 /// Draws the frame and shows it. Gives the number of draw calls it took.
 int DrawToWindow();
 
+/// Bytes of the textures that are loaded now.
+std::size_t TextureBytes();
+
 /// What the window would show now, bars and all.
 Picture CaptureWindow();
 

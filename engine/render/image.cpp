@@ -20,9 +20,16 @@ Vec2 Pair(const json& numbers, int first = 0, int second = 1) {
 
 Sheet ParseSheet(const std::string& name, const std::filesystem::path& folder, const json& index) {
     std::vector<std::shared_ptr<const Page>> pages;
+    const auto rendition = [&folder](const json& page) {
+        return Rendition{folder / page.at("file").get<std::string>(), {page.at("width"), page.at("height")},
+                         page.value("scale", 1.0f)};
+    };
     for (const json& page : index.at("pages")) {
+        const Rendition own = rendition(page);
+        std::vector<Rendition> smaller;
+        for (const json& other : page.value("renditions", json::array())) smaller.push_back(rendition(other));
         pages.push_back(std::make_shared<Page>(
-            Page{.file = folder / page.at("file").get<std::string>(), .size = {page.at("width"), page.at("height")}}));
+            Page{.file = own.file, .size = own.size, .scale = own.scale, .smaller = std::move(smaller)}));
     }
 
     Sheet sheet;
@@ -63,13 +70,6 @@ const Sheet& LoadSheet(const std::string& name) {
 
 }  // namespace
 
-const std::shared_ptr<const Page>& InLook(const std::shared_ptr<const Page>& page, Look look) {
-    if (look == page->look) return page;
-    std::shared_ptr<const Page>& copy = page->recolorings[look];
-    if (!copy) copy = std::make_shared<Page>(Page{page->file, page->size, page->picture, look});
-    return copy;
-}
-
 Image::Image(const std::string& name) {
     const Sheet& sheet = LoadSheet(name.substr(0, name.rfind('/')));
     const auto found = std::ranges::find(sheet, name, &Region::name);
@@ -100,6 +100,18 @@ std::vector<Image> Image::AllOf(const std::string& sheet) {
     for (const auto& region : LoadSheet(sheet)) images.emplace_back().region_ = region;
     if (images.empty()) LogError("there is no sprite sheet \"{}\"", sheet);
     return images;
+}
+
+const std::shared_ptr<const Page>& InLook(const Image::Region& region, Look look) {
+    if (look == region.page->look) return region.page;
+    std::shared_ptr<const Page>& copy = region.looks[look];
+    if (!copy) {
+        Page part = *region.page;
+        part.look = look;
+        part.part = Rect::Between(region.uv.min, region.uv.max);
+        copy = std::make_shared<Page>(std::move(part));
+    }
+    return copy;
 }
 
 }  // namespace engine

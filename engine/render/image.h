@@ -12,17 +12,24 @@
 
 namespace engine {
 
-/// What becomes one texture. A baked page is read only when it is first drawn.
+/// A baked page's file at some number of pixels to a design pixel.
+struct Rendition {
+    std::filesystem::path file;
+    Int2 size{0};     // in pixels
+    float scale = 1;  // baked pixels to a design pixel
+};
+
+/// What becomes one texture. A baked page is read only when it is first drawn, in the rendition that the window and the
+/// drawing need.
 struct Page {
     std::filesystem::path file;
     Int2 size{0};     // in pixels, of the file's page
-    Picture picture;  // if there is no file
+    float scale = 1;  // baked pixels to a design pixel, in the file
+    std::vector<Rendition> smaller;  // the same page at fewer pixels, from the fewest
+    Picture picture;                 // if there is no file
     Look look = Look::plain;
-    mutable std::map<Look, std::shared_ptr<const Page>> recolorings;
+    Rect part{Vec2{0}, Vec2{1}};  // what of the file or picture the texture holds, as texture coordinates, y down
 };
-
-/// The page in that look: a copy, which is made when it is first asked for.
-const std::shared_ptr<const Page>& InLook(const std::shared_ptr<const Page>& page, Look look);
 
 class Image {
 public:
@@ -35,6 +42,7 @@ public:
         Vec2 borderLow{0};  // of a nine-slice, in design pixels: left and bottom
         Vec2 borderHigh{0};
         bool opaque = false;  // nothing behind it shows through
+        mutable std::map<Look, std::shared_ptr<const Page>> looks;  // of its own part of the page, made when asked
     };
 
     Image() = default;
@@ -60,5 +68,9 @@ public:
 private:
     std::shared_ptr<const Region> region_;
 };
+
+/// The page to draw the region with in that look: its own page, or for another look a page of the region's part alone,
+/// recoloured when it is first drawn. Its texture coordinates are the page's.
+const std::shared_ptr<const Page>& InLook(const Image::Region& region, Look look);
 
 }  // namespace engine

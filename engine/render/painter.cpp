@@ -19,6 +19,16 @@ constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of a
 // quick return. The current scene's own are never let go.
 constexpr std::size_t textureBudget = std::size_t{48} << 20;
 
+/// Window pixels to a design pixel of the page's art, as the quad draws it: the lesser along its two sides.
+float DrawnScale(const Page& page, const std::array<Corner, 4>& corners, const std::array<Vec2, 4>& points) {
+    float least = INFINITY;
+    for (const int side : {1, 3}) {
+        const float texels = glm::length((corners[side].uv - corners[0].uv) * Vec2{page.size});
+        if (texels > 0) least = std::min(least, glm::distance(points[side], points[0]) / texels);
+    }
+    return std::isfinite(least) ? least * page.scale : 0;
+}
+
 SDL_Color ToSdl(const Color& color) {
     const Pixel pixel = Pixel::Of(color);
     return {pixel.r, pixel.g, pixel.b, pixel.a};
@@ -51,32 +61,79 @@ void Upload(SDL_Texture* texture, Int2 corner, const Picture& picture) {
     if (!picture.pixels.empty()) SDL_UpdateTexture(texture, &area, picture.pixels.data(), picture.size.x * 4);
 }
 
-/// A strip at a time: first touching the memory for a whole page would take longer than all the rest.
-SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page) {
-    constexpr int stripHeight = 32;
-    const MappedFile file(page.file);
-    page_file::Reader reader(file.bytes());
-    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, glm::max(Int2{reader.width, reader.height}, 1));
+/// A rendition may be drawn this much larger than its pixels before a finer one is loaded.
+constexpr float magnificationAllowed = 1.1f;
 
-    bool isSound = reader.height > 0;
+/// Of the page's renditions, the index of the one with the fewest pixels that serves that many window pixels to a
+/// design pixel; the page's own file comes last.
+int RenditionFor(const Page& page, float wanted) {
+    const auto serves = [wanted](const Rendition& rendition) {
+        return rendition.scale * magnificationAllowed >= wanted;
+    };
+    return static_cast<int>(std::ranges::find_if(page.smaller, serves) - page.smaller.begin());
+}
+
+Rendition RenditionOf(const Page& page, int index) {
+    if (index < std::ssize(page.smaller)) return page.smaller[index];
+    return {page.file, page.file.empty() ? page.picture.size : page.size, page.scale};
+}
+
+/// What of a page's file or picture is loaded, in the pixels of one of its renditions.
+struct Loaded {
+    int rendition = 0;
+    Int2 fileSize{0};
+    Int2 corner{0};
+    Int2 size{0};
+
+    Loaded(const Page& page, int index) : rendition(index), fileSize(RenditionOf(page, index).size) {
+        if (page.part == Rect{Vec2{0}, Vec2{1}}) {
+            size = fileSize;
+            return;
+        }
+        // A pixel more all round, for the filtering at the part's edges.
+        corner = glm::max(Int2{glm::floor(page.part.min * Vec2{fileSize})} - 1, 0);
+        size = glm::min(Int2{glm::ceil(page.part.max * Vec2{fileSize})} + 1, fileSize) - corner;
+    }
+
+    std::size_t Bytes() const { return std::size_t{4} * size.x * size.y; }
+};
+
+/// Rows a strip at a time: first touching the memory for a whole page would take longer than all the rest.
+SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page, const Loaded& loaded) {
+    constexpr int stripHeight = 32;
+    const std::filesystem::path file = RenditionOf(page, loaded.rendition).file;
+    const MappedFile bytes(file);
+    page_file::Reader reader(bytes.bytes());
+    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, glm::max(loaded.size, 1));
+
+    bool isSound = Int2{reader.width, reader.height} == loaded.fileSize;
     Picture strip({reader.width, stripHeight});
-    for (int top = 0; isSound && top < reader.height; top += stripHeight) {
+    const int end = loaded.corner.y + loaded.size.y;
+    for (int top = 0; isSound && top < end; top += stripHeight) {
         if (reader.height - top < stripHeight) strip = Picture({reader.width, reader.height - top});
         isSound = reader.Unpack<Pixel>(strip.pixels);
-        Recolor(strip, page.look);
-        Upload(texture.get(), {0, top}, strip);
+        const int first = std::max(top, loaded.corner.y), last = std::min(top + strip.size.y, end);
+        if (!isSound || first >= last) continue;
+        if (loaded.size.x == reader.width && first == top && last == top + strip.size.y) {
+            Recolor(strip, page.look);
+            Upload(texture.get(), {0, top - loaded.corner.y}, strip);
+        } else {
+            Picture part = strip.Cropped({loaded.corner.x, first - top}, {loaded.size.x, last - first});
+            Recolor(part, page.look);
+            Upload(texture.get(), {0, first - loaded.corner.y}, part);
+        }
     }
-    if (!isSound) LogError("cannot read the sprites in {}", page.file.string());
+    if (!isSound) LogError("cannot read the sprites in {}", file.string());
     return texture;
 }
 
-SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page) {
-    if (!page.file.empty()) return LoadBakedPage(renderer, page);
-    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, page.picture.size);
-    if (page.look == Look::plain) {
+SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page, const Loaded& loaded) {
+    if (!page.file.empty()) return LoadBakedPage(renderer, page, loaded);
+    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, loaded.size);
+    if (page.look == Look::plain && loaded.size == page.picture.size) {
         Upload(texture.get(), {}, page.picture);
     } else {
-        Upload(texture.get(), {}, Recolored(page.picture, page.look));
+        Upload(texture.get(), {}, Recolored(page.picture.Cropped(loaded.corner, loaded.size), page.look));
     }
     return texture;
 }
@@ -86,6 +143,8 @@ SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page) {
 struct Painter::Gpu {
     struct Texture {
         SdlPointer<SDL_Texture> handle;
+        std::optional<Loaded> loaded;
+        float windowScale = 0;  // window pixels to a design pixel, when its rendition was chosen
         int scene = -1;         // in which it was last drawn
         int scenesDrawnIn = 0;  // each time a scene is loaded
         double drawnAt = 0;
@@ -96,26 +155,54 @@ struct Painter::Gpu {
     std::size_t textureBytes = 0;
     SdlPointer<SDL_Texture> cameraImage;  // only while there is a fringe
     Int2 cameraImageSize{0};
+    float windowScale = 1;
 
     // The batch.
     const Page* page = nullptr;
     SDL_Texture* texture = nullptr;
+    int rendition = 0;
+    Vec2 uvScale{1}, uvShift{0};  // from the page's texture coordinates to those of the part that is loaded
     Blend blend = Blend::normal;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     int drawCalls = 0;
 
-    SDL_Texture* TextureOf(const std::shared_ptr<const Page>& wanted) {
+    /// A rendition that serves the window, and a drawing of that many window pixels to a design pixel.
+    int RenditionToDraw(const Page& page, float wanted) const {
+        return page.smaller.empty() ? 0 : RenditionFor(page, std::max(wanted, windowScale));
+    }
+
+    /// The page's texture, loaded if need be. Its rendition is chosen again for a window of another size, and a finer
+    /// one is loaded for a drawing that would magnify it too much.
+    Texture& Ready(const std::shared_ptr<const Page>& wanted, float scale) {
         Texture& entry = textures[wanted];
+        const int chosen = RenditionToDraw(*wanted, scale);
+        const bool isStale = entry.loaded && (entry.loaded->rendition < chosen ||
+                                              (entry.windowScale != windowScale && entry.loaded->rendition != chosen));
+        if (isStale) Free(entry);
         if (!entry.handle) {
-            MakeRoom(Bytes(*wanted));
-            entry.handle = LoadPage(renderer, *wanted);
-            textureBytes += Bytes(*wanted);
+            const Loaded loaded(*wanted, chosen);
+            MakeRoom(loaded.Bytes());
+            entry.handle = LoadPage(renderer, *wanted, loaded);
+            entry.loaded = loaded;
+            entry.windowScale = windowScale;
+            textureBytes += loaded.Bytes();
         }
         if (entry.scene != Scenes::CurrentIndex()) ++entry.scenesDrawnIn;
         entry.scene = Scenes::CurrentIndex();
         entry.drawnAt = Time::RealNow();
-        return entry.handle.get();
+        return entry;
+    }
+
+    /// Makes it the batch's.
+    void Use(const std::shared_ptr<const Page>& wanted, float scale) {
+        const Texture& entry = Ready(wanted, scale);
+        const Loaded& loaded = *entry.loaded;
+        page = wanted.get();
+        texture = entry.handle.get();
+        rendition = loaded.rendition;
+        uvScale = Vec2{loaded.fileSize} / Vec2{glm::max(loaded.size, 1)};
+        uvShift = Vec2{loaded.corner} / Vec2{glm::max(loaded.size, 1)};
     }
 
     SDL_Texture* CameraImage(Int2 size) {
@@ -128,15 +215,11 @@ struct Painter::Gpu {
         return cameraImage.get();
     }
 
-    static std::size_t Bytes(const Page& page) {
-        const Int2 size = page.file.empty() ? page.picture.size : page.size;
-        return std::size_t{4} * size.x * size.y;
-    }
-
     /// Keeps what is known of its use.
-    void Free(Texture& texture, const Page& page) {
-        if (texture.handle) textureBytes -= Bytes(page);
+    void Free(Texture& texture) {
+        if (texture.handle) textureBytes -= texture.loaded->Bytes();
         texture.handle.reset();
+        texture.loaded.reset();
     }
 
     /// Frees the textures that nobody holds any more.
@@ -144,7 +227,7 @@ struct Painter::Gpu {
         for (auto entry = textures.begin(); entry != textures.end();) {
             const auto next = std::next(entry);
             if (entry->first.use_count() == 1) {
-                Free(entry->second, *entry->first);
+                Free(entry->second);
                 textures.erase(entry);
             }
             entry = next;
@@ -168,7 +251,7 @@ struct Painter::Gpu {
                 if (isLeftOver && (first == textures.end() || goesSooner(texture, first->second))) first = entry;
             }
             if (first == textures.end()) break;
-            Free(first->second, *first->first);
+            Free(first->second);
             freed = true;
         }
         if (freed) LetGo();
@@ -195,35 +278,41 @@ std::array<Corner, 4> Painter::Corners(const Rect& area, const Rect& uv, Color b
              {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, top}}};
 }
 
-void Painter::Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend) {
+void Painter::Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend,
+                   bool isStretched) {
     std::array<Vec2, 4> points;
     std::ranges::transform(corners, points.begin(), [this](const Corner& c) { return toPixels_.Point(c.position); });
     const Rect bounds{glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3])),
                       glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]))};
     if (!bounds.Overlaps(clipInPixels_)) return;
 
-    if (page.get() != gpu_->page || blend != gpu_->blend) {
+    const float scale = page->smaller.empty() || isStretched ? 0 : DrawnScale(*page, corners, points);
+    if (page.get() != gpu_->page || blend != gpu_->blend || gpu_->RenditionToDraw(*page, scale) > gpu_->rendition) {
         Flush();
-        gpu_->page = page.get();
-        gpu_->texture = gpu_->TextureOf(page);
+        gpu_->Use(page, scale);
         gpu_->blend = blend;
     }
     const int first = static_cast<int>(gpu_->vertices.size());
     for (int i = 0; i < 4; ++i) {
         const Corner& corner = corners[i];
-        gpu_->vertices.push_back(
-            {{points[i].x, points[i].y}, ToSdl(corner.color * placement_.tint), {corner.uv.x, corner.uv.y}});
+        const Vec2 uv = corner.uv * gpu_->uvScale - gpu_->uvShift;
+        gpu_->vertices.push_back({{points[i].x, points[i].y}, ToSdl(corner.color * placement_.tint), {uv.x, uv.y}});
     }
     for (const int offset : {0, 1, 2, 0, 2, 3}) gpu_->indices.push_back(first + offset);
 }
 
+std::size_t Painter::textureBytes() const {
+    return gpu_->textureBytes;
+}
+
 void Painter::Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture) {
-    Upload(gpu_->TextureOf(page), corner, picture);
+    Upload(gpu_->Ready(page, 0).handle.get(), corner, picture);
 }
 
 int Painter::Paint(const std::vector<Placement>& visuals, const Viewport& viewport, Int2 targetSize, Color background,
                    float fringe) {
     gpu_->drawCalls = 0;
+    gpu_->windowScale = Viewport(RunState<Window>().size()).scale();
     gpu_->FreeIdleTextures();
 
     // What lies behind a visual that covers the whole screen is not seen, and its pages need not be loaded.

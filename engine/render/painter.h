@@ -29,10 +29,13 @@ public:
     /// From the visual's own units to the pixels that are being drawn to.
     const Affine& toPixels() const { return toPixels_; }
 
-    /// The corners go round the quad.
-    void Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend);
-    void Quad(const std::shared_ptr<const Page>& page, const Rect& area, const Rect& uv, Color color, Blend blend) {
-        Quad(page, Corners(area, uv, color, color), blend);
+    /// The corners go round the quad. A stretched one, such as the middle of a nine-slice, asks for no finer rendition
+    /// of its page however large it is drawn.
+    void Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend,
+              bool isStretched = false);
+    void Quad(const std::shared_ptr<const Page>& page, const Rect& area, const Rect& uv, Color color, Blend blend,
+              bool isStretched = false) {
+        Quad(page, Corners(area, uv, color, color), blend, isStretched);
     }
     static std::array<Corner, 4> Corners(const Rect& area, const Rect& uv, Color bottom, Color top);
 
@@ -41,6 +44,8 @@ public:
     void Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture);
 
     // For whoever draws a frame.
+
+    std::size_t textureBytes() const;
 
     /// Draws the visuals into the current target, which has that size and shows the screen through that viewport.
     /// Gives the number of draw calls it took. `fringe` is the camera's, and applies to all that lies under the

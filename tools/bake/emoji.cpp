@@ -51,7 +51,8 @@ Sprite DrawSprite(TTF_Font* font, const std::string& id, const std::string& glyp
     const double scale = std::min(1.0, size * standardScale / glyphHeight);
     Image image = Shrink(*RenderGlyph(font, glyph), std::lround(glyphWidth * scale), std::lround(glyphHeight * scale));
     if (image.InkBounds().width == 0) Fail("'{}' draws nothing", id);
-    return {id, std::move(image), {size * glyphWidth / glyphHeight, size}, {0.5, 0.5}, {}};
+    const double bakedScale = image.height() / size;
+    return {id, std::move(image), {size * glyphWidth / glyphHeight, size}, {0.5, 0.5}, {}, "", bakedScale};
 }
 
 }  // namespace

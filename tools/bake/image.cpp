@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/render/page_file.h"
@@ -73,6 +74,58 @@ Image Image::Cut(PixelRect rect) const {
 
 void Image::Paste(const Image& image, int left, int top) {
     for (int y = 0; y < image.height_; ++y) std::copy_n(&image.at(0, y), image.width_, &at(left, top + y));
+}
+
+namespace {
+
+/// The share of each source pixel, from `first` on, in a destination pixel that covers [from, to) of the source.
+struct Span {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+std::vector<Span> Spans(int sourceSide, int side) {
+    const double step = double(sourceSide) / side;
+    std::vector<Span> spans(side);
+    for (int i = 0; i < side; ++i) {
+        const double from = i * step, to = (i + 1) * step;
+        Span& span = spans[i];
+        span.first = int(from);
+        for (int s = span.first; s < std::min(sourceSide, int(std::ceil(to))); ++s) {
+            span.weights.push_back(std::min(to, s + 1.0) - std::max(from, double(s)));
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+Image Image::Shrunk(int width, int height) const {
+    const std::vector<Span> columns = Spans(width_, width), rows = Spans(height_, height);
+    Image shrunk(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            double inked[4] = {}, plain[3] = {}, area = 0;
+            for (size_t j = 0; j < rows[y].weights.size(); ++j) {
+                for (size_t i = 0; i < columns[x].weights.size(); ++i) {
+                    const double weight = rows[y].weights[j] * columns[x].weights[i];
+                    const Pixel& pixel = at(columns[x].first + int(i), rows[y].first + int(j));
+                    const double alpha = weight * pixel.a;
+                    inked[0] += alpha * pixel.r, inked[1] += alpha * pixel.g, inked[2] += alpha * pixel.b;
+                    inked[3] += alpha;
+                    plain[0] += weight * pixel.r, plain[1] += weight * pixel.g, plain[2] += weight * pixel.b;
+                    area += weight;
+                }
+            }
+            const auto channel = [](double value) { return uint8_t(std::lround(std::clamp(value, 0.0, 255.0))); };
+            const bool isInked = inked[3] > 0;
+            const double* colour = isInked ? inked : plain;
+            const double total = isInked ? inked[3] : area;
+            shrunk.at(x, y) = {channel(colour[0] / total), channel(colour[1] / total), channel(colour[2] / total),
+                               channel(inked[3] / area)};
+        }
+    }
+    return shrunk;
 }
 
 void Image::Bleed() {

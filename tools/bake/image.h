@@ -35,6 +35,9 @@ public:
     /// Where the rectangle reaches beyond the image, the edge pixels repeat.
     Image Cut(PixelRect rect) const;
     void Paste(const Image& image, int left, int top);
+    /// The image at fewer pixels, each the average of what it covers. Weighed by alpha, so that no transparent colour
+    /// darkens an edge, and where all is transparent the colours bled into it are kept.
+    Image Shrunk(int width, int height) const;
     /// Gives transparent pixels near the ink its colour, or filtering would blend a dark fringe in.
     void Bleed();
     void SavePng(const Path& file) const;

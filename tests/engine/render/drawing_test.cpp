@@ -1,6 +1,10 @@
 // What ends up on the screen.
 #include "engine/render/drawing.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+
 #include "engine/render/page_file.h"
 #include "tests/support/forged_png.h"
 #include "tests/support/inflate_count.h"
@@ -77,6 +81,70 @@ TEST_F(DrawingTest, ALookRecoloursOneSpriteAndLeavesTheOthersOfItsPage) {
     EXPECT_GT(frozen.b, 2 * frozen.r);
     EXPECT_EQ(screen.At(640, 360), Pixel::Of(red));
     EXPECT_NEAR(stone.r, stone.b, 10);
+}
+
+/// The pixels of a page's renditions, from the fewest to its own, as the index of its sheet gives them.
+std::vector<std::size_t> RenditionBytes(const std::string& sheet) {
+    const auto index = nlohmann::json::parse(ReadFile(AssetPath("sprites/" + sheet + ".json")).value());
+    const nlohmann::json& page = index.at("pages").at(0);
+    std::vector<std::size_t> bytes;
+    for (const nlohmann::json& rendition : page.value("renditions", nlohmann::json::array()))
+        bytes.push_back(4 * rendition.at("width").get<std::size_t>() * rendition.at("height").get<std::size_t>());
+    bytes.push_back(4 * page.at("width").get<std::size_t>() * page.at("height").get<std::size_t>());
+    return bytes;
+}
+
+class PageDensityTest : public RunTest {
+protected:
+    /// The bytes of textures that a creature takes, drawn at its own size times `magnified`, on its own in a window of
+    /// that size, plainly or also in a look.
+    std::size_t BytesToDraw(Int2 window, float magnified, std::optional<Look> look = {}) {
+        options.window.size = window;
+        Launch([magnified, look](Object& scene) {
+            const Image slime("army/creatures/slime");
+            Object& canvas = AddCanvas(scene);
+            AddSprite(canvas, "Plain", slime, {-200, 0}, slime.size() * magnified);
+            if (look) AddSprite(canvas, "InLook", slime, {200, 0}, slime.size() * magnified).look = *look;
+        });
+        DrawToWindow();
+        return TextureBytes();
+    }
+};
+
+TEST_F(PageDensityTest, APageIsLoadedWithThePixelsThatTheWindowAndTheDrawingNeed) {
+    const std::vector<std::size_t> creatures = RenditionBytes("army/creatures");  // baked at 3 to a design pixel
+    ASSERT_EQ(creatures.size(), 3) << "at 1 and 1.5 pixels to a design pixel, and at 3";
+    const struct {
+        Int2 window;
+        float magnified;
+        std::size_t rendition;
+    } cases[] = {
+        {{1280, 720}, 1, 0}, {{844, 390}, 1, 0},  {{1920, 1080}, 1, 1}, {{2560, 1440}, 1, 2},
+        {{1280, 720}, 1.4f, 1}, {{1280, 720}, 2, 2}, {{1280, 720}, 0.5f, 0},
+    };
+    for (const auto& [window, magnified, rendition] : cases) {
+        EXPECT_EQ(BytesToDraw(window, magnified), creatures[rendition]) << window.x << " x " << window.y << ", "
+                                                                         << magnified << " times its size";
+    }
+}
+
+TEST_F(PageDensityTest, ALookTakesTexturesForTheSpriteAloneNotItsPage) {
+    const std::size_t plain = BytesToDraw({1280, 720}, 1);
+    for (const Look look : {Look::frozen, Look::stone}) {
+        const std::size_t both = BytesToDraw({1280, 720}, 1, look);
+        const Vec2 slime = Image("army/creatures/slime").size();
+        EXPECT_GT(both, plain);
+        EXPECT_LT(both - plain, static_cast<std::size_t>(4 * (slime.x + 4) * (slime.y + 4)));
+        const Picture screen = CaptureScreen();
+        const int y = 360 - static_cast<int>(slime.y / 3);
+        const Pixel original = screen.At(440, y), shown = screen.At(840, y);
+        EXPECT_GT(original.g, original.b) << "a green slime";
+        if (look == Look::frozen) {
+            EXPECT_GT(shown.b, shown.g);
+        } else {
+            EXPECT_NEAR(shown.r, shown.b, 12);
+        }
+    }
 }
 
 TEST_F(DrawingTest, TheFringePartsTheWorldsColoursAndSparesTheCanvases) {
