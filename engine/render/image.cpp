@@ -48,6 +48,7 @@ Sheet ParseSheet(const std::string& name, const std::filesystem::path& folder, c
             .borderLow = Pair(sprite.at("border"), 0, 3),
             .borderHigh = Pair(sprite.at("border"), 2, 1),
             .opaque = sprite.value("opaque", false),
+            .soft = sprite.value("soft", false),
         }));
     }
     return sheet;

@@ -42,6 +42,7 @@ public:
         Vec2 borderLow{0};  // of a nine-slice, in design pixels: left and bottom
         Vec2 borderHigh{0};
         bool opaque = false;  // nothing behind it shows through
+        bool soft = false;    // has no edge to keep sharp, and may be drawn at any size from the pixels it has
         mutable std::map<Look, std::shared_ptr<const Page>> looks;  // of its own part of the page, made when asked
     };
 

@@ -61,14 +61,15 @@ void Upload(SDL_Texture* texture, Int2 corner, const Picture& picture) {
     if (!picture.pixels.empty()) SDL_UpdateTexture(texture, &area, picture.pixels.data(), picture.size.x * 4);
 }
 
-/// A rendition may be drawn this much larger than its pixels before a finer one is loaded.
-constexpr float magnificationAllowed = 1.1f;
+/// A sprite may be drawn this much larger than its rendition's pixels, as when it pulses, before a finer one is loaded.
+constexpr float magnificationAllowed = 1.35f;
 
-/// Of the page's renditions, the index of the one with the fewest pixels that serves that many window pixels to a
-/// design pixel; the page's own file comes last.
-int RenditionFor(const Page& page, float wanted) {
-    const auto serves = [wanted](const Rendition& rendition) {
-        return rendition.scale * magnificationAllowed >= wanted;
+/// Of the page's renditions, the index of the one with the fewest pixels that has as many to a design pixel as the
+/// window, and serves a drawing of `drawn` window pixels to one. The page's own file comes last.
+int RenditionFor(const Page& page, float windowScale, float drawn) {
+    constexpr float rounding = 0.99f;  // a rendition's sides are whole pixels
+    const auto serves = [&](const Rendition& rendition) {
+        return rendition.scale >= windowScale * rounding && rendition.scale * magnificationAllowed >= drawn;
     };
     return static_cast<int>(std::ranges::find_if(page.smaller, serves) - page.smaller.begin());
 }
@@ -169,7 +170,7 @@ struct Painter::Gpu {
 
     /// A rendition that serves the window, and a drawing of that many window pixels to a design pixel.
     int RenditionToDraw(const Page& page, float wanted) const {
-        return page.smaller.empty() ? 0 : RenditionFor(page, std::max(wanted, windowScale));
+        return page.smaller.empty() ? 0 : RenditionFor(page, windowScale, wanted);
     }
 
     /// The page's texture, loaded if need be. Its rendition is chosen again for a window of another size, and a finer

@@ -29,8 +29,8 @@ public:
     /// From the visual's own units to the pixels that are being drawn to.
     const Affine& toPixels() const { return toPixels_; }
 
-    /// The corners go round the quad. A stretched one, such as the middle of a nine-slice, asks for no finer rendition
-    /// of its page however large it is drawn.
+    /// The corners go round the quad. A stretched one, such as the middle of a nine-slice or a soft glow, asks for no
+    /// finer rendition of its page however large it is drawn.
     void Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend,
               bool isStretched = false);
     void Quad(const std::shared_ptr<const Page>& page, const Rect& area, const Rect& uv, Color color, Blend blend,

@@ -17,7 +17,7 @@ void DrawNineSlice(Painter& painter, const Image::Region& region, const Rect& ar
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const auto cell = [x, y](const auto& at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
-            painter.Quad(InLook(region, look), cell(cuts), cell(uvs), tint, blend, x == 1 || y == 1);
+            painter.Quad(InLook(region, look), cell(cuts), cell(uvs), tint, blend, region.soft || x == 1 || y == 1);
         }
     }
 }
@@ -40,7 +40,7 @@ void Sprite::DrawPass(Painter& painter, Color tint, Blend passBlend) const {
         DrawNineSlice(painter, region, area, tint, passBlend, look);
     } else {
         const Vec2 shown{std::min(fill, 1.0f), 1};
-        painter.Quad(InLook(region, look), area, {region.uv.min, region.uv.At(shown)}, tint, passBlend);
+        painter.Quad(InLook(region, look), area, {region.uv.min, region.uv.At(shown)}, tint, passBlend, region.soft);
     }
 }
 

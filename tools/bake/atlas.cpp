@@ -70,6 +70,7 @@ nlohmann::ordered_json Describe(const Sprite& sprite, size_t page, const stbrp_r
         {"pivot", sprite.pivot},
         {"border", sprite.border}};
     if (sprite.image.IsOpaque()) description["opaque"] = true;
+    if (sprite.soft) description["soft"] = true;
     return description;
 }
 
@@ -109,17 +110,21 @@ void Atlas::Add(Sprite sprite) {
 
 Paths Atlas::Save(const Path& stem) const {
     if (sprites_.empty()) Fail("the sheet has no sprites");
-    // The sprites that share pages, by the name of those pages, in the order of the sheet.
+    // The sprites that share pages, by the name of those pages, in the order of the sheet. Sprites that have too few
+    // pixels to be shrunk keep to pages of their own, so that they hold no others at their density.
     struct Group {
         std::string pages;
+        bool shrinks = true;
         std::vector<int> ids;
         double scale = INFINITY;  // the least of its sprites'
     };
     std::vector<Group> groups;
     for (int id = 0; id < int(sprites_.size()); ++id) {
         const Sprite& sprite = sprites_[id];
-        auto group = std::ranges::find(groups, sprite.pages, &Group::pages);
-        if (group == groups.end()) group = groups.insert(groups.end(), {sprite.pages});
+        const bool shrinks = sprite.scale > renditionScales.front();
+        auto group = std::ranges::find_if(
+            groups, [&](const Group& group) { return group.pages == sprite.pages && group.shrinks == shrinks; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {sprite.pages, shrinks});
         group->ids.push_back(id);
         group->scale = std::min(group->scale, sprite.scale);
     }

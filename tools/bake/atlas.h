@@ -21,6 +21,7 @@ struct Sprite {
     std::array<double, 4> border{};  // design pixels: left, top, right, bottom
     std::string pages;               // sprites of one name share pages of their own, apart from the sheet's others
     double scale = standardScale;    // baked pixels to a design pixel
+    bool soft = false;               // has no edge to keep sharp, and may be drawn at any size from its pixels
 };
 
 class Atlas {

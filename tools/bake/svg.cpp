@@ -97,6 +97,7 @@ Sprite DrawSprite(const Node& group, const std::string& definitions) {
     std::ranges::copy(Numbers(group, "data-slice", 4), sprite.border.begin());
     if (group.attributes.contains("data-pages")) sprite.pages = group.Attribute("data-pages");
     sprite.scale = scale;
+    sprite.soft = group.attributes.contains("data-soft");
     const auto [left, top, right, bottom] = sprite.border;
     if (left + right >= sprite.size[0] || top + bottom >= sprite.size[1]) {
         Fail("the data-slice of '{}' leaves no middle to stretch", id);
