@@ -28,6 +28,8 @@ public:
     const Placement& placement() const { return placement_; }
     /// From the visual's own units to the pixels that are being drawn to.
     const Affine& toPixels() const { return toPixels_; }
+    /// Of the textures that it holds.
+    std::size_t textureBytes() const;
 
     /// The corners go round the quad.
     void Quad(const std::shared_ptr<const Page>& page, const std::array<Corner, 4>& corners, Blend blend);
