@@ -147,7 +147,7 @@ void MeasureStart() {
     const double floor = QuickestRun("bench-bare", "window");
     Row("start to first frame: bare window", floor, "ms");
     Row("start to first frame", QuickestRun("bench", "1"), "ms", 1.5 * floor);
-    Row("start to second frame, with all of the loading screen", QuickestRun("bench", "2"), "ms");
+    Row("start to second frame, with all of the loading screen", QuickestRun("bench", "2"), "ms", 1.5 * floor);
 }
 
 /// From the request to the end of the scene's first frame, drawn. Each pass loads every scene in turn; the textures
