@@ -272,6 +272,10 @@ Painter::Painter() : gpu_(std::make_unique<Gpu>()) {}
 
 Painter::~Painter() = default;
 
+std::size_t Painter::textureBytes() const {
+    return gpu_->textureBytes;
+}
+
 std::array<Corner, 4> Painter::Corners(const Rect& area, const Rect& uv, Color bottom, Color top) {
     return {{{area.min, uv.min, bottom},
              {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, bottom},

@@ -28,6 +28,8 @@ public:
     const Placement& placement() const { return placement_; }
     /// From the visual's own units to the pixels that are being drawn to.
     const Affine& toPixels() const { return toPixels_; }
+    /// Of the textures that it holds.
+    std::size_t textureBytes() const;
 
     /// The corners go round the quad. A stretched one, such as the middle of a nine-slice or a soft glow, asks for no
     /// finer rendition of its page however large it is drawn.

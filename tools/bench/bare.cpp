@@ -1,8 +1,10 @@
 // The benchmark's floor: SDL with nothing of ours.
 //
-//   bench-bare window    shows one empty frame, and prints its peak memory in MB
-//   bench-bare sprites   draws a backdrop and 1,000 sprites again and again, and prints a frame's milliseconds
+//   bench-bare window [WIDTH HEIGHT]   shows one empty frame, 1280 x 720 unless told, and prints its peak memory in MB
+//   bench-bare sprites                 draws a backdrop and 1,000 sprites again and again at 1280 x 720, and prints a
+//                                      frame's milliseconds
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -49,9 +51,11 @@ double DrawSprites(SDL_Renderer* renderer) {
 int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, width, height, 0);
+    const bool isSized = argc == 4;
+    const int windowWidth = isSized ? std::atoi(argv[2]) : width, windowHeight = isSized ? std::atoi(argv[3]) : height;
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, windowWidth, windowHeight, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer || argc != 2) return 1;
+    if (!renderer || (argc != 2 && !isSized)) return 1;
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     bench::FinishDrawing(renderer);

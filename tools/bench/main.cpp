@@ -1,13 +1,18 @@
 // Measures the app on software GL, beside a bare SDL program, and prints one table.
 //
-// What must start in a fresh process is this program again, told "tour" or a number of frames; it prints one number.
+// What must start in a fresh process is this program again, told a number of frames, "tour WIDTH HEIGHT [MOMENT]" or
+// "sounds NAME..."; it prints a number, or for a tour several words.
+#include <fmt/ranges.h>
+
 #include <cstdio>
+#include <set>
 #include <thread>
 
 #include "app/build_list.h"
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
+#include "engine/render/painter.h"
 #include "games/tank/editor/level_file.h"
 #include "services/promo/my_ads.h"
 #include "tests/support/forged_png.h"
@@ -20,6 +25,8 @@ namespace {
 
 using namespace engine;
 using harness::Harness;
+
+constexpr Int2 windowSizes[] = {{1280, 720}, {1920, 1080}, {2560, 1440}};
 
 void Row(const std::string& measure, double value, const char* unit, std::optional<double> target = {}) {
     const std::string verdict = target ? fmt::format("{:>9.2f}  {}", *target, value <= *target ? "ok" : "OVER") : "";
@@ -42,14 +49,18 @@ void OpenHub(Harness& player) {
 
 // In a process of their own.
 
-/// The number that a program beside this one prints.
-double Ask(const std::string& program, const std::string& argument) {
+/// The words that a program beside this one prints.
+std::vector<std::string> Ask(const std::string& program, const std::string& arguments) {
     setenv("BENCH_PROGRAM", AssetPath("../" + program).c_str(), 1);
-    FILE* output = popen(("exec \"$BENCH_PROGRAM\" " + argument).c_str(), "r");
-    double number = 0;
-    const bool answered = std::fscanf(output, "%lf", &number) == 1;
-    if (pclose(output) != 0 || !answered) throw std::runtime_error(program + " " + argument + " failed");
-    return number;
+    FILE* output = popen(("exec \"$BENCH_PROGRAM\" " + arguments).c_str(), "r");
+    std::vector<std::string> words;
+    for (std::array<char, 256> word{}; std::fscanf(output, "%255s", word.data()) == 1;) words.emplace_back(word.data());
+    if (pclose(output) != 0 || words.empty()) throw std::runtime_error(program + " " + arguments + " failed");
+    return words;
+}
+
+double AskNumber(const std::string& program, const std::string& arguments) {
+    return std::stod(Ask(program, arguments).front());
 }
 
 double QuickestRun(const std::string& program, const std::string& argument) {
@@ -67,19 +78,67 @@ void ShowFrames(Harness& player, int count) {
     }
 }
 
-void Tour(Harness& player) {
-    for (const Moment& moment : Moments()) {
-        if (!Scenes::CurrentName().empty())
-            player.Load("MainScene");
-        else
-            OpenHub(player);
+/// Of the frames drawn, the one after which the process held the most.
+struct Peak {
+    double megabytes = 0;
+    double textureMegabytes = 0;    // that the painter held then
+    std::size_t journalLength = 0;  // of what had happened by then
+};
+
+/// Opens the hub, afresh or again, and plays up to the moment from a seed of its own, so that nothing played before
+/// moves it. Then draws a frame of it each second for 20 s.
+void Visit(Harness& player, const Moment& moment, Peak& peak) {
+    if (Scenes::CurrentName().empty()) OpenHub(player);
+    player.Load("MainScene");
+    SeedRun(1);
+    Draw();
+    moment.reach(player);
+    for (int second = 0; second < 20; ++second) {
         Draw();
-        moment.reach(player);
-        for (int second = 0; second < 20; ++second) {
-            Draw();
-            player.Wait(1);
+        if (ResidentMegabytes() > peak.megabytes) {
+            const auto textureBytes = static_cast<double>(RunState<Painter>().textureBytes());
+            peak = {ResidentMegabytes(), textureBytes / (1 << 20), player.journal.size()};
         }
+        player.Wait(1);
     }
+}
+
+/// Prints the peak memory in MB, the textures' share of it, and the sounds heard by then.
+void Tour(Harness& player, std::span<const Moment> moments) {
+    Peak peak;
+    for (const Moment& moment : moments) Visit(player, moment, peak);
+    std::set<std::string> sounds;
+    for (const JournalEntry& entry : std::span(player.journal).first(peak.journalLength)) {
+        if (entry.kind == "sound") sounds.insert(std::get<std::string>(entry.arguments.front()));
+    }
+    fmt::print("{} {} {}\n", PeakMegabytes(), peak.textureMegabytes, fmt::join(sounds, " "));
+}
+
+/// Prints what the sounds take in MB, each played once in a run of its own: the sound device, and each sound held.
+void PlaySounds(Harness& player, std::span<char* const> names) {
+    player.Launch({{"Quiet", [](Object&) {}}});
+    player.Frames(1);
+    const double before = ResidentMegabytes();
+    for (const char* name : names) {
+        PlaySound(name);
+        player.Frames(1);
+    }
+    fmt::print("{}\n", ResidentMegabytes() - before);
+}
+
+/// What a process of its own was told.
+void Reply(Harness& player, std::span<char* const> words) {
+    const std::string_view task = words.front();
+    if (task == "sounds") return PlaySounds(player, words.subspan(1));
+    if (task != "tour") {
+        ShowFrames(player, std::atoi(words.front()));
+        return fmt::print("{}\n", PeakMegabytes());
+    }
+    player.options.window.size = {std::atoi(words[1]), std::atoi(words[2])};
+    if (words.size() == 3) return Tour(player, Moments());
+    const auto moment = std::ranges::find(Moments(), std::string_view(words[3]), &Moment::name);
+    if (moment == Moments().end()) throw std::runtime_error(fmt::format("there is no moment {}", words[3]));
+    Tour(player, {moment, 1});
 }
 
 // In this one.
@@ -88,7 +147,7 @@ void MeasureStart() {
     const double floor = QuickestRun("bench-bare", "window");
     Row("start to first frame: bare window", floor, "ms");
     Row("start to first frame", QuickestRun("bench", "1"), "ms", 1.5 * floor);
-    Row("start to second frame, with all of the loading screen", QuickestRun("bench", "2"), "ms");
+    Row("start to second frame, with all of the loading screen", QuickestRun("bench", "2"), "ms", 1.5 * floor);
 }
 
 /// From the request to the end of the scene's first frame, drawn. Each pass loads every scene in turn; the textures
@@ -135,7 +194,7 @@ void MeasureSwarms() {
 
 void MeasureMoments() {
     constexpr int drawnFrames = 120;
-    const double floor = Ask("bench-bare", "sprites");
+    const double floor = AskNumber("bench-bare", "sprites");
     Row("whole frame: bare backdrop and 1000 sprites", floor, "ms");
     for (const Moment& moment : Moments()) {
         Harness player;
@@ -267,10 +326,26 @@ void MeasureTankSave() {
     Row("tank editor, saving a level twice: memory kept", kept, "MB", 2);
 }
 
+/// At each window size, the tour's peak and where it goes, beside the bare window's; at the first, each game's own.
 void MeasureMemory() {
-    const double floor = Ask("bench-bare", "window");
-    Row("peak memory: bare window", floor, "MB");
-    Row("peak memory over a tour of all games", Ask("bench", "tour"), "MB", floor + 100);
+    for (const Int2 size : windowSizes) {
+        const std::string window = fmt::format("{} {}", size.x, size.y), at = fmt::format("{} x {}", size.x, size.y);
+        const double floor = AskNumber("bench-bare", "window " + window);
+        Row("peak memory: bare window, " + at, floor, "MB");
+        const std::vector<std::string> tour = Ask("bench", "tour " + window);
+        const double peak = std::stod(tour[0]), textures = std::stod(tour[1]);
+        const std::string heard = fmt::format("{}", fmt::join(tour.begin() + 2, tour.end(), " "));
+        const double audio = AskNumber("bench", "sounds " + heard);
+        Row("peak memory over a tour of all games, " + at, peak, "MB", floor + 64);
+        Row("  of which textures", textures, "MB");
+        Row("  of which audio", audio, "MB");
+        Row("  of which the rest", peak - textures - audio, "MB");
+        if (size != windowSizes[0]) continue;
+        for (const Moment& moment : Moments()) {
+            Row(fmt::format("peak memory of {} alone, {}", moment.name, at),
+                AskNumber("bench", fmt::format("tour {} {}", window, moment.name)), "MB");
+        }
+    }
 }
 
 }  // namespace
@@ -281,10 +356,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 
-    if (argc == 2) {
+    if (argc > 1) {
         Harness player;
-        std::string_view(argv[1]) == "tour" ? Tour(player) : ShowFrames(player, std::atoi(argv[1]));
-        fmt::print("{}\n", PeakMegabytes());
+        Reply(player, {argv + 1, argv + argc});
         std::fflush(stdout);
         std::filesystem::remove_all(player.profile.path());
         std::_Exit(0);  // as the bare program does: closing down is not part of the measure

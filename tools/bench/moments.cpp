@@ -1,6 +1,7 @@
 #include "tools/bench/moments.h"
 
 #include "engine/engine.h"
+#include "games/army/all_game.h"
 #include "games/army/waves.h"
 #include "games/fruit/effects/frenzy_effect.h"
 #include "games/trap/trap_game_manager.h"
@@ -17,7 +18,8 @@ class Drifter : public Component {
     void OnFrame() override { object().Translate(Perpendicular(object().position()) * 0.3f * Time::Delta()); }
 };
 
-/// The stage with the most wall pieces, once four enemies are out and the player is firing.
+/// Every stage draws the whole field sheet; this one has every kind of ground, 131 pieces of it, and all four kinds of
+/// enemy, four of them out while the player is firing.
 void ReachTankBattle(Harness& player) {
     Prefs::SetInt("max_level", 26);
     player.Tap("PlayTank");
@@ -27,7 +29,7 @@ void ReachTankBattle(Harness& player) {
     Input::Feed(KeyDown{"Space"});
 }
 
-/// A full board, with a hint and its search every second.
+/// A full board holds the most pieces, with a hint and its search every second.
 void ReachTiles(Harness& player) {
     Prefs::SetInt("cc1", 0);  // the tutorial has been seen
     player.Tap("PlayKimbaro");
@@ -40,13 +42,24 @@ void AskForHints(int frame) {
     Input::Feed(TouchUp{0});
 }
 
-/// Forty units of the highest level against the last waves of level 15, at the fast speed.
+/// Whether an enemy in that look is on the screen.
+bool ShowsEnemy(Look look) {
+    return std::ranges::any_of(army::AllGame::current->_listEnemy, [look](const Ref<army::cActor>& enemy) {
+        const Sprite& body = *enemy->figure->puppet.body;
+        return body.look == look && Screen::Bounds().Contains(harness::TouchPoint(body.object()));
+    });
+}
+
+/// Forty units of the highest level against level 30, at the fast speed, until a frozen enemy and one turned to stone
+/// are in sight at once: each look draws from pages of its own. Its large creatures outlast a hit, where those of the
+/// levels before fall to it before they show a look.
 void ReachArmyBattle(Harness& player) {
-    for (const char* key : {"cc14", "K0", "K1", "K2", "K3", "M1"}) Prefs::SetInt(key, 19);
+    for (const char* key : {"cc14", "K0", "K1", "K2", "K3"}) Prefs::SetInt(key, 19);
+    Prefs::SetInt("M1", 29);
     Prefs::SetInt("D1", 1000);
     player.Tap("PlayHero");
     player.Wait(10);
-    for (const char* button : {"14", "COIN", "IAP_COIN1", "IAP_COIN1", "IAP_COIN1", "IconCloseIAP", "X"}) {
+    for (const char* button : {"R", "14", "COIN", "IAP_COIN1", "IAP_COIN1", "IAP_COIN1", "IconCloseIAP", "X"}) {
         player.Tap(button);
         player.Wait(0.3f);
     }
@@ -54,10 +67,12 @@ void ReachArmyBattle(Harness& player) {
         player.Tap(std::to_string(unit % 4));
         player.TapAt(Camera::WorldToScreen(Vec2{unit / 5, unit % 5} * Vec2{0.6f, 0.8f} - 2.0f));
     }
-    player.WaitUntil([] { return FindComponent<army::Waves>()->_currentWave == 18; }, 600);
+    if (!player.WaitUntil([] { return ShowsEnemy(Look::frozen) && ShowsEnemy(Look::stone); }, 120))
+        throw std::runtime_error("no frozen enemy and stone one were on the screen at once");
 }
 
-/// The submarine's descent, with its bombs, falling spikes and scrolling.
+/// Every level draws one sky and one skyline page of the same size; the submarine's descent has the most besides: its
+/// bombs, falling spikes and scrolling.
 void ReachDescent(Harness& player) {
     Prefs::SetInt("savelevel1", trap::levels::descent);
     for (const char* button : {"PlayTrap", "OnClick1LifeMode", "SetupGame:classic"}) {
@@ -68,6 +83,7 @@ void ReachDescent(Harness& player) {
     Input::Feed(KeyDown{"Down"});
 }
 
+/// Frenzy throws the most fruit at once, each to be cut in halves with a splash.
 void ReachFrenzy(Harness& player) {
     player.Tap("PlayFruit");
     player.Load("Scene_3_Arcade");
@@ -82,6 +98,7 @@ void SwipeInCircles(int frame) {
     Input::Feed(TouchMove{0, UnitVector(static_cast<float>(frame) * 12) * Vec2{520, 220}});
 }
 
+// The hub and the quiz each have one screen, whose art is all in view.
 constexpr Moment moments[] = {
     {"hub", [](Harness&) {}},
     {"quiz", [](Harness& player) { player.Tap("OnPlayButtonClick"); }},
