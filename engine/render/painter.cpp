@@ -306,10 +306,6 @@ void Painter::Quad(const std::shared_ptr<const Page>& page, const std::array<Cor
     for (const int offset : {0, 1, 2, 0, 2, 3}) gpu_->indices.push_back(first + offset);
 }
 
-std::size_t Painter::textureBytes() const {
-    return gpu_->textureBytes;
-}
-
 void Painter::Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture) {
     Upload(gpu_->Ready(page, 0).handle.get(), corner, picture);
 }

@@ -47,8 +47,6 @@ public:
 
     // For whoever draws a frame.
 
-    std::size_t textureBytes() const;
-
     /// Draws the visuals into the current target, which has that size and shows the screen through that viewport.
     /// Gives the number of draw calls it took. `fringe` is the camera's, and applies to all that lies under the
     /// screen's first canvas.

@@ -96,7 +96,7 @@ void Visit(Harness& player, const Moment& moment, Peak& peak) {
     for (int second = 0; second < 20; ++second) {
         Draw();
         if (ResidentMegabytes() > peak.megabytes) {
-            const auto textureBytes = static_cast<double>(RunState<Painter>().textureBytes());
+            const auto textureBytes = static_cast<double>(TextureBytes());
             peak = {ResidentMegabytes(), textureBytes / (1 << 20), player.journal.size()};
         }
         player.Wait(1);
