@@ -17,7 +17,7 @@ constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of a
 // Bytes of textures in all. Beyond it, the baked pages that the current scene has not drawn go: first those that the
 // fewest scenes have drawn, such as one game's own, and of these those drawn longest ago. Below it, they stay for a
 // quick return. The current scene's own are never let go.
-constexpr std::size_t textureBudget = std::size_t{48} << 20;
+constexpr std::size_t textureBudget = std::size_t{16} << 20;
 
 /// Window pixels to a design pixel of the page's art, as the quad draws it: the lesser along its two sides.
 float DrawnScale(const Page& page, const std::array<Corner, 4>& corners, const std::array<Vec2, 4>& points) {
