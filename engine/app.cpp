@@ -77,7 +77,7 @@ void App::Frame(const std::function<void()>& draw) {
     if (draw) draw();
     if (!world.covered) scheduler.RunSequences(Moment::endOfFrame);
     world.DestroyDoomed();
-    Scenes::LoadRequested();
+    if (Scenes::LoadRequested()) ReturnFreedMemory();
 }
 
 void App::Play() {

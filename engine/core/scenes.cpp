@@ -71,14 +71,16 @@ void Scenes::SetBuildList(std::vector<Scene> scenes) {
     RunState<SceneState>().buildList = std::move(scenes);
 }
 
-void Scenes::LoadRequested() {
+bool Scenes::LoadRequested() {
     SceneState& state = RunState<SceneState>();
-    if (const std::optional<int> index = std::exchange(state.requested, std::nullopt)) {
+    const std::optional<int> index = std::exchange(state.requested, std::nullopt);
+    if (index) {
         RunState<World>().CloseScenes();
         state.current = *index;
         Open(*index);
     }
-    for (const int index : std::exchange(state.requestedBeside, {})) Open(index);
+    for (const int beside : std::exchange(state.requestedBeside, {})) Open(beside);
+    return index.has_value();
 }
 
 }  // namespace engine

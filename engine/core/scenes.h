@@ -29,7 +29,8 @@ public:
 
     // For the frame loop.
     static void SetBuildList(std::vector<Scene> scenes);
-    static void LoadRequested();
+    /// True if it closed the scenes that were open.
+    static bool LoadRequested();
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ void StartPlatform(const RunOptions& options);
 /// Once a frame, also while the app is covered: moves downloads on and delivers the services' answers.
 void UpdatePlatform();
 
+/// Gives the system back the memory that the scenes just closed have freed, which would otherwise stay with the app.
+void ReturnFreedMemory();
+
 /// After the last scene has closed: saves what could not be saved before, if it can be done in a moment.
 void StopPlatform();
 

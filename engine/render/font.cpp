@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
-constexpr Int2 pageSize{1024, 768};
+constexpr Int2 pageSize{1024, 512};
 constexpr int mostPages = 8;
 constexpr int idleFrames = 2 * Time::framesPerSecond;  // after which a page that is not drawn goes
 

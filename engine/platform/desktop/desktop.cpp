@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/desktop.h"
 
+#include <malloc.h>
+
 #include <map>
 
 #include "engine/core/time.h"
@@ -37,6 +39,12 @@ void UpdatePlatform() {
     desktop::PollDownloads();
     DecodeNextPicture();
     DeliverAnswers();
+}
+
+// The C library keeps freed memory for later allocations; the textures and objects of a closed game are many megabytes
+// that the next need not reuse.
+void ReturnFreedMemory() {
+    malloc_trim(0);
 }
 
 void StopPlatform() {
