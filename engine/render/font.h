@@ -54,7 +54,7 @@ private:
     std::vector<Sheet> sheets_;  // the last is being filled
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
     std::int64_t frame_ = -1;  // of the last call
-    Int2 shelf_{0};  // where the next glyph goes
+    Int2 shelf_{0};            // where the next glyph goes
     int shelfHeight_ = 0;
 };
 

@@ -21,7 +21,8 @@ Vec2 Pair(const json& numbers, int first = 0, int second = 1) {
 Sheet ParseSheet(const std::string& name, const std::filesystem::path& folder, const json& index) {
     std::vector<std::shared_ptr<const Page>> pages;
     const auto rendition = [&folder](const json& page) {
-        return Rendition{folder / page.at("file").get<std::string>(), {page.at("width"), page.at("height")},
+        return Rendition{folder / page.at("file").get<std::string>(),
+                         {page.at("width"), page.at("height")},
                          page.value("scale", 1.0f)};
     };
     for (const json& page : index.at("pages")) {

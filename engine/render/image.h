@@ -23,8 +23,8 @@ struct Rendition {
 /// drawing need.
 struct Page {
     std::filesystem::path file;
-    Int2 size{0};     // in pixels, of the file's page
-    float scale = 1;  // baked pixels to a design pixel, in the file
+    Int2 size{0};                    // in pixels, of the file's page
+    float scale = 1;                 // baked pixels to a design pixel, in the file
     std::vector<Rendition> smaller;  // the same page at fewer pixels, from the fewest
     Picture picture;                 // if there is no file
     Look look = Look::plain;

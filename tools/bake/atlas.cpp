@@ -83,14 +83,14 @@ nlohmann::ordered_json SavePage(const Image& page, const Path& file, double scal
         if (smaller >= scale) continue;
         const int width = std::max(int(std::lround(page.width() * smaller / scale)), 1);
         const int height = std::max(int(std::lround(page.height() * smaller / scale)), 1);
-        const Path& rendition = files.emplace_back(
-            file.parent_path() / fmt::format("{}@{}.page", file.stem().string(), smaller));
+        const Path& rendition =
+            files.emplace_back(file.parent_path() / fmt::format("{}@{}.page", file.stem().string(), smaller));
         page.Shrunk(width, height).SavePage(rendition);
-        description["renditions"].push_back({{"file", rendition.filename()},
-                                             {"width", width},
-                                             {"height", height},
-                                             {"scale", scale * std::min(double(width) / page.width(),
-                                                                        double(height) / page.height())}});
+        description["renditions"].push_back(
+            {{"file", rendition.filename()},
+             {"width", width},
+             {"height", height},
+             {"scale", scale * std::min(double(width) / page.width(), double(height) / page.height())}});
     }
     return description;
 }

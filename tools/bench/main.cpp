@@ -204,12 +204,12 @@ void MeasureMoments() {
         double drawn = INFINITY;  // of three runs, the least: a busy machine adds hiccups of its own
         for (int run = 0, frame = 0; run < 3; ++run) {
             drawn = std::min(drawn, Milliseconds([&] {
-                                for (const int end = frame + drawnFrames; frame < end; ++frame) {
-                                    moment.sustain(frame);
-                                    player.Frames(1);
-                                    Draw();
-                                }
-                            }));
+                                 for (const int end = frame + drawnFrames; frame < end; ++frame) {
+                                     moment.sustain(frame);
+                                     player.Frames(1);
+                                     Draw();
+                                 }
+                             }));
         }
         Row(fmt::format("{}: whole frame", moment.name), drawn / drawnFrames, "ms", 2 * floor);
         MeasureWork(moment.name, player, moment.sustain);
@@ -341,7 +341,8 @@ void MeasureMemory() {
         const double audio = AskNumber("bench", "sounds " + heard);
         // Larger windows have their rows beside the bare window's, to be read rather than held to a figure.
         const bool isFirst = size == windowSizes[0];
-        Row("peak memory over a tour of all games, " + at, peak, "MB", isFirst ? std::optional(floor + 64) : std::nullopt);
+        Row("peak memory over a tour of all games, " + at, peak, "MB",
+            isFirst ? std::optional(floor + 64) : std::nullopt);
         Row("  of which textures", textures, "MB");
         Row("  of which audio", audio, "MB");
         Row("  of which the rest", peak - textures - audio, "MB");

@@ -119,13 +119,13 @@ TEST_F(PageDensityTest, APageIsLoadedWithThePixelsThatTheWindowAndTheDrawingNeed
         float magnified;
         std::size_t rendition;
     } cases[] = {
-        {{1280, 720}, 1, 0}, {{844, 390}, 1, 0},  {{1920, 1080}, 1, 1}, {{2560, 1440}, 1, 2},
-        {{1280, 720}, 1.3f, 0}, {{1280, 720}, 1.6f, 1}, {{1280, 720}, 2.5f, 2}, {{1280, 720}, 0.5f, 0},
-        {{2560, 1440}, 0.5f, 2},
+        {{1280, 720}, 1, 0},    {{844, 390}, 1, 0},     {{1920, 1080}, 1, 1},
+        {{2560, 1440}, 1, 2},   {{1280, 720}, 1.3f, 0}, {{1280, 720}, 1.6f, 1},
+        {{1280, 720}, 2.5f, 2}, {{1280, 720}, 0.5f, 0}, {{2560, 1440}, 0.5f, 2},
     };
     for (const auto& [window, magnified, rendition] : cases) {
-        EXPECT_EQ(BytesToDraw(window, magnified), creatures[rendition]) << window.x << " x " << window.y << ", "
-                                                                         << magnified << " times its size";
+        EXPECT_EQ(BytesToDraw(window, magnified), creatures[rendition])
+            << window.x << " x " << window.y << ", " << magnified << " times its size";
     }
 }
 
