@@ -4,16 +4,14 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
-#include "engine/core/time.h"
 #include "engine/render/sdl.h"
 
 namespace engine {
 namespace {
 
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
-constexpr Int2 pageSize{1024, 512};
+constexpr Int2 pageSize{1024, 768};
 constexpr int mostPages = 8;
-constexpr int idleFrames = 2 * Time::framesPerSecond;  // after which a page that is not drawn goes
 
 /// The top left corner and the size of what is not transparent.
 std::pair<Int2, Int2> InkBounds(const Picture& picture) {
@@ -72,15 +70,8 @@ float Font::Advance(char32_t letter, char32_t next) {
 }
 
 const Font::Glyph& Font::Rasterize(Painter& painter, char32_t letter, int size, int edge) {
-    if (frame_ != Time::FrameCount()) {
-        frame_ = Time::FrameCount();
-        DropIdlePages();
-    }
     const std::tuple key{letter, size, edge};
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
-        MarkDrawn(*known->second.page);
-        return known->second;
-    }
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
 
     TTF_Font* font = drawing_->font;
     TTF_SetFontOutline(font, 0);
@@ -99,16 +90,14 @@ const Font::Glyph& Font::Rasterize(Painter& painter, char32_t letter, int size, 
     Picture cell = whole.Cropped(inkCorner - margin, inkSize + 2 * margin);
     for (Pixel& pixel : cell.pixels) pixel = {255, 255, 255, pixel.a};
     const Int2 place = Reserve(cell.size);
-    const std::shared_ptr<const Page>& page = sheets_.back().page;
-    painter.Patch(page, place, cell);
-    sheets_.back().drawnIn = frame_;
+    painter.Patch(page_, place, cell);
 
     const Vec2 shown = inkSize + 2;
     const Vec2 bottomLeft{surfaceCorner.x + inkCorner.x - 1, surfaceCorner.y - inkCorner.y - inkSize.y - 1};
     const Vec2 uvTopLeft = Vec2{place + 1} / Vec2{pageSize};
     const Vec2 uvSize = shown / Vec2{pageSize};
     return glyphs_[key] = {
-               {bottomLeft, bottomLeft + shown}, {uvTopLeft + Vec2{0, uvSize.y}, uvTopLeft + Vec2{uvSize.x, 0}}, page};
+               {bottomLeft, bottomLeft + shown}, {uvTopLeft + Vec2{0, uvSize.y}, uvTopLeft + Vec2{uvSize.x, 0}}, page_};
 }
 
 Int2 Font::Reserve(Int2 size) {
@@ -119,42 +108,12 @@ Int2 Font::Reserve(Int2 size) {
 }
 
 void Font::StartPage() {
-    shelf_ = {0, 0};
-    shelfHeight_ = 0;
-    const auto idle = std::ranges::find_if(sheets_, [this](const Sheet& sheet) { return sheet.drawnIn != frame_; });
-    if (idle != sheets_.end() && idle != sheets_.end() - 1) {
-        Forget(*idle->page);
-        std::rotate(idle, idle + 1, sheets_.end());
-        return;
-    }
-    if (std::ssize(sheets_) >= mostPages) {
-        glyphs_.clear();
-        sheets_.clear();
-    }
+    if (pageCount_++ % mostPages == 0) glyphs_.clear();
     Page blank;
     blank.picture.size = pageSize;  // and no pixels: each glyph brings its own
-    sheets_.push_back({std::make_shared<Page>(std::move(blank)), frame_});
-}
-
-void Font::DropIdlePages() {
-    for (auto sheet = sheets_.begin(); sheets_.size() > 1 && sheet != sheets_.end() - 1;) {
-        if (frame_ - sheet->drawnIn <= idleFrames) {
-            ++sheet;
-            continue;
-        }
-        Forget(*sheet->page);
-        sheet = sheets_.erase(sheet);
-    }
-}
-
-void Font::Forget(const Page& page) {
-    std::erase_if(glyphs_, [&page](const auto& entry) { return entry.second.page.get() == &page; });
-}
-
-void Font::MarkDrawn(const Page& page) {
-    for (Sheet& sheet : sheets_) {
-        if (sheet.page.get() == &page) sheet.drawnIn = frame_;
-    }
+    page_ = std::make_shared<Page>(std::move(blank));
+    shelf_ = {0, 0};
+    shelfHeight_ = 0;
 }
 
 }  // namespace engine

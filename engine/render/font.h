@@ -5,7 +5,6 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/render/painter.h"
 
@@ -31,30 +30,18 @@ public:
 private:
     struct Face;
 
-    /// A glyph's page, and the frame in which it was last drawn.
-    struct Sheet {
-        std::shared_ptr<const Page> page;
-        std::int64_t drawnIn = 0;
-    };
-
-    /// A free place on the current page, which is a new one if need be.
+    /// A free place on the current page, which is a new one if need be. With too many pages the font starts over.
     Int2 Reserve(Int2 size);
-    /// Takes a page that this frame has not drawn, with its glyphs forgotten, or else a new one. With too many pages
-    /// drawn at once, the font starts over.
     void StartPage();
-    /// Lets go of the pages that have not been drawn for a while, and their glyphs.
-    void DropIdlePages();
-    void Forget(const Page& page);
-    void MarkDrawn(const Page& page);
 
     std::unique_ptr<Face> measuring_;
     std::unique_ptr<Face> drawing_;
     std::unordered_map<std::uint64_t, float> advances_;
 
-    std::vector<Sheet> sheets_;  // the last is being filled
+    std::shared_ptr<const Page> page_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
-    std::int64_t frame_ = -1;  // of the last call
-    Int2 shelf_{0};            // where the next glyph goes
+    int pageCount_ = 0;
+    Int2 shelf_{0};  // where the next glyph goes
     int shelfHeight_ = 0;
 };
 
