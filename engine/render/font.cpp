@@ -4,6 +4,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/render/sdl.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace {
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
 constexpr Int2 pageSize{1024, 768};
 constexpr int mostPages = 8;
+constexpr int idleFrames = 2 * Time::framesPerSecond;  // after which a glyph that is not drawn is forgotten
 
 /// The top left corner and the size of what is not transparent.
 std::pair<Int2, Int2> InkBounds(const Picture& picture) {
@@ -70,8 +72,15 @@ float Font::Advance(char32_t letter, char32_t next) {
 }
 
 const Font::Glyph& Font::Rasterize(Painter& painter, char32_t letter, int size, int edge) {
+    if (const std::int64_t now = Time::FrameCount(); now != frame_) {
+        frame_ = now;
+        if (now % Time::framesPerSecond == 0) ForgetIdleGlyphs();
+    }
     const std::tuple key{letter, size, edge};
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+        known->second.drawnIn = frame_;
+        return known->second;
+    }
 
     TTF_Font* font = drawing_->font;
     TTF_SetFontOutline(font, 0);
@@ -96,15 +105,24 @@ const Font::Glyph& Font::Rasterize(Painter& painter, char32_t letter, int size, 
     const Vec2 bottomLeft{surfaceCorner.x + inkCorner.x - 1, surfaceCorner.y - inkCorner.y - inkSize.y - 1};
     const Vec2 uvTopLeft = Vec2{place + 1} / Vec2{pageSize};
     const Vec2 uvSize = shown / Vec2{pageSize};
-    return glyphs_[key] = {
-               {bottomLeft, bottomLeft + shown}, {uvTopLeft + Vec2{0, uvSize.y}, uvTopLeft + Vec2{uvSize.x, 0}}, page_};
+    return glyphs_[key] = {{bottomLeft, bottomLeft + shown},
+                           {uvTopLeft + Vec2{0, uvSize.y}, uvTopLeft + Vec2{uvSize.x, 0}},
+                           page_,
+                           frame_};
 }
 
 Int2 Font::Reserve(Int2 size) {
+    if (!page_) StartPage();
     if (shelf_.x + size.x > pageSize.x) shelf_ = {0, shelf_.y + std::exchange(shelfHeight_, 0)};
     if (shelf_.y + size.y > pageSize.y) StartPage();
     shelfHeight_ = std::max(shelfHeight_, size.y);
     return {std::exchange(shelf_.x, shelf_.x + size.x), shelf_.y};
+}
+
+void Font::ForgetIdleGlyphs() {
+    std::erase_if(glyphs_, [this](const auto& entry) { return frame_ - entry.second.drawnIn > idleFrames; });
+    const auto isOnPage = [this](const auto& entry) { return entry.second.page == page_; };
+    if (std::ranges::none_of(glyphs_, isOnPage)) page_.reset();  // the next glyph starts a page
 }
 
 void Font::StartPage() {

@@ -16,6 +16,7 @@ public:
         Rect area;  // in pixels from the pen's place on the baseline, y up
         Rect uv;
         std::shared_ptr<const Page> page;
+        std::int64_t drawnIn = 0;  // the frame in which it was last drawn
     };
 
     Font();
@@ -33,6 +34,8 @@ private:
     /// A free place on the current page, which is a new one if need be. With too many pages the font starts over.
     Int2 Reserve(Int2 size);
     void StartPage();
+    /// Forgets the glyphs that have not been drawn for a while, so that a page that holds none of those drawn goes.
+    void ForgetIdleGlyphs();
 
     std::unique_ptr<Face> measuring_;
     std::unique_ptr<Face> drawing_;
@@ -41,7 +44,8 @@ private:
     std::shared_ptr<const Page> page_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
     int pageCount_ = 0;
-    Int2 shelf_{0};  // where the next glyph goes
+    std::int64_t frame_ = 0;  // of the last call
+    Int2 shelf_{0};           // where the next glyph goes
     int shelfHeight_ = 0;
 };
 

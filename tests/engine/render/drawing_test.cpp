@@ -303,6 +303,29 @@ TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
     }
 }
 
+TEST_F(DrawingTest, GlyphPagesAreKeptOnlyForTheTextsInView) {
+    constexpr std::size_t pageBytes = 4 * 1024 * 768;
+    Launch([](Object& scene) {
+        Object& canvas = AddCanvas(scene);
+        AddText(canvas, "Few", "Chơi", {0, 200}, {.size = 30});
+        for (int size = 16; size <= 96; size += 8) {
+            AddText(canvas, "Many", "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789", {},
+                    {.size = static_cast<float>(size)});
+        }
+    });
+    DrawToWindow();
+    const std::size_t many = TextureBytes();
+    EXPECT_GE(many, 2 * pageBytes);
+
+    for (Object* text : FindObjects([](const Object& object) { return object.name == "Many"; })) text->SetActive(false);
+    for (int frame = 0; frame < 4 * Time::framesPerSecond; ++frame) {
+        Frames(1);
+        DrawToWindow();
+    }
+    EXPECT_EQ(TextureBytes(), pageBytes) << "of " << many;
+    EXPECT_TRUE(FindNamed("Few")->Get<Text>()->layout().letters.size() > 0);
+}
+
 TEST_F(DrawingTest, TextWrapsShrinksAndKeepsItsInkInsideItsBox) {
     const Vec2 box{300, 90};
     Launch([box](Object& scene) {
