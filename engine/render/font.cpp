@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <set>
+
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -11,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
-constexpr Int2 pageSize{1024, 768};
+constexpr Int2 pageSize{1024, 512};
 constexpr int mostPages = 8;
 constexpr int idleFrames = 2 * Time::framesPerSecond;  // after which a glyph that is not drawn is forgotten
 
@@ -126,12 +128,28 @@ void Font::ForgetIdleGlyphs() {
 }
 
 void Font::StartPage() {
+    shelf_ = {0, 0};
+    shelfHeight_ = 0;
+    if (std::shared_ptr<const Page> spare = TakeSparePage()) {
+        page_ = std::move(spare);
+        return;
+    }
     if (pageCount_++ % mostPages == 0) glyphs_.clear();
     Page blank;
     blank.picture.size = pageSize;  // and no pixels: each glyph brings its own
     page_ = std::make_shared<Page>(std::move(blank));
-    shelf_ = {0, 0};
-    shelfHeight_ = 0;
+}
+
+std::shared_ptr<const Page> Font::TakeSparePage() {
+    constexpr int recentFrames = 10;
+    std::set<std::shared_ptr<const Page>> idle;
+    std::erase_if(glyphs_, [&](const auto& entry) {
+        const bool isIdle = frame_ - entry.second.drawnIn > recentFrames;
+        if (isIdle && entry.second.page != page_) idle.insert(entry.second.page);
+        return isIdle;
+    });
+    for (const auto& [key, glyph] : glyphs_) idle.erase(glyph.page);
+    return idle.empty() ? nullptr : *idle.begin();
 }
 
 }  // namespace engine

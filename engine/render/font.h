@@ -31,11 +31,15 @@ public:
 private:
     struct Face;
 
-    /// A free place on the current page, which is a new one if need be. With too many pages the font starts over.
+    /// A free place on the current page, which is a spare or a new one if need be. With too many new pages the font
+    /// starts over.
     Int2 Reserve(Int2 size);
     void StartPage();
     /// Forgets the glyphs that have not been drawn for a while, so that a page that holds none of those drawn goes.
     void ForgetIdleGlyphs();
+    /// Forgets the glyphs that the last few frames have not drawn, and gives a page that only they held, to be filled
+    /// again with its texture; none if there is no such page.
+    std::shared_ptr<const Page> TakeSparePage();
 
     std::unique_ptr<Face> measuring_;
     std::unique_ptr<Face> drawing_;
