@@ -16,6 +16,8 @@ constexpr int measuringSize = 500;  // large, so that whole pixels are fine enou
 constexpr Int2 pageSize{1024, 512};
 constexpr int mostPages = 8;
 constexpr int idleFrames = 2 * Time::framesPerSecond;  // after which a glyph that is not drawn is forgotten
+// Or that many, when a page is full and one that only such glyphs hold can take its place.
+constexpr int spareFrames = Time::framesPerSecond / 2;
 
 /// The top left corner and the size of what is not transparent.
 std::pair<Int2, Int2> InkBounds(const Picture& picture) {
@@ -141,10 +143,9 @@ void Font::StartPage() {
 }
 
 std::shared_ptr<const Page> Font::TakeSparePage() {
-    constexpr int recentFrames = 10;
     std::set<std::shared_ptr<const Page>> idle;
     std::erase_if(glyphs_, [&](const auto& entry) {
-        const bool isIdle = frame_ - entry.second.drawnIn > recentFrames;
+        const bool isIdle = frame_ - entry.second.drawnIn > spareFrames;
         if (isIdle && entry.second.page != page_) idle.insert(entry.second.page);
         return isIdle;
     });

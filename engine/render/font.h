@@ -37,7 +37,7 @@ private:
     void StartPage();
     /// Forgets the glyphs that have not been drawn for a while, so that a page that holds none of those drawn goes.
     void ForgetIdleGlyphs();
-    /// Forgets the glyphs that the last few frames have not drawn, and gives a page that only they held, to be filled
+    /// Forgets the glyphs that have not been drawn for a while, and gives a page that only they held, to be filled
     /// again with its texture; none if there is no such page.
     std::shared_ptr<const Page> TakeSparePage();
 
