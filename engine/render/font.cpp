@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
-constexpr Int2 pageSize{1024, 512};
+constexpr Int2 pageSize{1024, 640};
 constexpr int mostPages = 8;
 constexpr int idleFrames = 2 * Time::framesPerSecond;  // after which a glyph that is not drawn is forgotten
 // Or that many, when a page is full and one that only such glyphs hold can take its place.

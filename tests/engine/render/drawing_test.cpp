@@ -304,7 +304,7 @@ TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
 }
 
 TEST_F(DrawingTest, GlyphPagesAreKeptOnlyForTheTextsInView) {
-    constexpr std::size_t pageBytes = 4 * 1024 * 512;
+    constexpr std::size_t pageBytes = 4 * 1024 * 640;
     Launch([](Object& scene) {
         Object& canvas = AddCanvas(scene);
         AddText(canvas, "Few", "Chơi", {0, 200}, {.size = 30});
