@@ -105,9 +105,9 @@ SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page, 
     const std::filesystem::path file = RenditionOf(page, loaded.rendition).file;
     const MappedFile bytes(file);
     page_file::Reader reader(bytes.bytes());
-    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, glm::max(loaded.size, 1));
-
-    bool isSound = Int2{reader.width, reader.height} == loaded.fileSize;
+    // The sheet's index only names the size; the file's own, which the reader has bounded, must agree.
+    bool isSound = reader.width > 0 && Int2{reader.width, reader.height} == loaded.fileSize;
+    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, isSound ? loaded.size : Int2{1});
     Picture strip({reader.width, stripHeight});
     const int end = loaded.corner.y + loaded.size.y;
     for (int top = 0; isSound && top < end; top += stripHeight) {
