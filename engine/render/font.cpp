@@ -2,8 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <set>
-
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -124,9 +122,7 @@ Int2 Font::Reserve(Int2 size) {
 }
 
 void Font::ForgetIdleGlyphs() {
-    std::erase_if(glyphs_, [this](const auto& entry) { return frame_ - entry.second.drawnIn > idleFrames; });
-    const auto isOnPage = [this](const auto& entry) { return entry.second.page == page_; };
-    if (std::ranges::none_of(glyphs_, isOnPage)) page_.reset();  // the next glyph starts a page
+    if (ForgetGlyphsUnseenFor(idleFrames).contains(page_)) page_.reset();  // the next glyph starts a page
 }
 
 void Font::StartPage() {
@@ -143,14 +139,20 @@ void Font::StartPage() {
 }
 
 std::shared_ptr<const Page> Font::TakeSparePage() {
-    std::set<std::shared_ptr<const Page>> idle;
+    std::set<std::shared_ptr<const Page>> spares = ForgetGlyphsUnseenFor(spareFrames);
+    spares.erase(page_);
+    return spares.empty() ? nullptr : *spares.begin();
+}
+
+std::set<std::shared_ptr<const Page>> Font::ForgetGlyphsUnseenFor(int frames) {
+    std::set<std::shared_ptr<const Page>> emptied;
     std::erase_if(glyphs_, [&](const auto& entry) {
-        const bool isIdle = frame_ - entry.second.drawnIn > spareFrames;
-        if (isIdle && entry.second.page != page_) idle.insert(entry.second.page);
-        return isIdle;
+        const bool isUnseen = frame_ - entry.second.drawnIn > frames;
+        if (isUnseen) emptied.insert(entry.second.page);
+        return isUnseen;
     });
-    for (const auto& [key, glyph] : glyphs_) idle.erase(glyph.page);
-    return idle.empty() ? nullptr : *idle.begin();
+    for (const auto& [key, glyph] : glyphs_) emptied.erase(glyph.page);
+    return emptied;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -40,6 +41,8 @@ private:
     /// Forgets the glyphs that have not been drawn for a while, and gives a page that only they held, to be filled
     /// again with its texture; none if there is no such page.
     std::shared_ptr<const Page> TakeSparePage();
+    /// Forgets the glyphs that have not been drawn for that many frames, and gives the pages that only they were on.
+    std::set<std::shared_ptr<const Page>> ForgetGlyphsUnseenFor(int frames);
 
     std::unique_ptr<Face> measuring_;
     std::unique_ptr<Face> drawing_;

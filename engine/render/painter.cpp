@@ -169,9 +169,7 @@ struct Painter::Gpu {
     int drawCalls = 0;
 
     /// A rendition that serves the window, and a drawing of that many window pixels to a design pixel.
-    int RenditionToDraw(const Page& page, float wanted) const {
-        return page.smaller.empty() ? 0 : RenditionFor(page, windowScale, wanted);
-    }
+    int RenditionToDraw(const Page& page, float wanted) const { return RenditionFor(page, windowScale, wanted); }
 
     /// The page's texture, loaded if need be. Its rendition is chosen again for a window of another size, and a finer
     /// one is loaded for a drawing that would magnify it too much.

@@ -24,6 +24,26 @@ Pixel FromPremultiplied(uint32_t argb) {
     return {channel(16), channel(8), channel(0), uint8_t(alpha)};
 }
 
+/// The share of each source pixel, from `first` on, in a destination pixel that covers [from, to) of the source.
+struct Span {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+std::vector<Span> Spans(int sourceSide, int side) {
+    const double step = double(sourceSide) / side;
+    std::vector<Span> spans(side);
+    for (int i = 0; i < side; ++i) {
+        const double from = i * step, to = (i + 1) * step;
+        Span& span = spans[i];
+        span.first = int(from);
+        for (int s = span.first; s < std::min(sourceSide, int(std::ceil(to))); ++s) {
+            span.weights.push_back(std::min(to, s + 1.0) - std::max(from, double(s)));
+        }
+    }
+    return spans;
+}
+
 }  // namespace
 
 Image Image::Draw(int width, int height, const std::function<void(cairo_t*)>& draw) {
@@ -75,30 +95,6 @@ Image Image::Cut(PixelRect rect) const {
 void Image::Paste(const Image& image, int left, int top) {
     for (int y = 0; y < image.height_; ++y) std::copy_n(&image.at(0, y), image.width_, &at(left, top + y));
 }
-
-namespace {
-
-/// The share of each source pixel, from `first` on, in a destination pixel that covers [from, to) of the source.
-struct Span {
-    int first = 0;
-    std::vector<double> weights;
-};
-
-std::vector<Span> Spans(int sourceSide, int side) {
-    const double step = double(sourceSide) / side;
-    std::vector<Span> spans(side);
-    for (int i = 0; i < side; ++i) {
-        const double from = i * step, to = (i + 1) * step;
-        Span& span = spans[i];
-        span.first = int(from);
-        for (int s = span.first; s < std::min(sourceSide, int(std::ceil(to))); ++s) {
-            span.weights.push_back(std::min(to, s + 1.0) - std::max(from, double(s)));
-        }
-    }
-    return spans;
-}
-
-}  // namespace
 
 Image Image::Shrunk(int width, int height) const {
     const std::vector<Span> columns = Spans(width_, width), rows = Spans(height_, height);

@@ -12,7 +12,6 @@
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
-#include "engine/render/painter.h"
 #include "games/tank/editor/level_file.h"
 #include "services/promo/my_ads.h"
 #include "tests/support/forged_png.h"

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "games/army/all_game.h"
-#include "games/army/waves.h"
 #include "games/fruit/effects/frenzy_effect.h"
 #include "games/trap/trap_game_manager.h"
 
