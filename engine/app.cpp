@@ -77,7 +77,13 @@ void App::Frame(const std::function<void()>& draw) {
     if (draw) draw();
     if (!world.covered) scheduler.RunSequences(Moment::endOfFrame);
     world.DestroyDoomed();
-    if (Scenes::LoadRequested()) ReturnFreedMemory();
+    OpenRequestedScene();
+}
+
+void App::OpenRequestedScene() {
+    if (!Scenes::LoadRequested()) return;
+    RunState<Mixer>().ForgetSilentSounds();
+    ReturnFreedMemory();
 }
 
 void App::Play() {

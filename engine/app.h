@@ -33,6 +33,10 @@ public:
     /// Runs one frame. `draw` is called at the moment for drawing; without it the frame goes unseen.
     void Frame(const std::function<void()>& draw = nullptr);
 
+    /// Opens the scene that was asked for, if any, and gives back the sounds and memory that the scenes it closes held.
+    /// Each frame ends with it.
+    void OpenRequestedScene();
+
     /// Runs frames at the pace of the clock and shows them, until the window is closed.
     void Play();
 };

@@ -50,6 +50,20 @@ bool Mixer::IsPlaying(const AudioSource& source) const {
     return std::ranges::any_of(voices_, [&](const Voice& voice) { return voice.Of(source) && !voice.paused; });
 }
 
+void Mixer::ForgetSilentSounds() {
+    std::erase_if(sounds_, [this](const auto& entry) {
+        return std::ranges::none_of(voices_, [&](const Voice& voice) { return &voice.sound == entry.second.get(); });
+    });
+}
+
+std::vector<std::string> Mixer::HeldSounds() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sound] : sounds_) {
+        if (sound) names.push_back(name);
+    }
+    return names;
+}
+
 Sound* Mixer::Find(const std::string& name) {
     std::unique_ptr<Sound>& sound = sounds_[name];
     if (!sound) sound = Sound::Load(name);

@@ -35,6 +35,10 @@ public:
     void Stop(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
 
+    /// Lets go of the sounds that nothing plays, as when a scene has closed. They load again when next played.
+    void ForgetSilentSounds();
+    std::vector<std::string> HeldSounds() const;  // by name
+
 private:
     struct Voice {
         Sound& sound;

@@ -5,10 +5,10 @@
 #include <fmt/ranges.h>
 
 #include <cstdio>
-#include <set>
 #include <thread>
 
 #include "app/build_list.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
@@ -80,8 +80,8 @@ void ShowFrames(Harness& player, int count) {
 /// Of the frames drawn, the one after which the process held the most.
 struct Peak {
     double megabytes = 0;
-    double textureMegabytes = 0;    // that the painter held then
-    std::size_t journalLength = 0;  // of what had happened by then
+    double textureMegabytes = 0;      // that the painter held then
+    std::vector<std::string> sounds;  // that the mixer held then
 };
 
 /// Opens the hub, afresh or again, and plays up to the moment from a seed of its own, so that nothing played before
@@ -96,21 +96,17 @@ void Visit(Harness& player, const Moment& moment, Peak& peak) {
         Draw();
         if (ResidentMegabytes() > peak.megabytes) {
             const auto textureBytes = static_cast<double>(TextureBytes());
-            peak = {ResidentMegabytes(), textureBytes / (1 << 20), player.journal.size()};
+            peak = {ResidentMegabytes(), textureBytes / (1 << 20), RunState<Mixer>().HeldSounds()};
         }
         player.Wait(1);
     }
 }
 
-/// Prints the peak memory in MB, the textures' share of it, and the sounds heard by then.
+/// Prints the peak memory in MB, the textures' share of it, and the sounds that the mixer held then.
 void Tour(Harness& player, std::span<const Moment> moments) {
     Peak peak;
     for (const Moment& moment : moments) Visit(player, moment, peak);
-    std::set<std::string> sounds;
-    for (const JournalEntry& entry : std::span(player.journal).first(peak.journalLength)) {
-        if (entry.kind == "sound") sounds.insert(std::get<std::string>(entry.arguments.front()));
-    }
-    fmt::print("{} {} {}\n", PeakMegabytes(), peak.textureMegabytes, fmt::join(sounds, " "));
+    fmt::print("{} {} {}\n", PeakMegabytes(), peak.textureMegabytes, fmt::join(peak.sounds, " "));
 }
 
 /// Prints what the sounds take in MB, each played once in a run of its own: the sound device, and each sound held.
@@ -336,8 +332,8 @@ void MeasureMemory() {
         Row("peak memory: bare window, " + at, floor, "MB");
         const std::vector<std::string> tour = Ask("bench", "tour " + window);
         const double peak = std::stod(tour[0]), textures = std::stod(tour[1]);
-        const std::string heard = fmt::format("{}", fmt::join(tour.begin() + 2, tour.end(), " "));
-        const double audio = AskNumber("bench", "sounds " + heard);
+        const std::string held = fmt::format("{}", fmt::join(tour.begin() + 2, tour.end(), " "));
+        const double audio = AskNumber("bench", "sounds " + held);
         // Larger windows have their rows beside the bare window's, to be read rather than held to a figure.
         const bool isFirst = size == windowSizes[0];
         Row("peak memory over a tour of all games, " + at, peak, "MB",

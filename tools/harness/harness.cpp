@@ -120,7 +120,7 @@ void Harness::Load(const std::string& scene) {
     RunState<World>().StartPending();  // the scene that is left may not have had a frame yet
     const std::optional<int> index = Parse<int>(scene);
     if (!(index ? Scenes::Load(*index) : Scenes::Load(scene))) throw std::runtime_error("there is no scene " + scene);
-    Scenes::LoadRequested();
+    app_->OpenRequestedScene();
     Frames(1);
 }
 

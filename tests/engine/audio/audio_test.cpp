@@ -1,6 +1,8 @@
 // Sounds on a machine with no sound card: when they start, wait and end.
 #include "engine/audio/audio.h"
 
+#include "engine/audio/mixer.h"
+
 #include "engine/core/files.h"
 #include "engine/core/world.h"
 #include "tests/support/run_test.h"
@@ -10,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class AudioTest : public RunTest {
 protected:
@@ -94,6 +97,21 @@ TEST_F(AudioTest, AFloodOfEffectsLeavesTheMusicAndTheNewestPlaying) {
     newest.Play();
     EXPECT_NEAR(FramesLeft(newest), 30, 1);
     EXPECT_NEAR(FramesLeft(music), 150, 2);
+}
+
+TEST_F(AudioTest, AClosedSceneLetsGoOfItsSoundsButNotOfOneStillPlaying) {
+    const std::string music = Tone(3), effect = Tone(0.1f);
+    Launch({{"First", [](Object&) {}}, {"Second", [](Object&) {}}});
+    PlaySound(music);
+    PlaySound(effect);
+    Frames(20);
+    EXPECT_THAT(RunState<Mixer>().HeldSounds(), UnorderedElementsAre(music, effect));
+
+    Load("Second");
+    EXPECT_THAT(RunState<Mixer>().HeldSounds(), ElementsAre(music));
+    AudioSource& again = Source(effect);
+    again.Play();
+    EXPECT_NEAR(FramesLeft(again), 6, 1);
 }
 
 TEST_F(AudioTest, AMissingOrDamagedSoundIsAnErrorThatNamesIt) {
