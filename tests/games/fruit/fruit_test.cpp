@@ -248,6 +248,28 @@ TEST_F(FruitTest, AFirecrackerCostsTenAndBlowsNearFruitAway) {
     }
 }
 
+TEST_F(FruitTest, AFirecrackerBlowsNoFruitIntoTheTopRow) {
+    OpenQuietMode("Arcade");
+    const float topRow = DrawnArea(*FindNamed("Limit")).min.y;
+    // Screen points within the blast, and the speed upward that each already has.
+    constexpr std::pair<Vec2, float> nearFruit[] = {
+        {{250, 120}, 0}, {{-200, 60}, 40}, {{30, 150}, 0}, {{-120, -80}, 60}};
+    std::vector<const Object*> blown;
+    for (const auto& [point, rise] : nearFruit) {
+        Object& fruit = Drop(point);
+        fruit.Get<FlightBody>()->velocity.y = rise;
+        blown.push_back(&fruit);
+    }
+    DropAndCut(ObjectType::MinusTenBomb);
+    for (const Object* fruit : blown) EXPECT_NE(fruit->Get<FlightBody>()->velocity.x, 0) << "not blown away";
+    for (int frame = 0; frame < 150; ++frame, Frames(1)) {
+        for (std::size_t i = 0; i < blown.size(); ++i) {
+            ASSERT_LT(DrawnArea(*blown[i]).max.y, topRow) << "the fruit dropped at " << nearFruit[i].first.x << ", "
+                                                          << nearFruit[i].first.y << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(FruitTest, EachBananaActsAndWearsOff) {
     OpenQuietMode("Arcade");
     DropAndCut(ObjectType::TwoTimesScoreBanana);
