@@ -152,7 +152,7 @@ Sequence GameController::SaveScreenshot() {
     co_await Seconds(0.4f);
     co_await EndOfFrame();
     const bool saved = WriteFile(CachePath("Vesmir.png"), EncodePng(CaptureScreen()));
-    MyTipView::ShowTips(saved ? "Đã lưu ảnh câu hỏi: cache/Vesmir.png" : "Không lưu được ảnh.");
+    MyTipView::ShowTips(saved ? "Đã chụp lại câu hỏi." : "Không lưu được ảnh.");
 }
 
 void GameController::OnExitDialogThoatButtonClick() {

@@ -1,6 +1,7 @@
 #include "shell/scenes/parts.h"
 
 #include "services/messages/my_tip_view.h"
+#include "shell/dialogs.h"
 
 namespace shell {
 namespace {
@@ -39,7 +40,9 @@ ParticleStyle SkyLanterns() {
 Button& AddOffer(Object& panel, const char* name, float x, const ButtonLook& look, Action onClick) {
     Button& button = AddButton(panel, name, {x, -68}, look, std::move(onClick));
     button.clicked.Add(button, [] { MyTipView::ShowTips(notInThisVersion); });
-    AddText(button.face->object(), "Tag", "Chưa mở", {0, -62}, WhiteText(21));
+    // In the colour that opening the dialog gives the share button's tag.
+    AddText(button.face->object(), "Tag", "Chưa mở", {0, -62}, WhiteText(21)).color =
+        RubyDialog::XEM_VIDEO_ICON_TEXT_ACTIVE_COLOR;
     return button;
 }
 
