@@ -104,7 +104,7 @@ void FruitGameController::EndRound() {
     gameOverPanel->SetActive(true);
     Start(OfferInterstitial(2.5f));
     slicerGO->SetActive(false);
-    SettingsAndPauseMenu::instance->ShowLabel(SettingsAndPauseMenu::Label::gameOver);
+    SettingsAndPauseMenu::instance->EndOfRound();
     Delay("LocalPauseAndSettingsMenuCall", waitForMenuAtEnd, &FruitGameController::LocalPauseAndSettingsMenuCall);
 
     const int score = Variables().Score(gameModes);

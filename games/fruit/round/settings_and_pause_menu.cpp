@@ -82,6 +82,11 @@ void SettingsAndPauseMenu::SlideMenuOutOfView(float distance) {
 
 // Pausing.
 
+void SettingsAndPauseMenu::EndOfRound() {
+    ShowLabel(Label::gameOver);
+    onlyMenuIsUp = true;
+}
+
 void SettingsAndPauseMenu::CallMenuOnly() {
     onlyMenuIsUp = true;
     readyToMove = !readyToMove;

@@ -32,7 +32,9 @@ public:
     void ShowLabel(Label label);
     bool IsGameOver() const { return gameoverlable->activeSelf(); }
 
-    /// At the end of a round: the menu comes in, and the game goes on behind it.
+    /// As a round ends: the game-over label shows, and from now on nothing pauses the finished round.
+    void EndOfRound();
+    /// Soon after: the menu comes in, and the game goes on behind it.
     void CallMenuOnly();
     void CallPauseAndMenu();
     /// Pauses, or resumes.

@@ -18,7 +18,7 @@ public:
     LayerMask sliceableObjects = LayerMask::All();
     std::size_t maxQueueSize = 4;
     float minimumSliceDistanceForAudio = 12;  // units
-    float minimumTimeBetweenSwipes = 0.15f;   // seconds of swiping
+    float minimumTimeBetweenSwipes = 0.08f;   // seconds of swiping: a quick flick lasts five frames
     std::vector<std::string> swordSlashSounds;
 
     /// From where the blade was a few frames ago to where it is.

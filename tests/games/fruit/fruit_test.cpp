@@ -141,9 +141,12 @@ TEST_F(FruitTest, ClassicEndsOnTheThirdMissOrOnABomb) {
     ASSERT_TRUE(WaitUntil([] { return !Game().gameIsRunning; }, 30));
     EXPECT_GE(Variables().FruitMissed, 3);
     EXPECT_FALSE(Shows("EmptyMark"));
-    Wait(3);
-    PressKey(Input::backKey);
-    EXPECT_EQ(Time::Scale(), 1);
+    for (const float wait : {0.3f, 2.7f}) {  // before the menu comes up, and after
+        Wait(wait);
+        PressKey(Input::backKey);
+        Tap("CallPauseAndMenu");
+        EXPECT_EQ(Time::Scale(), 1) << "the finished round is paused";
+    }
 
     Tap("FaderReloadLevel");
     Wait(2.5f);
