@@ -35,11 +35,11 @@ Effect& AddEffect(Object& scene, const char* tag, std::string sound) {
     return object.Add<Effect>();
 }
 
-void AddFreeze(Object& scene, Object& canvas) {
+void AddFreeze(Object& scene, Object& canvas, Object& behindTheFruit) {
     FreezeEffect& freeze = AddEffect<FreezeEffect>(scene, Tags::freezeEffectGameObjectTag, "fruit/freeze");
     Object& frost = AddFadedOut(canvas, "Frost");
     frost.Add<Sprite>(Prop("frost"));
-    freeze.freezeScreenSprites = {AddCaption(canvas, "Cold snap!", -236, palette::sky), frost};
+    freeze.freezeScreenSprites = {AddCaption(behindTheFruit, "Cold snap!", -236, palette::sky), frost};
     freeze.snowParticleSystemGameObject = AddWeather(freeze.object(), "Snow",
                                                      {.image = Prop("flake"),
                                                       .rate = 70,
@@ -62,9 +62,9 @@ std::vector<Color> Rainbow() {
     return colors;
 }
 
-void AddFrenzy(Object& scene, Object& canvas) {
+void AddFrenzy(Object& scene, Object& behindTheFruit) {
     FrenzyEffect& frenzy = AddEffect<FrenzyEffect>(scene, Tags::frenzyEffectGameObjectTag, "fruit/frenzy");
-    frenzy.frenzyScreenSprites = {AddCaption(canvas, "Harvest rush!", 212, palette::coral)};
+    frenzy.frenzyScreenSprites = {AddCaption(behindTheFruit, "Harvest rush!", 212, palette::coral)};
     frenzy.randomBgColorsForFrenzyMode = Rainbow();
 
     Sprite& tint = AddSprite(frenzy.object(), "Tint", Image::White(), {}, Units(Screen::landscapeSize) * 2.0f);
@@ -104,8 +104,11 @@ void AddDoubleScore(Object& scene, Object& canvas) {
 
 void AddPowerUpEffects(Object& scene) {
     Object& canvas = AddCanvas(scene, "Effects", underTheHud);
-    AddFreeze(scene, canvas);
-    AddFrenzy(scene, canvas);
+    // Captions lie behind what is thrown, which the player must still see to cut or to spare.
+    Object& behindTheFruit = AddWorldCanvas(scene, "Captions", *scene.GetBelow<Camera>());
+    behindTheFruit.SetDepth(1);
+    AddFreeze(scene, canvas, behindTheFruit);
+    AddFrenzy(scene, behindTheFruit);
     AddDoubleScore(scene, canvas);
 }
 
