@@ -74,7 +74,9 @@ void ShootingPlayer::OnStep() {
 void AdditionalButtons::OnFrame() {
     using enum TankGameManager::Phase;
     TankGameManager& game = TankGameManager::getInstance();
-    if (PauseInputPressed() && (game.phase() == opening || game.phase() == battle)) game.Leave();
+    // A lost game runs on to its tally, where a new high score is kept.
+    const bool mayLeave = (game.phase() == opening || game.phase() == battle) && !game.isGameOver();
+    if (PauseInputPressed() && mayLeave) game.Leave();
 }
 
 }  // namespace tank

@@ -43,6 +43,7 @@ TEST_F(FlowTest, ALostBaseLeadsThroughGameOverAndANewHighScoreToTheMenu) {
     EXPECT_TRUE(Shows("GameOver"));
     Field().ExplosionEnemies();  // the last enemy's end clears no stage now
     PressKey("P");
+    PressKey("Escape");  // nor does pausing or leaving cut it short
     Hold("Right", 0.5f);
     EXPECT_EQ(TankPosition(), Vec2(0, 0));
 
@@ -72,7 +73,9 @@ TEST_F(FlowTest, LeavingAtAnyMomentLeavesNothingRunning) {
                 Load("MainScene");
                 Tap("PlayTank");
             } else {
+                const bool isLost = Game().isGameOver();
                 PressKey("Escape");
+                if (isLost) WaitToSee("Menu");  // a lost game runs on through its tally first
             }
             Frames(1);
             Take("sound");
