@@ -24,7 +24,7 @@ void AddEntries(Object& panel, Menu& menu) {
     AddEntry(entries, "OnClickPlayer1", palette::leaf, "1 PLAYER", "icons/play", {menu, &Menu::OnClickPlayer1});
     AddEntry(entries, "OnClickConstruction", palette::sky, "LEVEL EDITOR", FieldArt("bonus-shovel"),
              {menu, &Menu::OnClickConstruction});
-    AddEntry(entries, "BackMM", palette::plum, "MORE GAMES", "icons/home", {menu, BackToHub});
+    AddEntry(entries, "BackMM", palette::plum, "HOME", "icons/home", {menu, BackToHub}).keys = {Input::backKey};
     for (Button* entry : entries.GetAllBelow<Button>()) {
         const Action select(menu, [&menu, entry] { menu.OnPointerEnter(entry->object()); });
         entry->pointerEntered.Add(select);

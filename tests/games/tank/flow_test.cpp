@@ -92,6 +92,11 @@ TEST_F(FlowTest, LeavingAtAnyMomentLeavesNothingRunning) {
     EXPECT_EQ(Game().Life(Block::Player1), 3) << "only this scene's manager awards the life";
     Tap("BackMM");
     EXPECT_EQ(SceneName(), "MainScene");
+    Tap("PlayTank");
+    WaitToSee("Menu");
+    Wait(2);
+    PressKey(Input::backKey);
+    EXPECT_EQ(SceneName(), "MainScene") << "the back key leaves the menu for the hub";
 }
 
 TEST_F(FlowTest, AnIncompleteLevelCanBePlayedAndLeft) {
