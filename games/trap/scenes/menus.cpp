@@ -101,12 +101,15 @@ void AddCharacterSelection(Object& canvas, UIManager& ui) {
     for (int i = 0; i < TrapGameManager::characterCount; ++i) {
         Object& entry = panel.AddChild("Entry", {-450 + 180 * static_cast<float>(i), 0});
         Breathe(AddIcon(entry, "Portrait", Portrait(i), {0, 60}, 160).object(), 0.04f, 1.6f);
+        selection.portraits.push_back(Portrait(i));
         AddText(entry, "Name", characterNames[i], {0, -48}, InkText(28));
         selection.selectButtons.emplace_back(
             AddButton(entry, fmt::format("SelectACharacter:{}", i), {0, -120},
                       {.size = {160, 64}, .label = "Select", .textSize = 26},
                       {selection, [&selection, i] { selection.SelectACharacter(i); }}));
     }
+    selection.chosenPortrait =
+        ui.mainMenuScreen.screen->Find("ClickToTurnOnCharacterSelectionScreen")->Get<Button>()->icon;
     AddCloseButton(dialog, "ClickToTurnOffCharacterSelectionScreen",
                    {ui, &UIManager::ClickToTurnOffCharacterSelectionScreen});
     ui.storeScreen.screen = dialog.object();

@@ -11,6 +11,8 @@ public:
     static inline Ref<CharacterSelection> Instance;
 
     std::vector<Ref<Button>> selectButtons;  // in the characters' order
+    std::vector<Image> portraits;            // the same
+    Ref<Sprite> chosenPortrait;              // that shows the one chosen, if any
 
     void SelectACharacter(int id) {
         Prefs::SetInt(key, id);
@@ -29,6 +31,7 @@ private:
             selectButtons[i]->object().GetOrAdd<CanvasGroup>().alpha = i == id ? 0.5f : 1;
             selectButtons[i]->label->text = i == id ? "Selected" : "Select";
         }
+        if (chosenPortrait) chosenPortrait->image = portraits.at(id);
         TrapGameManager::instance->SetActiveCharacter(id);
     }
 };
