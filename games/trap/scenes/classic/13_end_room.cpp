@@ -42,7 +42,7 @@ void EndRoom(const Stage& stage) {
               {buttons, &EndButtonsManager::Rate});
 
     EndSequence& ending = stage.ending;
-    ending.endText = AddText(level.root, "EndText", "You made it! Nothing can go wrong now.", {0, 0.55f},
+    ending.endText = AddText(level.root, "EndText", "You made it! Nothing can go wrong now.", {0, 0.45f},
                              TonedText(palette::sun, 40, {740, 170}));
     ending.lastLevelTopBricksParent = level.root.AddChild("TopBricks");
     ending.UsedBricksParent = level.root.AddChild("UsedBricks");
@@ -54,6 +54,7 @@ void EndRoom(const Stage& stage) {
         brick.Add<Body>(BodyType::kinematic).drag = 0.5f;
     }
     Sprite& lantern = AddSprite(level.root, "Lantern", "dusk/lantern-gold", {1.05f, 1.65f});
+    lantern.order = order::decor;  // behind the words that are spelled out under it
     Sway(lantern.object(), 4, 3);
 }
 
