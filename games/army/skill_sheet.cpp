@@ -33,7 +33,9 @@ void SkillSheet::ShowSteps(Element element, int level, int price) const {
     Object& button = BGCoin->object();
     const float x = IconSkill[NextIcon(level)].picture->object().localPosition().x;
     button.SetLocalPosition(Vec2{x, button.localPosition().y});
-    BGCoin->label->text = level == lastSkillLevel ? "MAX" : std::to_string(price);
+    const bool isLast = level == lastSkillLevel;
+    BGCoin->label->text = isLast ? "MAX" : std::to_string(price);
+    BGCoin->interactable = !isLast;  // and looks it
 }
 
 void SkillSheet::ShowFigures(Element element, const SkillLevels& levels) const {
