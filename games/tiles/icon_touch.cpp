@@ -21,6 +21,12 @@ bool HasHeartFor(Object& icon) {
 
 void IconTouch::OnFrame() {
     const PlayGame::State state = PlayGame::current->state();
+    // The phone's back key pauses a level, and answers no to the new-game question.
+    if (Input::BackPressed() && state == PlayGame::State::playing) {
+        PlayGame::current->ShowPauseGame();
+        return SoundKimbaro::Play(Effect::tick);
+    }
+    if (Input::BackPressed() && state == PlayGame::State::newGameQuestion) return TouchAnswer("No");
     if (Input::Pressed()) stateAtPress_ = state;
     if (!Input::Released() || std::exchange(stateAtPress_, std::nullopt) != state) return;
 

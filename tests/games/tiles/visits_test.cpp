@@ -99,7 +99,8 @@ TEST_F(TilesTest, ANewGameIsStartedOnlyOnYesAndLeavesNothingToContinue) {
 TEST_F(TilesTest, TheSoundSwitchLastsForTheRunAndTheWayBackLeadsThroughThePause) {
     Resume(Drawn({"AABB"}));
     Tap("IconSound");
-    Tap("Pause");
+    PressKey(Input::backKey);  // as the pause icon
+    EXPECT_EQ(TextOf("Caption"), "Paused");
     Tap("BackMMAllGame");
     ASSERT_EQ(SceneName(), "MainScene");
     Tap("PlayKimbaro");
