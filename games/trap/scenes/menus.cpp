@@ -149,14 +149,15 @@ void AddWhatsNew(Object& canvas, UIManager& ui) {
     auto& pager = dialog.panel->AddChild("Pages", {0, 10}).Add<ScrollSnapRect>(Vec2{540, 320});
     pager.content = pager.object().AddChild("Content");
     pager.pageSelectionIcons = dialog.panel->AddChild("Dots", {-44, -175});
-    pager.unselectedPage = "ui/star-empty";
-    pager.selectedPage = "ui/star";
+    pager.unselectedPage = "ui/ring";
+    pager.selectedPage = "ui/dot";
     for (const auto& [picture, words] : pages) {
         Object& page = pager.content->AddChild("Page");
         AddIcon(page, "Picture", picture, {0, 55}, 160);
         AddText(page, "Words", words, {0, -85}, InkText(30, {500, 90}));
         AddIcon(*pager.pageSelectionIcons, "Dot", pager.unselectedPage,
-                {44 * static_cast<float>(pager.pageSelectionIcons->childCount()), 0}, 34);
+                {44 * static_cast<float>(pager.pageSelectionIcons->childCount()), 0}, 22)
+            .color = palette::plum.mid;
     }
     AddIconButton(*dialog.panel, "PreviousScreen", {-315, 0}, "icons/arrow", {pager, &ScrollSnapRect::PreviousScreen})
         .icon->object()
