@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "services/ads/ads_admob.h"
 #include "services/ads/orvex_ads.h"
+#include "services/messages/my_tip_view.h"
 #include "services/promo/inter_my_ads.h"
 #include "services/social/store.h"
 
@@ -92,6 +93,8 @@ void AdsAll::ShowVideo() {
     } else if (OrvexAds::Instance->CheckVideoAvailable()) {
         OrvexAds::Instance->ShowVideo();
         LogVideo("Orvex");
+    } else {
+        MyTipView::ShowTips("Chưa có video, bạn thử lại sau nhé!");  // a tap that shows nothing says why
     }
 }
 

@@ -71,6 +71,9 @@ TEST_F(AdsTest, WithNoSourceThePacingIsSpentAllTheSame) {
         BreakAfter(0);
         EXPECT_THAT(BreakAfter(60), ElementsAre("CallShow", value));
         EXPECT_THAT(BreakAfter(59), IsEmpty());
+        AdsAll::Instance->ShowVideo();
+        Frames(1);
+        EXPECT_TRUE(Shows("MyTipView")) << "a video that cannot be shown says so";
     }
 }
 
