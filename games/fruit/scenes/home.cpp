@@ -115,7 +115,7 @@ void BuildSplashScene(Object& scene) {
         Object& half = AddSprite(canvas, "Half", FruitImage(melon, side > 0 ? "-top" : "-bottom"), {0, 100}).object();
         half.SetLocalScale(1.5f);
         half.SetRotation(20);
-        MoveTo(half, Vec2{0, 100} + apart, 0.5f).Eased(ease::OutBack).After(0.4f);
+        MoveTo(half, Vec2{0, 100} + apart, 0.4f).Eased(ease::OutBack).After(0.7f);  // as the fader clears
     }
     AddSprite(canvas, "Slash", Prop("slash"), {0, 100}, {480, 22}).object().SetRotation(20);
 
@@ -123,6 +123,8 @@ void BuildSplashScene(Object& scene) {
     logo.Add<AudioSource>("fruit/splash");
     AnimationCurveMover& mover = logo.Add<AnimationCurveMover>();
     mover.slideFromDistance = {-1100, 0};
+    mover.moveDelayTime = 0.3f;
+    mover.moveSpeed = 1.6f;  // in before the fader has cleared the screen
     mover.destroyAfterMove = true;
 }
 
