@@ -21,7 +21,7 @@ void AnimationTriggerManager::HandleLevel6Animations(Name type) {
 }
 
 void AnimationTriggerManager::ResetLevel6() {
-    for (const Trap& spike : level6Objects.spikes) spike.Reset();
+    for (const Surprise& spike : level6Objects.spikes) spike.Reset();
 }
 
 // Level 3: the flipping platform.
@@ -193,7 +193,7 @@ void AnimationTriggerManager::ResetW2L12() {
     for (const Ref<Sprite>& brick : level.bricks) brick->image = level.normalTileset15;
     Rearm(level.bricksFallAnim, level.bricksFallTrigger);
     level.bricksFallAnim->object().Get<BricksFallAnimHandler>()->DisableKillCollider();
-    for (const Trap& spike : level.spikes) spike.Reset();
+    for (const Surprise& spike : level.spikes) spike.Reset();
 }
 
 // Level 12: the fire stick.
@@ -272,7 +272,7 @@ void AnimationTriggerManager::HandleW2L17Animations(Name type) {
         level.brickFallAnims.front()->Play();
         timeToWait = 0.15f;
         w2L17BricksFall = Start(W2L17StartFallingOtherBricks());
-        for (const Trap& spike : level.spikesAbove) spike.trigger->SetActive(true);
+        for (const Surprise& spike : level.spikesAbove) spike.trigger->SetActive(true);
     }
     for (std::size_t i = 0; i < level.spikesAbove.size(); ++i) {
         if (Contains(type, Numbered("SpikeAbove{}", i))) level.spikesAbove[i].Spring();
@@ -288,7 +288,7 @@ void AnimationTriggerManager::ResetW2L17() {
     Stop(std::exchange(w2L17BricksFall, SequenceId::none));
     for (const Ref<ClipPlayer>& brick : level.brickFallAnims) Rewind(*brick);
     level.brickFallStartTrigger->SetActive(true);
-    for (const Trap& spike : level.spikesAbove) spike.Reset(false);
+    for (const Surprise& spike : level.spikesAbove) spike.Reset(false);
 }
 
 // Level 17: the fake buttons.

@@ -25,7 +25,7 @@ inline void Rearm(const Ref<ClipPlayer>& anim, const Ref<Object>& trigger, bool 
 }
 
 /// One of a numbered row of such surprises.
-struct Trap {
+struct Surprise {
     Ref<ClipPlayer> anim;
     Ref<Object> trigger;
 
@@ -72,7 +72,7 @@ struct Level6NewObjects {  // 5
                                               "FifthSpikeVerticalFollow", "SixthSpikeVerticalFollow"};
     // firstSpikeVerticalFollowSpike to SixthSpikeVerticalFollow, and firstSpikeVerticalFollowTrigger to
     // SixthSpikeVerticalFollowTrigger
-    std::array<Trap, spikeKeywords.size()> spikeVerticalFollow;
+    std::array<Surprise, spikeKeywords.size()> spikeVerticalFollow;
     Ref<ClipPlayer> blockBelowPathAnim;
     Ref<Object> blockBelowPathTrigger;
     Ref<WaterVerticalFollow> waterVerticalFollow;
@@ -127,7 +127,7 @@ struct Level6Objects {  // 1
                                               "SpikeBottom1",  "SpikeBottom2",  "SpikeBottomRight1", "SpikeTopRight1",
                                               "SpikeAfterTop", "SpikeBottom3",  "SpikeBottom4"};
     // spikeAnimTopLeft1 to spikeAnimAfterTop, and spikeTriggerTopLeft1 to spikeTriggerAfterTop
-    std::array<Trap, spikeKeywords.size()> spikes;
+    std::array<Surprise, spikeKeywords.size()> spikes;
 };
 
 struct Level8Objects {  // 3
@@ -179,7 +179,7 @@ struct W2Level12Objects {  // 11
     Ref<Object> bricksFallTrigger;
     std::array<Ref<Sprite>, 5> bricks;  // brick1 to brick5
     Image normalTileset15, tileSet15WithCracks;
-    std::array<Trap, 3> spikes;  // spike1Anim and spike1Trigger to spike3Anim and spike3Trigger
+    std::array<Surprise, 3> spikes;  // spike1Anim and spike1Trigger to spike3Anim and spike3Trigger
 };
 
 struct W2Level13Objects {  // 12
@@ -209,7 +209,7 @@ struct W2Level16Objects {  // 15
 struct W2Level17Objects {  // 16
     Ref<Object> brickFallStartTrigger;
     std::vector<Ref<ClipPlayer>> brickFallAnims;  // each sets off the next
-    std::array<Trap, 4>
+    std::array<Surprise, 4>
         spikesAbove;  // spikeAbove1Anim and spikeAbove1Trigger to spikeAbove4Anim and spikeAbove4Trigger
 };
 

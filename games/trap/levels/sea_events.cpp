@@ -26,7 +26,7 @@ void AnimationTriggerManager::HandleLevel6NewAnimations(Name type) {
 
 void AnimationTriggerManager::ResetLevel6New() {
     const Level6NewObjects& level = level6NewObjects;
-    for (const Trap& spike : level.spikeVerticalFollow) spike.Reset();
+    for (const Surprise& spike : level.spikeVerticalFollow) spike.Reset();
     Rearm(level.blockBelowPathAnim, level.blockBelowPathTrigger);
     level.waterVerticalFollow->ResetWater();
     level.waterVerticalFollowTrigger->SetActive(true);
