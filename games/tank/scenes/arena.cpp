@@ -29,7 +29,8 @@ void SetUpLayers() {
 
 void BindInputs() {
     Input::BindButton(fireInput.Player1, {"Space"});
-    Input::BindButton(pauseInput.Player1, {Input::backKey});
+    // It leaves a stage at once: the phone's back key pauses instead, and the pause has the way out.
+    Input::BindButton(pauseInput.Player1, {"Q"});
     Input::BindButton(fireInput.Player2, {});
     Input::BindButton(pauseInput.Player2, {});
 }

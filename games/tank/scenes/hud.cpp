@@ -63,7 +63,7 @@ void AddControls(Object& canvas) {
     AddIconButton(corner, "BackMM", {-84, 0}, "icons/home", {corner, BackToHub});
     AddIconButton(corner, "Pause", {0, 0}, "icons/pause",
                   {TankGameManager::getInstance(), &TankGameManager::TogglePause})
-        .keys = {"P"};
+        .keys = {"P", Input::backKey};
     AddClickSounds(corner);
 }
 
@@ -104,7 +104,7 @@ Object& AddPausePanel(Object& canvas) {
     const Vec2 size{320, 76};
     AddButton(panel, "Resume", {0, 42}, {.size = size, .label = "RESUME", .icon = "icons/play"},
               {game, &TankGameManager::TogglePause})
-        .keys = {"P"};
+        .keys = {"P", Input::backKey};
     AddButton(panel, "Leave", {0, -66}, {.tone = palette::plum, .size = size, .label = "MENU", .icon = "icons/back"},
               {game, &TankGameManager::Leave});
     AddClickSounds(panel);

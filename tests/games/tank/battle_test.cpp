@@ -200,7 +200,7 @@ TEST_F(BattleTest, TwoPlayersLockEachOtherAndPlayUntilBothAreOut) {
     Records().players.Player2.AddPoint(Enemy2, 200);
     Game().SetLife(Block::Player1, -1);
     WaitToSee("Player2BonusPill");
-    PressKey("Escape");
+    PressKey("Q");
     WaitFor(Phase::menu);
     EXPECT_EQ(TextOf("ScorePlayer2"), "1200");
 }

@@ -108,7 +108,7 @@ TEST_F(EditorTest, TheSavedPreviewIsTheFieldAtTheScreensSizeAndIsWrittenAFewFram
 TEST_F(EditorTest, AnEditedStockLevelIsPlayedAndKeepsItsSecondPlayer) {
     OpenMenu();
     StartStage();
-    PressKey("Escape");
+    PressKey("Q");
     Wait(0.6f);
     Tap("OnClickConstruction");
     LoadLevel("Level 1");
@@ -208,7 +208,7 @@ TEST_F(EditorTest, ADamagedLevelIsToldOfOnceAsItsStageOpensAndAnOversizePreviewA
             30);
         EXPECT_EQ(Field().Name, fmt::format("Level {}", stage));
         enemiesToCome = TextOf("EnemiesCount");
-        PressKey("Escape");
+        PressKey("Q");
         Wait(2.1f);  // the toast is gone, and the menu is in
         return told;
     };

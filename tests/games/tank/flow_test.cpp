@@ -43,7 +43,7 @@ TEST_F(FlowTest, ALostBaseLeadsThroughGameOverAndANewHighScoreToTheMenu) {
     EXPECT_TRUE(Shows("GameOver"));
     Field().ExplosionEnemies();  // the last enemy's end clears no stage now
     PressKey("P");
-    PressKey("Escape");  // nor does pausing or leaving cut it short
+    PressKey("Q");  // nor does pausing or leaving cut it short
     Hold("Right", 0.5f);
     EXPECT_EQ(TankPosition(), Vec2(0, 0));
 
@@ -74,7 +74,7 @@ TEST_F(FlowTest, LeavingAtAnyMomentLeavesNothingRunning) {
                 Tap("PlayTank");
             } else {
                 const bool isLost = Game().isGameOver();
-                PressKey("Escape");
+                PressKey("Q");
                 if (isLost) WaitToSee("Menu");  // a lost game runs on through its tally first
             }
             Frames(1);
@@ -99,11 +99,23 @@ TEST_F(FlowTest, LeavingAtAnyMomentLeavesNothingRunning) {
     EXPECT_EQ(SceneName(), "MainScene") << "the back key leaves the menu for the hub";
 }
 
+TEST_F(FlowTest, TheBackKeyPausesAStageWhosePauseLeadsOnOrOut) {
+    OpenMenu();
+    StartStage();
+    for (const bool paused : {true, false, true}) {
+        PressKey(Input::backKey);
+        EXPECT_EQ(Game().Pause(), paused);
+        EXPECT_EQ(Shows("PausePanel"), paused);
+    }
+    Tap("Leave");
+    WaitFor(Phase::menu);
+}
+
 TEST_F(FlowTest, AnIncompleteLevelCanBePlayedAndLeft) {
     for (const Map& map : {Map{"."}, Map{"1"}, Map{"E"}, Map{"E.", ".1"}}) {
         Play(map, SpawnOrder(30, static_cast<EnemyType>(9)));
         Hold("Space", 20);
-        PressKey("Escape");
+        PressKey("Q");
         WaitFor(Phase::menu);
     }
 }
@@ -123,7 +135,7 @@ TEST_F(FlowTest, TheGridOpensTheStagesReachedAndTheLastOneWrapsRound) {
     StartStage(17);
     EXPECT_EQ(Field().Name, "Level 36");
     Game().NextLevel();
-    PressKey("Escape");  // skips the tally
+    PressKey("Q");  // skips the tally
     WaitFor(Phase::battle);
     Wait(1.1f);
     EXPECT_EQ(TextOf("StageNumber"), "37");
