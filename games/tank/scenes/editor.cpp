@@ -67,7 +67,7 @@ void AddToolbar(Object& canvas, EditorGUIController& gui) {
     add("OnClickSave", -98, palette::leaf, "SAVE", "icons/download", &Gui::OnClickSave);
     add("OnClickLoad", -196, palette::sky, "LOAD", FieldArt("flag"), &Gui::OnClickLoad);
     add("OnClickClearField", -294, palette::coral, "CLEAR", "icons/replay", &Gui::OnClickClearField);
-    add("OnClickBack", -500, palette::plum, "BACK", "icons/back", &Gui::OnClickBack);
+    add("OnClickBack", -500, palette::plum, "BACK", "icons/back", &Gui::OnClickBack).keys = {Input::backKey};
 }
 
 /// Adds the dialog's controller and its close button.

@@ -116,7 +116,7 @@ TEST_F(EditorTest, AnEditedStockLevelIsPlayedAndKeepsItsSecondPlayer) {
     Paint("Ice", {0, 6});
     SaveAs("Level 1");
     EXPECT_THAT(OwnLevels(), IsEmpty());
-    Tap("OnClickBack");
+    PressKey(Input::backKey);  // as BACK
     Wait(0.6f);
     StartStage();
     EXPECT_EQ(KindAt({0, 6}), Block::Ice);
