@@ -27,20 +27,9 @@ void DeliverAnswers() {
     }
 }
 
-/// The C library gives memory back to the system whenever more than a threshold of it lies free at the top of its heap,
-/// and left to itself it sets that threshold from the largest block freed so far. A frame frees megabytes that the next
-/// allocates again (a GL driver's lists of what to draw, for one): under the threshold, the system hands them over
-/// afresh, page by page, in every frame, and which side of it a run fell on hung on the pictures it had decoded. So the
-/// threshold is fixed above a frame's worth, and a closed scene's memory goes back as it closes (`ReturnFreedMemory`).
-void HoldAFramesWorthOfFreedMemory() {
-    constexpr int trimmedAbove = 8 << 20;  // bytes
-    mallopt(M_TRIM_THRESHOLD, trimmedAbove);
-}
-
 }  // namespace
 
 void StartPlatform(const RunOptions& options) {
-    HoldAFramesWorthOfFreedMemory();
     RunState<Desktop>().options = options;
     desktop::LoadSettings();
     desktop::LoadPrefs();

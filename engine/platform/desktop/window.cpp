@@ -16,6 +16,7 @@ namespace {
 
 constexpr Int2 smallestSize{480, 270};
 constexpr int ownMappingSize = 1 << 20;  // bytes
+constexpr int trimmedAbove = 8 << 20;    // bytes
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -27,6 +28,10 @@ void StartVideo(bool headless) {
     // A GL driver that draws in software keeps its textures in our memory. From a mapping of their own, a freed one
     // goes back to the system at once; from the heap it would stay, and a larger one after it would make the heap grow.
     mallopt(M_MMAP_THRESHOLD, ownMappingSize);
+    // It also takes a few MB for its lists of what to draw in each frame and frees them after. What lies free at the
+    // top of the heap beyond the trim threshold goes back to the system, which would hand it over afresh, page by page,
+    // in the next frame; so the threshold stands above a frame's worth. A closed scene's memory goes back as it closes.
+    mallopt(M_TRIM_THRESHOLD, trimmedAbove);
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
