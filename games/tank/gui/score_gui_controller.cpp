@@ -50,7 +50,8 @@ void ScoreGUIController::Show(Action finish, int levelNumber, const PerPlayer<Pl
 
 void ScoreGUIController::OnFrame() {
     hurried_ |= Input::AnyPressed();
-    if (!PauseInputPressed() || !std::exchange(canSkip_, false)) return;
+    const bool skips = PauseInputPressed() || Input::BackPressed();  // the back key, for a phone
+    if (!skips || !std::exchange(canSkip_, false)) return;
     StopSequences();
     for (int kind = 0; kind < enemyTypeCount; ++kind) ShowKind(kind, all);
     Start(Conclude(2));

@@ -135,7 +135,7 @@ TEST_F(FlowTest, TheGridOpensTheStagesReachedAndTheLastOneWrapsRound) {
     StartStage(17);
     EXPECT_EQ(Field().Name, "Level 36");
     Game().NextLevel();
-    PressKey("Q");  // skips the tally
+    PressKey(Input::backKey);  // skips the tally
     WaitFor(Phase::battle);
     Wait(1.1f);
     EXPECT_EQ(TextOf("StageNumber"), "37");
