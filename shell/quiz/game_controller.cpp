@@ -43,8 +43,11 @@ void GameController::Fill(Question& question) {
     ans4Text->text = question.answer4;
     // The four read as one set: all at the size that the one that must shrink most leaves.
     const std::array answers{ans1Text, ans2Text, ans3Text, ans4Text};
-    float size = answers.front()->style.size;
-    for (const Ref<Text>& answer : answers) size = std::min(size, answer->layout().size);
+    float size = answerSize;
+    for (const Ref<Text>& answer : answers) {
+        answer->style.size = answerSize;
+        size = std::min(size, answer->layout().size);
+    }
     for (const Ref<Text>& answer : answers) answer->style.size = size;
     ShowTurns(longCaption);
     authText->text = "Tác giả: " + question.author;

@@ -16,6 +16,7 @@ public:
 
     Ref<Text> questionText;
     Ref<Text> ans1Text, ans2Text, ans3Text, ans4Text;
+    float answerSize = 34;  // design pixels, before the four are fitted together
     Ref<Text> packText;
     Ref<Text> rubyText;
     Ref<Text> luotNguText;

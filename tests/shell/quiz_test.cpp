@@ -347,7 +347,8 @@ TEST_F(QuizTest, TheCameraButtonSavesTheScreen) {
 TEST_F(QuizTest, TheQuestionsDifferSpreadTheirAnswersAndFitTheirBoxes) {
     OpenGame("OnPlayButtonClick");
     const TextStyle question = GameController::current->questionText->style;
-    const TextStyle answer = GameController::current->ans1Text->style;
+    TextStyle answer = GameController::current->ans1Text->style;
+    answer.size = GameController::current->answerSize;  // as each is laid out before the four are fitted together
     Answer(true);
     const TextStyle explanation = FindNamed("ExplainText")->Get<Text>()->style;
 
