@@ -94,7 +94,7 @@ void AdsAll::ShowVideo() {
         OrvexAds::Instance->ShowVideo();
         LogVideo("Orvex");
     } else {
-        MyTipView::ShowTips("Chưa có video, bạn thử lại sau nhé!");  // a tap that shows nothing says why
+        MyTipView::ShowTips(noVideoYet);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     enum ArmyReward { coins, diamonds };
 
     static constexpr const char* firstInterstitial_keySave = "AdsManager_FirstInterstitial8";
+    /// What the player reads when a video is asked for and none is ready.
+    static constexpr const char* noVideoYet = "Chưa có video, bạn thử lại sau nhé!";
     static inline Ref<AdsAll> Instance;
 
     GameHooks hooks;
@@ -48,6 +50,7 @@ public:
 
     void RequestVideo();
     bool CheckVideoAvailable();
+    /// Says so when no network has one.
     void ShowVideo();
     // For the networks' wrappers.
     void ReWardVideo();

@@ -45,7 +45,8 @@ void AddAnswer(Object& canvas, Quiz& quiz, int number) {
                                {quiz, slot.click});
     button.keys = {slot.letter, std::to_string(number)};
     Object& face = button.face->object();
-    quiz.*slot.text = AddText(face, fmt::format("Ans{}Text", number), "", {34, 0}, WhiteText(34, {390, 76}));
+    quiz.*slot.text =
+        AddText(face, fmt::format("Ans{}Text", number), "", {34, 0}, WhiteText(quiz.answerSize, {390, 76}));
     Object& badge = AddSprite(face, "Badge", "ui/badge", {-204, 0}).object();
     AddText(badge, "Letter", slot.letter, {}, InkText(28));
 
@@ -116,7 +117,7 @@ void AddOutOfTurnsDialog(Object& canvas, Quiz& quiz) {
     // In the panel, so that it is not read over the dimmed answers.
     Object& notice = AddPlate(panel, "WarningTryVideoLateText", {0, -190}, {580, 52});
     AddIcon(notice, "Icon", "icons/video", {-258, 0}, 36);
-    AddText(notice, "Text", "Chưa có video, bạn thử lại sau nhé!", {18, 0}, TonedText(palette::sun, 26, {500, 44}));
+    AddText(notice, "Text", AdsAll::noVideoYet, {18, 0}, TonedText(palette::sun, 26, {500, 44}));
     quiz.WarningTryVideoLateText = notice;
 }
 

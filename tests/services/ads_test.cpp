@@ -71,10 +71,16 @@ TEST_F(AdsTest, WithNoSourceThePacingIsSpentAllTheSame) {
         BreakAfter(0);
         EXPECT_THAT(BreakAfter(60), ElementsAre("CallShow", value));
         EXPECT_THAT(BreakAfter(59), IsEmpty());
-        AdsAll::Instance->ShowVideo();
-        Frames(1);
-        EXPECT_TRUE(Shows("MyTipView")) << "a video that cannot be shown says so";
     }
+}
+
+TEST_F(AdsTest, AVideoAskedForWhenNoneIsReadySaysSo) {
+    options.settings = {"ads=off"};
+    OpenHub();
+    AdsAll::Instance->ShowVideo();
+    Frames(1);
+    EXPECT_TRUE(Shows("MyTipView"));
+    EXPECT_EQ(TextOf("MyTipView"), AdsAll::noVideoYet);
 }
 
 TEST_F(AdsTest, TheLeaderboardCardShowsTheBestScoreThatWasPosted) {
