@@ -15,9 +15,10 @@ constexpr T Units(T pixels) {
     return pixels / pixelsPerUnit;
 }
 
-/// The fruit fly at depth 0, and the splatters lie at 55.
+/// The fruit fly at depth 0 with their halos just behind, and the splatters lie at 55.
 namespace depth {
-inline constexpr float camera = -80, blade = -30, weather = 56, tint = 60, decor = 70, background = 80;
+inline constexpr float camera = -80, blade = -30, halo = 1, captions = 2, weather = 56, tint = 60, decor = 70,
+                       background = 80;
 }
 
 inline constexpr const char* clickSound = "ui/click";

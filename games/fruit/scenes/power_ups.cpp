@@ -106,7 +106,7 @@ void AddPowerUpEffects(Object& scene) {
     Object& canvas = AddCanvas(scene, "Effects", underTheHud);
     // Captions lie behind what is thrown, which the player must still see to cut or to spare.
     Object& behindTheFruit = AddWorldCanvas(scene, "Captions", *scene.GetBelow<Camera>());
-    behindTheFruit.SetDepth(1);
+    behindTheFruit.SetDepth(depth::captions);
     AddFreeze(scene, canvas, behindTheFruit);
     AddFrenzy(scene, behindTheFruit);
     AddDoubleScore(scene, canvas);

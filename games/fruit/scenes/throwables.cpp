@@ -18,7 +18,7 @@ void AddTumble(Object& thrown) {
 void AddHalo(Object& thrown, Color color) {
     Sprite& halo = AddSprite(thrown, "Halo", "ui/glow", {}, Units(Vec2{250}));
     halo.color = color;
-    halo.object().SetDepth(1);
+    halo.object().SetDepth(depth::halo);
     Breathe(halo.object(), 0.15f, 0.5f);
 }
 

@@ -13,8 +13,9 @@ constexpr Vec3 burstOffset{0, 0, -20};
 constexpr int bombPenalty = 10;
 constexpr float blastRadius = 48;
 constexpr float blastStrength = 3;  // the impulse for each unit of distance
-// In units, from the middle of the screen. The top row begins 270 design pixels up, and a fruit's picture reaches 100
-// above its middle: a fruit that a blast blows upward stays under the row by 10.
+// In units of 8 design pixels, from the middle of the screen: 160 pixels. The HUD's top row begins 270 pixels up, and
+// the largest fruit's picture reaches 100 above its middle, so a fruit that a blast blows upward stays 10 under the
+// row.
 constexpr float highestFlung = 20;
 
 /// The fastest upward speed at which something at that height rises no higher than `highestFlung`.

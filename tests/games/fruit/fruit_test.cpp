@@ -144,8 +144,9 @@ TEST_F(FruitTest, ClassicEndsOnTheThirdMissOrOnABomb) {
     for (const float wait : {0.3f, 2.7f}) {  // before the menu comes up, and after
         Wait(wait);
         PressKey(Input::backKey);
+        EXPECT_EQ(Time::Scale(), 1) << "the back key paused the finished round";
         Tap("CallPauseAndMenu");
-        EXPECT_EQ(Time::Scale(), 1) << "the finished round is paused";
+        EXPECT_EQ(Time::Scale(), 1) << "the pause button paused the finished round";
     }
 
     Tap("FaderReloadLevel");
