@@ -77,10 +77,13 @@ TEST_F(TilesTest, WildSavedFiguresAreBroughtIntoRange) {
 TEST_F(TilesTest, ANewGameIsStartedOnlyOnYesAndLeavesNothingToContinue) {
     Resume(Drawn({"AABB"}), {{"dbLevel", 20}, {"dbScore", 90}, {"dbHighScore", 90}});
     TapCell({1, 1});
-    Tap("IconNew");
-    Wait(0.3f);
-    Tap("No");
-    EXPECT_EQ(Tiles().size(), 4u);
+    for (const bool byBackKey : {false, true}) {
+        Tap("IconNew");
+        Wait(0.3f);
+        byBackKey ? PressKey(Input::backKey) : Tap("No");
+        EXPECT_EQ(Tiles().size(), 4u);
+        EXPECT_FALSE(Shows("Yes")) << byBackKey;
+    }
 
     Tap("IconNew");
     Wait(0.3f);
