@@ -29,7 +29,8 @@ void AddScenery(Object& screen) {
     }
 }
 
-void AddMainMenu(Object& canvas, UIManager& ui, TrapGameManager& game) {
+/// Gives the button that opens the character selection, which shows the character chosen.
+Button& AddMainMenu(Object& canvas, UIManager& ui, TrapGameManager& game) {
     Object& screen = canvas.AddChild("MainMenuScreen");
     ui.mainMenuScreen.screen = screen;
     AddScenery(screen);
@@ -39,9 +40,10 @@ void AddMainMenu(Object& canvas, UIManager& ui, TrapGameManager& game) {
                              {.size = {380, 96}, .label = "PLAY", .icon = "icons/play", .textSize = 46},
                              {game, &TrapGameManager::OnClick1LifeMode});
     play.keys = {"Return"};
-    AddButton(screen, "ClickToTurnOnCharacterSelectionScreen", {-160, -98},
-              {.tone = palette::sky, .size = {300, 72}, .label = "Characters", .icon = Portrait(0)},
-              {ui, &UIManager::ClickToTurnOnCharacterSelectionScreen});
+    Button& characters =
+        AddButton(screen, "ClickToTurnOnCharacterSelectionScreen", {-160, -98},
+                  {.tone = palette::sky, .size = {300, 72}, .label = "Characters", .icon = Portrait(0)},
+                  {ui, &UIManager::ClickToTurnOnCharacterSelectionScreen});
     // It serves once a run, and then looks spent.
     Button& tenLives =
         AddButton(screen, "OnClick10LivesMode", {160, -98},
@@ -63,6 +65,7 @@ void AddMainMenu(Object& canvas, UIManager& ui, TrapGameManager& game) {
     ui.mainMenuScreen.levelOfPlayerText = addStat("LevelOfPlayer", -280);
     ui.mainMenuScreen.totalExperienceGainedText = addStat("Experience", 0);
     ui.mainMenuScreen.bestStageUnlockedText = addStat("BestStage", 280);
+    return characters;
 }
 
 void AddWorldSelection(Object& canvas, UIManager& ui, TrapGameManager& game) {
@@ -94,7 +97,7 @@ void AddWorldSelection(Object& canvas, UIManager& ui, TrapGameManager& game) {
     ui.worldSelectionScreen = dialog.object();
 }
 
-void AddCharacterSelection(Object& canvas, UIManager& ui) {
+void AddCharacterSelection(Object& canvas, UIManager& ui, const Button& opener) {
     Dialog& dialog = AddDialog(canvas, "CharacterSelectionScreen", "Characters", {1160, 420});
     auto& selection = ui.object().Add<CharacterSelection>();
     Object& panel = dialog.panel->AddChild("CharacterSelectionPanel");
@@ -108,8 +111,7 @@ void AddCharacterSelection(Object& canvas, UIManager& ui) {
                       {.size = {160, 64}, .label = "Select", .textSize = 26},
                       {selection, [&selection, i] { selection.SelectACharacter(i); }}));
     }
-    selection.chosenPortrait =
-        ui.mainMenuScreen.screen->Find("ClickToTurnOnCharacterSelectionScreen")->Get<Button>()->icon;
+    selection.chosenPortrait = opener.icon;
     AddCloseButton(dialog, "ClickToTurnOffCharacterSelectionScreen",
                    {ui, &UIManager::ClickToTurnOffCharacterSelectionScreen});
     ui.storeScreen.screen = dialog.object();
@@ -202,9 +204,9 @@ Object& AddLevelPicker(Object& canvas, TrapGameManager& game) {
 
 void AddMenus(Object& canvas, TrapGameManager& game) {
     UIManager& ui = *game.object().Get<UIManager>();
-    AddMainMenu(canvas, ui, game);
+    const Button& characters = AddMainMenu(canvas, ui, game);
     AddWorldSelection(canvas, ui, game);
-    AddCharacterSelection(canvas, ui);
+    AddCharacterSelection(canvas, ui, characters);
     AddSettings(canvas, ui);
     AddWhatsNew(canvas, ui);
     AddQuitQuestion(canvas, ui);

@@ -119,6 +119,8 @@ TEST_F(TrapGame, TheMenusLeadEverywhereAndBackToTheHub) {
           "ClickToTurnOnSettingsScreen", "ToggleMusic", "ClickToTurnOffSettingsScreen", "OnClickWhatsNewButton"})
         Choose(button);
     EXPECT_EQ(Game().player().name, "Character3");
+    const Button& characters = *FindNamed("ClickToTurnOnCharacterSelectionScreen")->Get<Button>();
+    EXPECT_EQ(characters.icon->image, trap::Portrait(2)) << "the menu shows the one chosen";
     EXPECT_EQ(Prefs::GetString("IsMusicOn"), "No");
     Drag({80, 0}, {-80, 0}, 0.1f);
     EXPECT_EQ(Game().canvas->GetBelow<trap::ScrollSnapRect>()->currentPage(), 1);
