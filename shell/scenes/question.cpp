@@ -27,14 +27,19 @@ struct Shortcut {
     const char* name;
     void (Quiz::*play)();
     const char* picture;
-    bool isIncluded = false;  // in this app, where the others' scenes come from elsewhere
+    std::optional<Tone> tone;  // none: the game is not included, as on the hub
 };
 
+// clang-format off
 constexpr Shortcut shortcuts[] = {
-    {"PlayKimbaro", &Quiz::PlayKimbaro, "hub/tiles", true}, {"PlaySnake", &Quiz::PlaySnake, "hub/snake"},
-    {"PlayUnblockIt", &Quiz::PlayUnblockIt, "hub/unblock"}, {"PlayShotting2048", &Quiz::PlayShotting2048, "hub/merge"},
-    {"PlayRiseUp", &Quiz::PlayRiseUp, "hub/balloon"},       {"PlayShottingBall", &Quiz::PlayShottingBall, "hub/balls"},
+    {"PlayKimbaro", &Quiz::PlayKimbaro, "hub/tiles", palette::sky},
+    {"PlaySnake", &Quiz::PlaySnake, "hub/snake"},
+    {"PlayUnblockIt", &Quiz::PlayUnblockIt, "hub/unblock"},
+    {"PlayShotting2048", &Quiz::PlayShotting2048, "hub/merge"},
+    {"PlayRiseUp", &Quiz::PlayRiseUp, "hub/balloon"},
+    {"PlayShottingBall", &Quiz::PlayShottingBall, "hub/balls"},
 };
+// clang-format on
 
 void AddAnswer(Object& canvas, Quiz& quiz, int number) {
     const AnswerSlot& slot = answerSlots[number - 1];
@@ -90,10 +95,10 @@ void AddSideButtons(Object& canvas, Quiz& quiz) {
     Object& rail = AddPlate(canvas, "Launchers", {600, -12}, {120, 484});
     float y = 196;
     for (const Shortcut& shortcut : shortcuts) {
-        const Tone& tone = shortcut.isIncluded ? palette::sky : palette::slate;
-        const ButtonLook look{.tone = tone, .size = {64, 60}, .icon = shortcut.picture};
+        const ButtonLook look{
+            .tone = shortcut.tone.value_or(palette::slate), .size = {64, 60}, .icon = shortcut.picture};
         Button& button = AddButton(rail, shortcut.name, {-10, std::exchange(y, y - 77)}, look, {quiz, shortcut.play});
-        if (!shortcut.isIncluded) AddIcon(button.face->object(), "Lock", "icons/lock", {24, -22}, 26);
+        if (!shortcut.tone) AddIcon(button.face->object(), "Lock", "icons/lock", {24, -22}, 26);
     }
 }
 
