@@ -21,11 +21,8 @@ bool HasHeartFor(Object& icon) {
 
 void IconTouch::OnFrame() {
     const PlayGame::State state = PlayGame::current->state();
-    // The phone's back key pauses a level, and answers no to the new-game question.
-    if (Input::BackPressed() && state == PlayGame::State::playing) {
-        PlayGame::current->ShowPauseGame();
-        return SoundKimbaro::Play(Effect::tick);
-    }
+    // The phone's back key does as the pause icon in a level, and as No to the new-game question.
+    if (Input::BackPressed() && state == PlayGame::State::playing) return Pause();
     if (Input::BackPressed() && state == PlayGame::State::newGameQuestion) return TouchAnswer("No");
     if (Input::Pressed()) stateAtPress_ = state;
     if (!Input::Released() || std::exchange(stateAtPress_, std::nullopt) != state) return;
@@ -39,10 +36,9 @@ void IconTouch::OnFrame() {
 void IconTouch::TouchIcon(Object& icon) {
     if (icon.name == "Help") return Help(icon);
     if (icon.name == "Load") return Save(icon);
+    if (icon.name == "Pause") return Pause();
 
-    if (icon.name == "Pause") {
-        PlayGame::current->ShowPauseGame();
-    } else if (icon.name == "IconNew") {
+    if (icon.name == "IconNew") {
         PlayGame::current->ShowPopUpNewGame();
     } else if (icon.name == "Leaderboard") {
         GooglePlay::ShowLeaderboarID(DataGame::LeaderboardIDKimbaro);
@@ -54,6 +50,11 @@ void IconTouch::TouchIcon(Object& icon) {
     } else {
         return;
     }
+    SoundKimbaro::Play(Effect::tick);
+}
+
+void IconTouch::Pause() {
+    PlayGame::current->ShowPauseGame();
     SoundKimbaro::Play(Effect::tick);
 }
 

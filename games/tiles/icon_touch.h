@@ -16,6 +16,7 @@ private:
 
     void TouchIcon(Object& icon);
     void TouchAnswer(const std::string& name);
+    void Pause();
     void Help(Object& icon);
     void Save(Object& icon);
     void ShowSoundSwitch();

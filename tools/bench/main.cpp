@@ -94,9 +94,9 @@ void Visit(Harness& player, const Moment& moment, Peak& peak) {
     moment.reach(player);
     for (int second = 0; second < 20; ++second) {
         Draw();
-        if (ResidentMegabytes() > peak.megabytes) {
+        if (const double resident = ResidentMegabytes(); resident > peak.megabytes) {
             const auto textureBytes = static_cast<double>(TextureBytes());
-            peak = {ResidentMegabytes(), textureBytes / (1 << 20), RunState<Mixer>().HeldSounds()};
+            peak = {resident, textureBytes / (1 << 20), RunState<Mixer>().HeldSounds()};
         }
         player.Wait(1);
     }
