@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace engine {
@@ -90,8 +91,11 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
     if (fs::is_other(path, error)) return false;  // the rename would put a plain file in place of a device or a pipe
     fs::create_directories(path.parent_path(), error);
 
+    // What lies where the draft goes is an earlier draft, or something planted there: it goes, link or not, and the
+    // draft is made anew, so that nothing is written through a link nor put in place as one.
     const fs::path draft = path.string() + ".part";
-    PlainFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT) return false;
+    PlainFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file) return false;
     const bool isWritten = file.Write(bytes) && file.Close();
     if (isWritten) fs::rename(draft, path, error);
@@ -101,7 +105,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
-    PlainFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    PlainFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
     if (!file) return file.error();
     if (!file.Write(bytes) || !file.Close()) return {errno, std::generic_category()};
     return {};

@@ -32,10 +32,11 @@ private:
 };
 
 /// Creates the folder if need be, and replaces the file in one step, so that a crash leaves the old one or the new.
-/// False, at once, if the file or its draft beside it is not a plain file.
+/// A link in the file's place is replaced, never written through. False, at once, if the file is a device or a pipe.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Adds the bytes at the end of a plain file, which is created if need be. Gives the reason if it cannot.
+/// Adds the bytes at the end of a plain file, which is created if need be; a link there is refused, not followed.
+/// Gives the reason if it cannot.
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// A file or folder among the baked assets, which lie beside the program.

@@ -205,7 +205,8 @@ TEST_F(SavedStateTest, AFileOfTheProfileThatIsNotAPlainOneHangsNothing) {
         Tap("EnterMM");
         Wait(1);
         Prefs::SetInt("ruby", 8);
-        EXPECT_FALSE(WriteFile(profile.path() / "cache/Vesmir.png", "picture"));
+        EXPECT_TRUE(WriteFile(profile.path() / "cache/Vesmir.png", "picture"));  // the draft's pipe goes
+        EXPECT_EQ(ReadFile(profile.path() / "cache/Vesmir.png"), "picture");
         Quit();
         EXPECT_EQ(Stored("ruby"), 8);
         EXPECT_THAT(Take("error"), testing::ElementsAre(testing::HasSubstr("settings.json: the file cannot be read"),
@@ -213,6 +214,35 @@ TEST_F(SavedStateTest, AFileOfTheProfileThatIsNotAPlainOneHangsNothing) {
         std::exit(HasFailure() ? 1 : 0);
     };
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SavedStateTest, NoWriterFollowsALinkPlantedInTheProfile) {
+    const harness::TemporaryFolder outside;
+    const auto plant = [&](const std::string& name) {
+        const fs::path target = outside.path() / fs::path(name).filename();
+        WriteFile(target, "someone else's");
+        fs::create_directories((profile.path() / name).parent_path());
+        fs::create_symlink(target, profile.path() / name);
+        return target;
+    };
+    const fs::path drafts[] = {plant("cache/Vesmir.png.part"), plant("Levels/Sym.lvl.part")};
+    const fs::path logs[] = {plant("analytics.jsonl"), plant("reminders.jsonl")};
+
+    Launch();
+    EXPECT_TRUE(WriteFile(profile.path() / "cache/Vesmir.png", "picture"));
+    EXPECT_TRUE(WriteFile(profile.path() / "Levels/Sym.lvl", "level"));
+    Analytics::LogEvent("Start");
+    ScheduleReminder({});
+    for (const fs::path& target : {drafts[0], drafts[1], logs[0], logs[1]})
+        EXPECT_EQ(ReadFile(target), "someone else's") << target;
+    for (const auto& [name, bytes] : {std::pair{"cache/Vesmir.png", "picture"}, {"Levels/Sym.lvl", "level"}}) {
+        EXPECT_FALSE(fs::is_symlink(profile.path() / name)) << name;
+        EXPECT_EQ(ReadFile(profile.path() / name), bytes) << name;
+    }
+    EXPECT_THAT(
+        Take("log"),
+        testing::IsSupersetOf({testing::HasSubstr("cannot write " + (profile.path() / "analytics.jsonl").string()),
+                               testing::HasSubstr("cannot write " + (profile.path() / "reminders.jsonl").string())}));
 }
 
 TEST_F(SavedStateTest, AWriteThatMeetsABriefLockLandsSoonAfterOrAtExitWithNoFurtherWrite) {
