@@ -12,7 +12,7 @@ namespace {
 
 constexpr int measuringSize = 500;  // large, so that whole pixels are fine enough for any size
 constexpr Int2 pageSize{1024, 640};
-constexpr int mostPages = 8;
+constexpr int mostPages = 8;  // held at once: past that, the page drawn longest ago is filled again
 constexpr int idleFrames = 2 * Time::framesPerSecond;  // after which a glyph that is not drawn is forgotten
 // Or that many, when a page is full and one that only such glyphs hold can take its place.
 constexpr int spareFrames = Time::framesPerSecond / 2;
@@ -132,16 +132,26 @@ void Font::StartPage() {
         page_ = std::move(spare);
         return;
     }
-    if (pageCount_++ % mostPages == 0) glyphs_.clear();
     Page blank;
     blank.picture.size = pageSize;  // and no pixels: each glyph brings its own
     page_ = std::make_shared<Page>(std::move(blank));
 }
 
 std::shared_ptr<const Page> Font::TakeSparePage() {
-    std::set<std::shared_ptr<const Page>> spares = ForgetGlyphsUnseenFor(spareFrames);
-    spares.erase(page_);
-    return spares.empty() ? nullptr : *spares.begin();
+    std::map<std::shared_ptr<const Page>, std::int64_t> lastDrawn;  // the frame in which a glyph of it last was
+    for (const auto& [key, glyph] : glyphs_) {
+        std::int64_t& last = lastDrawn[glyph.page];
+        last = std::max(last, glyph.drawnIn);
+    }
+    lastDrawn.erase(page_);
+    const auto oldest = std::ranges::min_element(lastDrawn, {}, &decltype(lastDrawn)::value_type::second);
+    if (oldest == lastDrawn.end()) return nullptr;
+    const std::size_t held = lastDrawn.size() + (page_ ? 1 : 0);
+    if (frame_ - oldest->second <= spareFrames && held < mostPages) return nullptr;
+
+    const std::shared_ptr<const Page> spare = oldest->first;
+    std::erase_if(glyphs_, [&spare](const auto& entry) { return entry.second.page == spare; });
+    return spare;
 }
 
 std::set<std::shared_ptr<const Page>> Font::ForgetGlyphsUnseenFor(int frames) {

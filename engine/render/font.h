@@ -32,14 +32,14 @@ public:
 private:
     struct Face;
 
-    /// A free place on the current page, which is a spare or a new one if need be. With too many new pages the font
-    /// starts over.
+    /// A free place on the current page, which is a spare or a new one if need be.
     Int2 Reserve(Int2 size);
     void StartPage();
     /// Forgets the glyphs that have not been drawn for a while, so that a page that holds none of those drawn goes.
     void ForgetIdleGlyphs();
-    /// Forgets the glyphs that have not been drawn for a while, and gives a page that only they held, to be filled
-    /// again with its texture; none if there is no such page.
+    /// A page other than the current one to be filled again with its texture, its glyphs forgotten: the one drawn
+    /// longest ago, if none of it has been drawn for a while or as many pages are held as may be. None if there is no
+    /// such page.
     std::shared_ptr<const Page> TakeSparePage();
     /// Forgets the glyphs that have not been drawn for that many frames, and gives the pages that only they were on.
     std::set<std::shared_ptr<const Page>> ForgetGlyphsUnseenFor(int frames);
@@ -50,7 +50,6 @@ private:
 
     std::shared_ptr<const Page> page_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
-    int pageCount_ = 0;
     std::int64_t frame_ = 0;  // of the last call
     Int2 shelf_{0};           // where the next glyph goes
     int shelfHeight_ = 0;

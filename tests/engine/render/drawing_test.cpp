@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 
+#include "engine/render/font.h"
 #include "engine/render/page_file.h"
 #include "tests/support/forged_png.h"
 #include "tests/support/inflate_count.h"
@@ -324,6 +325,32 @@ TEST_F(DrawingTest, GlyphPagesAreKeptOnlyForTheTextsInView) {
     }
     EXPECT_EQ(TextureBytes(), pageBytes) << "of " << many;
     EXPECT_TRUE(FindNamed("Few")->Get<Text>()->layout().letters.size() > 0);
+}
+
+TEST_F(DrawingTest, AGlyphInViewKeepsItsPageHoweverManyPagesComeAndGoAndNoMoreThanEightAreHeld) {
+    constexpr std::size_t pageBytes = 4 * 1024 * 640;
+    Launch();
+    Font& font = RunState<Font>();
+    Painter& painter = RunState<Painter>();
+    const auto fill = [&](int size) {  // two pages or more of large letters
+        for (char32_t letter = 'A'; letter <= 'z'; ++letter) font.Rasterize(painter, letter, size, 0);
+    };
+    const std::shared_ptr<const Page> page = font.Rasterize(painter, U'Đ', 40, 0).page;
+    for (int screen = 0; screen < 12; ++screen) {  // each seen for a moment, and then gone for three seconds
+        fill(120 + 10 * screen);
+        for (int frame = 0; frame < 3 * Time::framesPerSecond; ++frame) {
+            Frames(1);
+            font.Rasterize(painter, U'Đ', 40, 0);
+        }
+    }
+    EXPECT_EQ(font.Rasterize(painter, U'Đ', 40, 0).page.get(), page.get());
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        for (const int size : {150, 200, 250, 300, 350}) fill(size);
+        DrawToWindow();
+        EXPECT_LE(TextureBytes(), 8 * pageBytes);
+    }
 }
 
 TEST_F(DrawingTest, TextWrapsShrinksAndKeepsItsInkInsideItsBox) {
