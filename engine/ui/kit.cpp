@@ -213,8 +213,10 @@ SnapList& AddSnapList(Object& parent, std::string name, Vec2 position, Vec2 size
     return AddListOf<SnapList>(parent, std::move(name), position, size, axis);
 }
 
-LongList& AddLongList(Object& parent, std::string name, Vec2 position, Vec2 size, Axis axis) {
-    return AddListOf<LongList>(parent, std::move(name), position, size, axis);
+LongList& AddLongList(Object& parent, std::string name, Vec2 position, Vec2 size, Vec2 pitch, Axis axis) {
+    LongList& list = AddListOf<LongList>(parent, std::move(name), position, size, axis);
+    list.pitch = pitch;
+    return list;
 }
 
 std::vector<Ref<Sprite>> AddStarRow(Object& parent, Vec2 position, const std::function<std::string(int)>& nameOf,

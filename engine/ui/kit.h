@@ -64,7 +64,9 @@ Slider& AddSlider(Object& parent, std::string name, Vec2 position, float width, 
 TextInput& AddTextInput(Object& parent, std::string name, Vec2 position, float width);
 ScrollView& AddScrollView(Object& parent, std::string name, Vec2 position, Vec2 size, Axis axis);
 SnapList& AddSnapList(Object& parent, std::string name, Vec2 position, Vec2 size, Axis axis = Axis::horizontal);
-LongList& AddLongList(Object& parent, std::string name, Vec2 position, Vec2 size, Axis axis = Axis::vertical);
+/// `pitch` is from an item to the next one beside it, and from a row to the next.
+LongList& AddLongList(Object& parent, std::string name, Vec2 position, Vec2 size, Vec2 pitch,
+                      Axis axis = Axis::vertical);
 
 /// Five stars to press. `nameOf` names each button, and `onRate` hears of a press; both count from 1.
 std::vector<Ref<Sprite>> AddStarRow(Object& parent, Vec2 position, const std::function<std::string(int)>& nameOf,

@@ -84,14 +84,15 @@ Vec2 LongList::PlaceOf(int index) const {
     return firstPlace + (axis == Axis::vertical ? Vec2{column, -row} : Vec2{row, -column}) * pitch;
 }
 
-Object& LongList::Reveal(int index) {
+Object* LongList::Reveal(int index) {
+    if (index < 0 || index >= count_) return nullptr;
     JumpTo(Along(PlaceOf(index)));
-    return *built_.at(index);
+    return built_.at(index).get();
 }
 
 Object* LongList::RevealNamed(const std::string& name) {
     for (int index = 0; index < count_; ++index) {
-        if (nameOf(index) == name) return &Reveal(index);
+        if (nameOf(index) == name) return Reveal(index);
     }
     return nullptr;
 }

@@ -62,7 +62,7 @@ private:
 class LongList : public ScrollView {
 public:
     int columns = 1;  // across the list
-    Vec2 pitch{0};    // from an item to the next one beside it, and from a row to the next
+    Vec2 pitch{100};  // from an item to the next one beside it, and from a row to the next
     Vec2 firstPlace{0};
     std::function<std::string(int)> nameOf = [](int index) { return std::to_string(index); };
     /// Gives the item of that index, which has just been added to `content` under its name and in its place, all that
@@ -77,8 +77,8 @@ public:
     /// In `content`.
     Vec2 PlaceOf(int index) const;
     using ScrollView::Reveal;
-    /// Brings the item as near to the middle as the ends allow, at once, and gives it.
-    Object& Reveal(int index);
+    /// Brings the item as near to the middle as the ends allow, at once, and gives it; none if there is no such item.
+    Object* Reveal(int index);
     /// Reveals the item of that name; none if no item has it.
     Object* RevealNamed(const std::string& name);
 

@@ -25,7 +25,7 @@ void ConfigController::OnClickAddItem(EnemyType type) {
     const int position = static_cast<int>(order_.size());
     order_.push_back(type);
     ShowEntriesFrom(position);
-    PopIn(ListTanks->Reveal(position));
+    PopIn(*ListTanks->Reveal(position));
 }
 
 void ConfigController::FillEntry(Object& entry, int position) {

@@ -96,9 +96,8 @@ LongList& AddOrderList(Object& panel) {
     constexpr Vec2 pitch{74, 96};
     constexpr Vec2 position{0, -10}, size{760, 240};
     AddWell(panel, position, size);
-    LongList& list = AddLongList(panel, "ListTanks", position, size);
+    LongList& list = AddLongList(panel, "ListTanks", position, size, pitch);
     list.columns = columns;
-    list.pitch = pitch;
     list.firstPlace = GridPlace(0, columns, pitch) + Vec2{0, 64};
     list.nameOf = [](int index) { return fmt::format("Item:{}", index + 1); };
     return list;

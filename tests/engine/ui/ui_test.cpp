@@ -198,9 +198,8 @@ TEST_F(UiTest, DraggingAListCancelsThePressAndItComesToRestOnAnItem) {
 TEST_F(UiTest, ALongListHasOnlyTheItemsInViewAndBuildsTheOthersAsTheyScrollIn) {
     constexpr int count = 10'000, columns = 4;
     LaunchCanvas([](Object& canvas) {
-        LongList& list = AddLongList(canvas, "List", {}, {400, 200});
+        LongList& list = AddLongList(canvas, "List", {}, {400, 200}, {100, 100});
         list.columns = columns;
-        list.pitch = {100, 100};
         list.firstPlace = {-150, 50};
         list.fill = {list, [](Object& item, int index) {
                          item.Add<Button>(Vec2{90}).clicked.Add(item, [index] { Log("{} click", index); });
@@ -221,6 +220,7 @@ TEST_F(UiTest, ALongListHasOnlyTheItemsInViewAndBuildsTheOthersAsTheyScrollIn) {
     EXPECT_EQ(list.offset(), 100 * (count / columns - 1) + list.endMargin - 150);
     EXPECT_LE(built(), 4 * columns);
 
+    for (const int outside : {-1, count}) EXPECT_EQ(list.Reveal(outside), nullptr);
     list.Show(6, 5);
     EXPECT_EQ(list.offset(), 0);
     EXPECT_EQ(built(), 6);
