@@ -60,7 +60,7 @@ public:
             Log("{} is not ready for writing yet: {}", path_.string(), lock.what());
             RetrySoon();
         }
-        file_->SetPatience(PrefsFile::Patience::inPlay);
+        SetPatience(PrefsFile::Patience::inPlay);
     }
 
     std::optional<Prefs::Value> Find(const std::string& key) const {
@@ -91,8 +91,8 @@ public:
     }
 
     void SaveBeforeExit() {
-        if (!file_ || unsaved_.empty()) return;
-        file_->SetPatience(PrefsFile::Patience::atExit);
+        SetPatience(PrefsFile::Patience::atExit);
+        if (!isRead_ || (unsaved_.empty() && !IsGone())) return;
         try {
             Write();
         } catch (const PrefsFile::Failure& failure) {
@@ -102,9 +102,10 @@ public:
     }
 
 private:
-    /// Makes the file ready first, if it is not yet.
+    /// Makes the file ready first, if it is not yet, and again if it has gone.
     void Write() {
-        if (!file_) return;
+        if (!isRead_) return;
+        if (IsGone()) MakeAgain();
         if (!isReady_) {
             file_->PrepareToWrite();
             isReady_ = true;
@@ -115,6 +116,26 @@ private:
         file_->Write(changes);
         unsaved_.clear();
         if (std::exchange(isLossTold_, false)) Log("{} is saved again", path_.string());
+    }
+
+    /// Deleting the file, its folder or the profile leaves SQLite writing to what is no longer there.
+    bool IsGone() { return !file_ || file_->HasMoved(); }
+
+    /// The run holds all that the file held, with its own changes: a new file gets all of that.
+    void MakeAgain() {
+        file_.reset();  // first: open, it would share with the new file the log and index it left at the path
+        isReady_ = false;
+        for (const auto& [key, value] : values_) unsaved_.insert(key);
+        std::error_code ignored;  // opening the file will tell
+        fs::create_directories(path_.parent_path(), ignored);
+        file_.emplace(path_, PrefsFile::Access::readWrite);
+        file_->SetPatience(patience_);
+        Log("{} was gone; made it again with the {} values of this run", path_.string(), values_.size());
+    }
+
+    void SetPatience(PrefsFile::Patience patience) {
+        patience_ = patience;
+        if (file_) file_->SetPatience(patience);
     }
 
     /// Each time saving stops working, the player is told once.
@@ -140,6 +161,7 @@ private:
             PrefsFile file(path_, PrefsFile::Access::readWrite);
             values_ = file.Read();
             file_ = std::move(file);
+            isRead_ = true;
             return std::nullopt;
         } catch (const PrefsFile::Failure& failure) {
             return failure;
@@ -155,8 +177,10 @@ private:
     }
 
     fs::path path_ = ProfilePath("prefs.db");
-    std::optional<PrefsFile> file_;  // none if it failed to open: a run that has not read it must not write over it
+    bool isRead_ = false;            // a run that has not read the file must not write over it
+    std::optional<PrefsFile> file_;  // none if it is gone and could not be made again
     bool isReady_ = false;           // for writing: the file is known to be ours, and has been written once
+    PrefsFile::Patience patience_ = PrefsFile::Patience::atStart;
     PrefsFile::Values values_;
     std::set<std::string> unsaved_;
     bool retryDue_ = false;

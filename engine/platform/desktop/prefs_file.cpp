@@ -117,6 +117,11 @@ void PrefsFile::SetPatience(Patience patience) {
     sqlite3_busy_timeout(database_.get(), patienceMs[static_cast<int>(patience)]);
 }
 
+bool PrefsFile::HasMoved() {
+    int moved = 0;
+    return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 void PrefsFile::Execute(const char* sql) {
     Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }

@@ -44,6 +44,9 @@ public:
     };
     void SetPatience(Patience patience);
 
+    /// Whether the file at its path is no longer the one open: it was deleted, or another was put there. One stat.
+    bool HasMoved();
+
 private:
     void Execute(const char* sql);
 

@@ -163,6 +163,66 @@ TEST_F(SavedStateTest, ALockedDatabaseIsNotDamagedAndEachLossIsToldAndMadeUpFor)
     EXPECT_EQ(Prefs::GetInt("level"), 2);
 }
 
+TEST_F(SavedStateTest, AStoreDeletedInPlayIsMadeAgainWithAllThatTheRunHolds) {
+    const fs::path wal = database.string() + "-wal", shm = database.string() + "-shm";
+    const std::vector<fs::path> deletions[] = {{database}, {database, wal, shm}, {profile.path()}};
+    int run = 0;  // the value of each case
+    for (const std::vector<fs::path>& deleted : deletions) {
+        SCOPED_TRACE(deleted.back());
+        ++run;
+        Launch();
+        Prefs::SetInt("earlier", run);
+        Quit();
+
+        Launch();
+        Prefs::SetInt("before", run);
+        for (const fs::path& file : deleted) fs::remove_all(file);
+        Prefs::SetInt("after", run);
+        EXPECT_THAT(Take("log"), testing::Contains(testing::HasSubstr(database.string() + " was gone; made it again")));
+        Quit();
+
+        // With no write after it, quitting makes it again.
+        Launch();
+        for (const char* key : {"earlier", "before", "after"}) EXPECT_EQ(Prefs::GetInt(key), run) << key;
+        for (const fs::path& file : deleted) fs::remove_all(file);
+        Quit();
+        Launch();
+        for (const char* key : {"earlier", "before", "after"}) EXPECT_EQ(Prefs::GetInt(key), run) << key;
+    }
+}
+
+TEST_F(SavedStateTest, WhatTheRunDeletedStaysDeletedInTheStoreMadeAgain) {
+    SaveRubies();
+    Launch();
+    Prefs::DeleteAll();
+    Prefs::SetInt("level", 2);
+    fs::remove(database);  // its log, which holds the deletion, stays
+    Prefs::SetInt("score", 3);
+    Quit();
+
+    Launch();
+    EXPECT_FALSE(Prefs::Has("ruby"));
+    EXPECT_EQ(Prefs::GetInt("level"), 2);
+    EXPECT_EQ(Prefs::GetInt("score"), 3);
+}
+
+TEST_F(SavedStateTest, AStoreThatCannotBeMadeAgainIsToldAsLostUntilItCanBe) {
+    SaveRubies();
+    Launch();
+    fs::remove_all(profile.path());
+    WriteFile(profile.path(), "");  // where the folder was
+    Prefs::SetInt("ruby", 8);
+    Wait(0.5f);
+    ExpectError("cannot write " + database.string());
+    fs::remove(profile.path());
+    Prefs::SetInt("level", 2);
+    Quit();
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("ruby"), 8);
+    EXPECT_EQ(Prefs::GetInt("level"), 2);
+}
+
 TEST_F(SavedStateTest, ALockHeldAcrossTheStartCostsNoLaterSave) {
     SaveRubies();
     auto otherCopy = Meddle("BEGIN IMMEDIATE");
