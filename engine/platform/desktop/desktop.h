@@ -18,6 +18,9 @@ void AnswerLater(std::function<void()> answer, float seconds = 0);
 /// Saved state could not be written: tells the player that progress is being lost. Its owner tells each loss once.
 void ReportUnsaved(const std::filesystem::path& file, std::string_view reason);
 
+/// Saved state could not be read: tells the player that this run starts afresh, and leaves the file as it is.
+void ReportUnread(const std::filesystem::path& file, std::string_view reason);
+
 /// A log of the profile could not be written, which costs the player nothing: the log alone is told.
 void ReportUnwritableLog(const std::filesystem::path& file, std::string_view reason);
 

@@ -44,6 +44,11 @@ void desktop::ReportUnsaved(const fs::path& file, std::string_view reason) {
     ShowToast("Không lưu được dữ liệu. Tiến trình lần này sẽ mất khi thoát.");
 }
 
+void desktop::ReportUnread(const fs::path& file, std::string_view reason) {
+    LogError("cannot read {}: {}; playing on without saving over it", file.string(), reason);
+    ShowToast("Không đọc được dữ liệu đã lưu. Tiến trình lần này sẽ không được lưu.");
+}
+
 void desktop::ReportUnwritableLog(const fs::path& file, std::string_view reason) {
     if (RunState<UnwritableLogs>().files.insert(file).second) {
         Log("cannot write {}: {}; its records are dropped until it can be written again", file.string(), reason);

@@ -47,6 +47,7 @@ public:
                 failure = Open();
             }
         }
+        if (failure && failure->unreadable) return desktop::ReportUnread(path_, failure->what());
         if (failure) {
             TellLoss(failure->what());
             if (values_.empty()) ReadSnapshot();

@@ -1,6 +1,8 @@
 #include "engine/platform/desktop/prefs_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/platform/address.h"
 
@@ -17,6 +19,19 @@ constexpr const char* setUp = R"(
     PRAGMA wal_autocheckpoint = 10000;
     CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
 )";
+
+/// SQLite would wait on a pipe for as long as nothing came through it, and of a file it cannot open it says no more
+/// than that, whether the file is missing or there and out of reach.
+void CheckCanOpen(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_type type = status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) return;  // SQLite makes it
+    if (error) throw PrefsFile::Failure(error);
+    if (type != std::filesystem::file_type::regular) throw PrefsFile::Failure(SQLITE_NOTADB);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) throw PrefsFile::Failure(std::error_code(errno, std::generic_category()));
+    close(file);
+}
 
 int Check(int code) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw PrefsFile::Failure(code);
@@ -60,11 +75,14 @@ private:
 // Our statements are sound, so a plain error means that the tables are not ours.
 PrefsFile::Failure::Failure(int code)
     : std::runtime_error(sqlite3_errstr(code)),
-      damaged(code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR) {}
+      damaged(code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR),
+      unreadable(false) {}
+
+PrefsFile::Failure::Failure(const std::error_code& unreadable)
+    : std::runtime_error(unreadable.message()), damaged(false), unreadable(true) {}
 
 PrefsFile::PrefsFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
-    // SQLite would wait on a pipe for as long as nothing came through it.
-    if (std::error_code error; exists(path, error) && !is_regular_file(path, error)) throw Failure(SQLITE_NOTADB);
+    CheckCanOpen(path);
     const std::string address =
         "file:" + EscapeForAddress(path.string()) + (access == Access::snapshot ? "?mode=ro&immutable=1" : "");
     sqlite3* opened = nullptr;

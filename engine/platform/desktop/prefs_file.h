@@ -20,7 +20,10 @@ public:
 
     struct Failure : std::runtime_error {
         explicit Failure(int code);
-        bool damaged;  // the fault lies in the file's bytes, not in a lock, the folder or the disk
+        /// The file is there, but this process may not open it.
+        explicit Failure(const std::error_code& unreadable);
+        bool damaged;     // the fault lies in the file's bytes, not in a lock, the folder or the disk
+        bool unreadable;  // what the file holds is out of reach, and may well be whole
     };
 
     enum class Access {

@@ -63,6 +63,27 @@ protected:
     const fs::path database = profile.path() / "prefs.db";
 };
 
+/// While it lives, a process of root, whom no permission stops, acts as nobody.
+class AsNobody {
+public:
+    AsNobody() : isRoot_(geteuid() == 0), isNobody_(isRoot_ && seteuid(nobody) == 0) {}
+    ~AsNobody() {
+        if (isNobody_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+    /// Whether permissions stop this process now, and it can still run the app from here.
+    bool Works() const { return (!isRoot_ || isNobody_) && ReadFile(AssetPath("settings.json")); }
+
+private:
+    static constexpr uid_t nobody = 65534;
+    bool isRoot_;
+    bool isNobody_;
+};
+
 TEST_F(SavedStateTest, WhatWasWrittenJustBeforeTheProcessIsKilledIsThere) {
     const std::string key = "'); DROP TABLE prefs; --";
     const std::string text("Đố\0mẹo", 10);
@@ -115,22 +136,65 @@ TEST_F(SavedStateTest, EachDamagedDatabaseIsKeptAsideAndSavingStartsAfresh) {
 
 TEST_F(SavedStateTest, AReadOnlyProfileIsStillRead) {
     SaveRubies();
-    constexpr uid_t nobody = 65534;
-    const bool root = geteuid() == 0;  // whom no permission stops
     fs::permissions(database, fs::perms{0644});
     fs::permissions(profile.path(), fs::perms{0555});
-    if (root && (seteuid(nobody) != 0 || !ReadFile(AssetPath("settings.json")))) {
-        ASSERT_EQ(seteuid(0), 0);
-        GTEST_SKIP() << "only root can run the app from here";
+    {
+        const AsNobody nobody;
+        if (!nobody.Works()) GTEST_SKIP() << "only root can run the app from here";
+        Launch();
+        EXPECT_EQ(Prefs::GetInt("ruby"), 7);
+        PlayWithoutSaving();
+        Quit();
     }
-
-    Launch();
-    EXPECT_EQ(Prefs::GetInt("ruby"), 7);
-    PlayWithoutSaving();
-    Quit();
-
-    EXPECT_TRUE(!root || seteuid(0) == 0);
     fs::permissions(profile.path(), fs::perms::owner_all);
+}
+
+TEST_F(SavedStateTest, AStoreThatCannotBeReadIsSaidSoAndNeverWrittenOver) {
+    const fs::path kept = profile.path() / "kept.db", other = profile.path() / "other.db";
+    const auto hideBehind = [&](const std::vector<std::pair<fs::path, fs::path>>& links) {
+        return [&, links] {
+            fs::rename(database, kept);
+            for (const auto& [link, target] : links) fs::create_symlink(target, link);
+        };
+    };
+    const auto bringBack = [&] {
+        fs::remove(database);
+        fs::remove(other);
+        fs::rename(kept, database);
+    };
+    const std::string loop = "Too many levels of symbolic links";
+    const struct {
+        std::string reason;
+        std::function<void()> spoil, mend;
+    } cases[] = {
+        {"Permission denied", [&] { fs::permissions(database, fs::perms::none); },
+         [&] { fs::permissions(database, fs::perms{0644}); }},
+        {loop, hideBehind({{database, "prefs.db"}}), bringBack},
+        {loop, hideBehind({{database, "other.db"}, {other, "prefs.db"}}), bringBack},
+    };
+
+    fs::permissions(profile.path(), fs::perms::all);
+    const AsNobody nobody;
+    if (!nobody.Works()) GTEST_SKIP() << "only root can run the app from here";
+    for (const auto& [reason, spoil, mend] : cases) {
+        SCOPED_TRACE(reason);
+        SaveRubies();
+        spoil();
+        Launch(app::BuildList());
+        ExpectError(fmt::format("cannot read {}: {}", database.string(), reason));
+        Frames(1);
+        EXPECT_EQ(TextOf("Toast"), "Không đọc được dữ liệu đã lưu. Tiến trình lần này sẽ không được lưu.");
+        EXPECT_FALSE(Prefs::Has("ruby"));
+        Prefs::SetInt("ruby", 8);
+        mend();  // a run that has not read the store leaves it alone all the same
+        Prefs::SetInt("level", 2);
+        Quit();
+
+        Launch();
+        EXPECT_EQ(Prefs::GetInt("ruby"), 7);
+        EXPECT_FALSE(Prefs::Has("level"));
+        Quit();
+    }
 }
 
 TEST_F(SavedStateTest, AProfileThatCannotBeCreatedIsPlayedFromMemory) {
