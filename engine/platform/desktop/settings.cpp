@@ -30,7 +30,7 @@ public:
         }
 
         const std::filesystem::path own = ProfilePath("settings.json");
-        if (std::error_code ignored; exists(own, ignored)) {
+        if (std::error_code error; exists(own, error) || error) {  // such as a link loop: it is there, and unreadable
             for (const auto& [key, value] : Read(own)) Override(own.string(), key, value);
             RejectUnknown(own.string());
         }

@@ -340,6 +340,20 @@ TEST_F(SavedStateTest, AFileOfTheProfileThatIsNotAPlainOneHangsNothing) {
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
+TEST_F(SavedStateTest, ASettingsFileThatIsAFolderOrALinkLoopIsSaidToBeUnreadable) {
+    const fs::path settings = profile.path() / "settings.json";
+    for (const bool isLoop : {false, true}) {
+        fs::remove_all(settings);
+        if (isLoop) {
+            fs::create_symlink("settings.json", settings);
+        } else {
+            fs::create_directory(settings);
+        }
+        Launch();
+        ExpectError("settings.json: the file cannot be read");
+    }
+}
+
 TEST_F(SavedStateTest, NoWriterFollowsALinkPlantedInTheProfile) {
     const harness::TemporaryFolder outside;
     const auto plant = [&](const std::string& name) {
