@@ -1,5 +1,6 @@
 #include "tests/support/loopback_server.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,21 +23,28 @@ std::string Page(const std::string& body) {
     return Head("200 OK", fmt::format("Content-Length: {}", body.size())) + body;
 }
 
-}  // namespace
-
-LoopbackServer::LoopbackServer(Scheme scheme)
-    : tls_(scheme == Scheme::untrustedHttps ? std::make_unique<SelfSignedTls>() : nullptr),
-      listener_(socket(AF_INET, SOCK_STREAM, 0)),
-      closing_(eventfd(0, 0)) {
-    setenv("no_proxy", "127.0.0.1", /*overwrite=*/1);  // whatever proxy the machine has, it cannot reach us
-
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+/// A socket that listens on the host, at a port of the system's choosing, with room for that many connections not yet
+/// taken; and the port.
+std::pair<int, int> Listen(const std::string& host, int backlog) {
+    setenv("no_proxy", "*", /*overwrite=*/1);  // whatever proxy the machine has, nothing goes to it
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET};
     auto* general = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(listener_, general, size) || listen(listener_, SOMAXCONN) || getsockname(listener_, general, &size)) {
-        throw std::runtime_error("cannot listen on the loopback");
+    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1 || (ntohl(address.sin_addr.s_addr) >> 24) != 127 ||
+        bind(listener, general, size) || listen(listener, backlog) || getsockname(listener, general, &size)) {
+        throw std::runtime_error("cannot listen on the loopback at " + host);
     }
-    port_ = ntohs(address.sin_port);
+    return {listener, ntohs(address.sin_port)};
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer(Scheme scheme, std::string host)
+    : tls_(scheme == Scheme::untrustedHttps ? std::make_unique<SelfSignedTls>() : nullptr),
+      host_(std::move(host)),
+      closing_(eventfd(0, 0)) {
+    std::tie(listener_, port_) = Listen(host_, SOMAXCONN);
     thread_ = std::thread(&LoopbackServer::Run, this);
 }
 
@@ -54,7 +62,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Address(const std::string& path) const {
-    return fmt::format("{}://127.0.0.1:{}{}", tls_ ? "https" : "http", port_, path);
+    return fmt::format("{}://{}:{}{}", tls_ ? "https" : "http", host_, port_, path);
 }
 
 std::string LoopbackServer::Serve(const std::string& path, const std::string& body) {

@@ -1,4 +1,4 @@
-// A real HTTP server on 127.0.0.1, on threads of its own: it answers each connection on a thread of its own, so
+// A real HTTP server on the loopback, on threads of its own: it answers each connection on a thread of its own, so
 // several requests at once.
 #pragma once
 
@@ -18,8 +18,8 @@ public:
     enum class Scheme { http, untrustedHttps };
 
     /// With `untrustedHttps` it is an HTTPS host whose self-signed certificate no client trusts: it shakes hands, and
-    /// the client hangs up before it asks for anything.
-    explicit LoopbackServer(Scheme scheme = Scheme::http);
+    /// the client hangs up before it asks for anything. It listens on `host`, an IPv4 address in 127.0.0.0/8.
+    explicit LoopbackServer(Scheme scheme = Scheme::http, std::string host = "127.0.0.1");
     ~LoopbackServer();
 
     /// The address of a path such as "/list.txt". It answers 404 until one of the calls below gives it an answer.
@@ -67,6 +67,7 @@ private:
     bool Send(int connection, std::string_view bytes) const;
 
     std::unique_ptr<SelfSignedTls> tls_;  // only for HTTPS
+    std::string host_;
     int listener_;
     int closing_;  // becomes readable when the server is to stop
     int port_ = 0;

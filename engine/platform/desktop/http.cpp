@@ -79,6 +79,7 @@ private:
 struct Request {
     std::uint64_t id;
     std::string address;
+    std::string server;  // as it is, however the address spells it
     DownloadLimits limits;
 };
 
@@ -94,7 +95,7 @@ public:
         : curl_(curl),
           client_(client),
           id_(request.id),
-          server_(ServerOf(request.address)),
+          server_(request.server),
           sizeLimit_(request.limits.bytes) {
         curl_.easySetopt(handle_, CURLOPT_URL, request.address.c_str());
         curl_.easySetopt(handle_, CURLOPT_PROTOCOLS_STR, webSchemes);
@@ -221,7 +222,7 @@ private:
 
     void StartWaiting() {
         for (auto request = waiting_.begin(); request != waiting_.end() && running_.size() < mostTransfers;) {
-            if (std::ranges::count(running_, ServerOf(request->address), &Transfer::server) < mostTransfersToAServer) {
+            if (std::ranges::count(running_, request->server, &Transfer::server) < mostTransfersToAServer) {
                 running_.emplace_back(curl_, client_.get(), *request);
                 request = waiting_.erase(request);
             } else {
@@ -264,7 +265,7 @@ public:
         if (!network_) network_ = std::make_unique<Network>(*curl);
         const auto state = std::make_shared<State>();
         waiting_.emplace(nextId_, state);
-        network_->Ask({nextId_++, address, limits});
+        network_->Ask({nextId_++, address, ServerIdentityOf(address), limits});
         return Download(state);
     }
 

@@ -111,6 +111,27 @@ TEST_F(HttpTest, ADownloadThatWaitsItsTurnIsNotFailedByItsWaitNorHeldBackByAHost
     EXPECT_LE(stalling[0].OpenConnections(), 2) << "a server has half of the connections at most";
 }
 
+TEST_F(HttpTest, AServerIsCountedByWhatItIsHoweverItsAddressIsSpelled) {
+    static constexpr std::string_view ip = "127.0.0.12";
+    const char* spellings[] = {"127.0.0.12", "2130706444", "0x7f00000c", "[::ffff:127.0.0.12]"};
+    LoopbackServer host(LoopbackServer::Scheme::http, std::string(ip));
+    const auto spelled = [](std::string address, std::string_view spelling) {
+        return address.replace(address.find(ip), ip.size(), spelling);
+    };
+    std::vector<Download> stalled;
+    for (const char* spelling : spellings)
+        stalled.push_back(Fetch(spelled(host.Stall("/stall"), spelling), {.time = 1h}));
+    ASSERT_TRUE(Eventually([&] { return host.OpenConnections() == 2; }));
+    const Download other = Fetch(server.Serve("/other", "other"), {.time = 1h});
+    EXPECT_TRUE(Eventually([&] { return other.done(); }));
+    EXPECT_EQ(host.OpenConnections(), 2) << "two at once to one server";
+
+    stalled.clear();
+    for (const char* spelling : spellings) {
+        EXPECT_EQ(Finish(Fetch(spelled(host.Serve("/page", "page"), spelling))).body(), "page") << spelling;
+    }
+}
+
 TEST_F(HttpTest, PicturesThatComeTogetherAreDecodedOneAFrame) {
     std::vector<PictureDownload> pictures;
     for (const char* name : {"kite", "pho", "lantern"})

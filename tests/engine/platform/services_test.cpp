@@ -66,6 +66,22 @@ TEST(AddressTest, APlaceholderIsToldByItsHostAlone) {
     }
 }
 
+TEST(AddressTest, AServerIsToldByWhatItIsNotByHowItIsSpelled) {
+    const std::pair<const char*, const char*> same[] = {
+        {"http://127.0.0.12/a", "http://me@0177.0.0.014:080/b"},
+        {"http://127.0.0.12", "HTTP://127.12"},
+        {"https://[0:0::1]:8443", "https://[::1]:8443/"},
+        {"https://Shop.Example.test/x", "https://shop.example.test:443?y"},
+    };
+    for (const auto& [address, other] : same) EXPECT_EQ(ServerIdentityOf(address), ServerIdentityOf(other)) << other;
+    const std::pair<const char*, const char*> apart[] = {
+        {"http://127.0.0.12", "http://127.0.0.12:81"},
+        {"http://a.test", "https://a.test"},
+        {"http://localhost", "http://127.0.0.1"},  // a name is not looked up
+    };
+    for (const auto& [address, other] : apart) EXPECT_NE(ServerIdentityOf(address), ServerIdentityOf(other)) << other;
+}
+
 TEST(AddressTest, EscapingLeavesNothingThatAQueryWouldMisread) {
     EXPECT_EQ(EscapeForAddress("A_b c+d&e/\nđ"), "A_b%20c%2Bd%26e%2F%0A%C4%91");
 }
