@@ -13,6 +13,8 @@ namespace engine {
 struct DownloadLimits {
     std::chrono::milliseconds time = std::chrono::seconds(20);  // by the machine's clock, which the network keeps too
     std::size_t bytes = 8 << 20;
+    /// The longest that it may hear nothing from the host: while it connects, before the answer or within it.
+    std::chrono::milliseconds quiet = std::chrono::seconds(5);
 };
 
 /// What a download brings once it is `done`, or why it brought nothing. Destroying it cancels the download.
@@ -29,6 +31,8 @@ public:
         // Asking again would bring the same: the answer was too large or not what was asked, the host's certificate
         // is not trusted, or the address leads nowhere that may be fetched.
         bool refused = false;
+        // The host sent nothing for the quiet time of the limits: it took no connection, or said nothing on it.
+        bool silent = false;
     };
 
     explicit Answer(std::shared_ptr<const State> state) : state_(std::move(state)) {}
@@ -43,6 +47,8 @@ public:
     /// It failed for what the address or its answer is, not for want of an answer: asking again soon would bring the
     /// same.
     bool refused() const { return state_->refused; }
+    /// It failed for the host saying nothing: asking it again soon would likely wait as long for nothing.
+    bool silent() const { return state_->silent; }
 
 private:
     std::shared_ptr<const State> state_;

@@ -28,7 +28,10 @@ State Refused(std::string reason) {
 /// What the bytes are, and whether finding out took a decoding of their pixels.
 std::pair<State, bool> Outcome(const Arriving& arriving) {
     const Download& download = arriving.bytes;
-    if (!download.ok()) return {{.done = true, .error = download.error(), .refused = download.refused()}, false};
+    if (!download.ok()) {
+        return {{.done = true, .error = download.error(), .refused = download.refused(), .silent = download.silent()},
+                false};
+    }
     const std::optional<Int2> size = PngSize(download.body());
     if (!size) return {Refused("it is not a PNG picture"), false};
     if (glm::any(glm::greaterThan(*size, arriving.largest))) {

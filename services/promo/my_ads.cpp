@@ -144,7 +144,7 @@ void MyAds::CollectIcons() {
         if (!download.done()) continue;
         const ClassMyAds& app = App(index);
         if (download.ok()) refusals_.Accept(app.LinkImage);
-        if (download.refused()) refusals_.Refuse(app.LinkImage);
+        if (download.refused() || download.silent()) refusals_.Refuse(app.LinkImage);
         SpriteAdsGame[index] = IconFrom(download, app);
         ListGame->Child(index).Find("Icon")->Get<Sprite>()->image = SpriteAdsGame[index];
         if (index == 0 || (SpriteAdsGame[index] && !SpriteAdsGame[_indexAds])) ShowIcon(index);

@@ -1,4 +1,5 @@
-// The addresses whose answer was refused for what it held, which rest a while before they are asked for again.
+// The addresses whose answer was refused for what it held, or whose host said nothing, which rest a while before
+// they are asked for again.
 #pragma once
 
 #include <map>
@@ -9,7 +10,8 @@
 namespace services {
 
 /// A refused address rests 4 s, and twice as long after each further refusal in a row, up to 128 s. An answer that
-/// is taken ends its rest. A download that simply failed is no refusal: it tells nothing of the next answer.
+/// is taken ends its rest. A download that simply failed is no refusal, unless its host said nothing at all: a failure
+/// tells nothing of the next answer, but a host that holds a place without a word would hold it again.
 class Refusals {
 public:
     void Refuse(const std::string& address) {

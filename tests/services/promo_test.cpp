@@ -173,17 +173,28 @@ TEST_F(PromoTest, AnIconRefusedForWhatItHoldsIsAskedForLessAndLessOftenAndAMissi
     EXPECT_EQ(LoadedIcons(), 0);
 }
 
-TEST_F(PromoTest, IconsFromAHostThatNeverAnswersHoldBackNoOther) {
-    LoopbackServer stalling;
+TEST_F(PromoTest, IconsFromTwoHostsThatNeverAnswerHoldBackNoOther) {
+    LoopbackServer stalling;  // takes the connection, and says nothing on it
+    const UnacceptingHost unaccepting;
     std::string list;
     for (int i = 0; i < 32; ++i) {
         const std::string name = fmt::format("app{}", i);
-        const std::string icon = i < 4 ? stalling.Stall("/" + name + ".png") : server.Address("/" + name + ".png");
-        if (i >= 4) ServeIcon(name);
+        const std::string path = "/" + name + ".png";
+        const std::string icon = i < 4   ? stalling.Stall(path)
+                                 : i < 8 ? unaccepting.Address(path)
+                                         : server.Address(path);
+        if (i >= 8) ServeIcon(name);
         list += Record(name, "https://store.invalid/" + name, icon);
     }
     OpenHubWith(list);
-    EXPECT_TRUE(Eventually([] { return LoadedIcons() == 28; })) << LoadedIcons() << " of the 28 have come";
+    ASSERT_TRUE(Eventually([] { return MyAds::GetInstance()->_numberAds() == 32; }));
+    const auto listed = std::chrono::steady_clock::now();
+    while (server.Requests("/app8.png") == 0 && std::chrono::steady_clock::now() - listed < std::chrono::seconds(2)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    EXPECT_EQ(server.Requests("/app8.png"), 1) << "asked for within 2 s of the list";
+    EXPECT_TRUE(Eventually([] { return LoadedIcons() == 24; })) << LoadedIcons() << " of the 24 have come";
 }
 
 TEST_F(PromoTest, WithoutAListItWarnsAndItsRetriesDoNotPileUp) {

@@ -210,3 +210,20 @@ bool LoopbackServer::Send(int connection, std::string_view bytes) const {
     }
     return bytes.empty();
 }
+
+UnacceptingHost::UnacceptingHost() : filler_(socket(AF_INET, SOCK_STREAM, 0)) {
+    std::tie(listener_, port_) = Listen("127.0.0.1", 0);  // room for one, which the filler takes
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address)) {
+        throw std::runtime_error("cannot fill the queue of connections");
+    }
+}
+
+UnacceptingHost::~UnacceptingHost() {
+    close(filler_);
+    close(listener_);
+}
+
+std::string UnacceptingHost::Address(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}{}", port_, path);
+}

@@ -1,5 +1,5 @@
 // A real HTTP server on the loopback, on threads of its own: it answers each connection on a thread of its own, so
-// several requests at once.
+// several requests at once. And a host there that takes no connection.
 #pragma once
 
 #include <condition_variable>
@@ -79,4 +79,21 @@ private:
     bool isReleased_ = false, isClosing_ = false;
     std::condition_variable releasedOrClosing_;
     std::thread thread_;
+};
+
+/// A host on 127.0.0.1 whose listening socket takes no connection: its queue of connections is full and never
+/// read, so a client's connect waits for as long as the client lets it.
+class UnacceptingHost {
+public:
+    UnacceptingHost();
+    ~UnacceptingHost();
+    UnacceptingHost(const UnacceptingHost&) = delete;
+    UnacceptingHost& operator=(const UnacceptingHost&) = delete;
+
+    std::string Address(const std::string& path) const;
+
+private:
+    int listener_;
+    int filler_;  // the one connection that its queue holds
+    int port_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -19,13 +20,15 @@ namespace engine {
 namespace {
 
 using State = Download::State;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view assetPrefix = "asset:";
 constexpr const char* webSchemes = "http,https";
 constexpr long redirectLimit = 5;
-constexpr std::size_t mostTransfers = 4;   // at once, each on a connection of its own; the rest wait their turn
-constexpr int mostTransfersToAServer = 2;  // so that one that never answers holds back no other
-constexpr int longestPollMs = 1000;        // of the network thread, when nothing wakes it sooner
+constexpr std::size_t mostTransfers = 4;          // at once, each on a connection of its own; the rest wait their turn
+constexpr int mostTransfersToAServer = 2;         // so that one that never answers holds back no other
+constexpr std::size_t fewestServersWhenFull = 3;  // so that two that never answer hold back no other either
+constexpr int longestPollMs = 1000;               // of the network thread, when nothing wakes it sooner
 
 State Failed(std::string error) {
     return {.done = true, .error = std::move(error)};
@@ -96,7 +99,8 @@ public:
           client_(client),
           id_(request.id),
           server_(request.server),
-          sizeLimit_(request.limits.bytes) {
+          sizeLimit_(request.limits.bytes),
+          quietLimit_(request.limits.quiet) {
         curl_.easySetopt(handle_, CURLOPT_URL, request.address.c_str());
         curl_.easySetopt(handle_, CURLOPT_PROTOCOLS_STR, webSchemes);
         curl_.easySetopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, webSchemes);
@@ -121,6 +125,24 @@ public:
     std::uint64_t id() const { return id_; }
     CURL* handle() const { return handle_; }
     const std::string& server() const { return server_; }
+
+    /// Notes whether anything has come from the host since it last looked, and tells when it will have been quiet for
+    /// too long.
+    Clock::time_point Listen(Clock::time_point now) {
+        long headerBytes = 0;
+        curl_.easyGetinfo(handle_, CURLINFO_HEADER_SIZE, &headerBytes);
+        const std::size_t heard = static_cast<std::size_t>(headerBytes) + body_.size();
+        if (heard != heard_) {
+            heard_ = heard;
+            lastHeard_ = now;
+        }
+        return lastHeard_ + quietLimit_;
+    }
+    State Silence() const {
+        return {.done = true,
+                .error = fmt::format("Nothing came from {} for {} ms", server_, quietLimit_.count()),
+                .silent = true};
+    }
 
     State Outcome(CURLcode code) {
         if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED)
@@ -148,13 +170,17 @@ private:
     std::uint64_t id_;
     std::string server_;
     std::size_t sizeLimit_;
+    std::chrono::milliseconds quietLimit_;
+    std::size_t heard_ = 0;  // bytes of the answer, its head included
+    Clock::time_point lastHeard_ = Clock::now();
     std::string body_;
     char errorText_[CURL_ERROR_SIZE] = "";
 };
 
 /// Runs curl's transfers on a thread of its own, so that no frame waits on connecting, TLS or reading the CA bundle.
-/// It starts four at most at once, two of them to one server, and the others in turn: a transfer's time limit counts
-/// from its start, not from the wait before it.
+/// It starts four at most at once, two of them to one server and the four to three servers at least, and the others in
+/// turn: a transfer's time limit counts from its start, not from the wait before it. One that hears nothing for its
+/// quiet time gives its place up.
 class Network {
 public:
     explicit Network(const Curl& curl) : curl_(curl), client_(curl.multiInit(), curl.multiCleanup) {
@@ -197,7 +223,7 @@ private:
             curl_.multiPerform(client_.get(), &running);
             CollectEnded();
             StartWaiting();
-            curl_.multiPoll(client_.get(), nullptr, 0, longestPollMs, nullptr);
+            curl_.multiPoll(client_.get(), nullptr, 0, PollMs(), nullptr);
         }
         running_.clear();
     }
@@ -220,9 +246,17 @@ private:
         return true;
     }
 
+    bool MayStart(const std::string& server) const {
+        if (std::ranges::count(running_, server, &Transfer::server) >= mostTransfersToAServer) return false;
+        if (running_.size() + 1 < mostTransfers) return true;
+        std::set<std::string> servers = {server};
+        for (const Transfer& transfer : running_) servers.insert(transfer.server());
+        return servers.size() >= fewestServersWhenFull;
+    }
+
     void StartWaiting() {
         for (auto request = waiting_.begin(); request != waiting_.end() && running_.size() < mostTransfers;) {
-            if (std::ranges::count(running_, request->server, &Transfer::server) < mostTransfersToAServer) {
+            if (MayStart(request->server)) {
                 running_.emplace_back(curl_, client_.get(), *request);
                 request = waiting_.erase(request);
             } else {
@@ -231,6 +265,7 @@ private:
         }
     }
 
+    /// The transfers that curl has ended, and those that have heard nothing for too long.
     void CollectEnded() {
         std::vector<Reply> replies;
         int left = 0;
@@ -240,8 +275,24 @@ private:
             replies.push_back({transfer->id(), transfer->Outcome(message->data.result)});
             running_.erase(transfer);
         }
+        const Clock::time_point now = Clock::now();
+        running_.remove_if([&](Transfer& transfer) {
+            if (transfer.Listen(now) > now) return false;
+            replies.push_back({transfer.id(), transfer.Silence()});
+            return true;
+        });
         const std::lock_guard lock(mutex_);
         std::ranges::move(replies, std::back_inserter(replies_));
+    }
+
+    /// Until the first quiet time of a transfer runs out, at most.
+    int PollMs() {
+        const Clock::time_point now = Clock::now();
+        std::chrono::milliseconds wait(longestPollMs);
+        for (Transfer& transfer : running_) {
+            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfer.Listen(now) - now));
+        }
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
     }
 
     const Curl& curl_;

@@ -19,6 +19,8 @@ class HttpTest : public RunTest {
 protected:
     HttpTest() { Launch(); }
 
+    static constexpr DownloadLimits patient{.time = 1h, .quiet = 1h};
+
     Download Finish(Download download) {
         while (!download.done()) Frames(1);
         return download;
@@ -78,7 +80,7 @@ TEST_F(HttpTest, AtMostFourDownloadsRunAtOnceAndTheRestWaitTheirTurn) {
     };
     std::vector<Download> downloads;
     for (LoopbackServer& host : hosts) {
-        for (int i = 0; i < 4; ++i) downloads.push_back(Fetch(host.Hold(fmt::format("/{}", i), "held"), {.time = 1h}));
+        for (int i = 0; i < 4; ++i) downloads.push_back(Fetch(host.Hold(fmt::format("/{}", i), "held"), patient));
     }
     ASSERT_TRUE(Eventually([&] { return open() == 4; }));
     Play(2);  // a fifth would have had its chance
@@ -89,12 +91,16 @@ TEST_F(HttpTest, AtMostFourDownloadsRunAtOnceAndTheRestWaitTheirTurn) {
 }
 
 TEST_F(HttpTest, ADownloadThatWaitsItsTurnIsNotFailedByItsWaitNorHeldBackByAHostThatNeverAnswers) {
-    LoopbackServer stalling[2];
+    LoopbackServer stalling[3];
+    const auto open = [&stalling] {
+        return std::accumulate(std::begin(stalling), std::end(stalling), 0,
+                               [](int sum, LoopbackServer& host) { return sum + host.OpenConnections(); });
+    };
     std::vector<Download> stalled;
     for (LoopbackServer& host : stalling) {
-        for (int i = 0; i < 2; ++i) stalled.push_back(Fetch(host.Stall(fmt::format("/{}", i)), {.time = 1h}));
+        for (int i = 0; i < 2; ++i) stalled.push_back(Fetch(host.Stall(fmt::format("/{}", i)), patient));
     }
-    ASSERT_TRUE(Eventually([&] { return stalling[0].OpenConnections() + stalling[1].OpenConnections() == 4; }));
+    ASSERT_TRUE(Eventually([&] { return open() == 4; }));
     Download waiting = Fetch(server.Serve("/waiting", "its turn"), {.time = 2s});
     Frames(1);
     std::this_thread::sleep_for(3s);
@@ -104,11 +110,32 @@ TEST_F(HttpTest, ADownloadThatWaitsItsTurnIsNotFailedByItsWaitNorHeldBackByAHost
     EXPECT_EQ(Finish(std::move(waiting)).body(), "its turn");
     ASSERT_TRUE(Eventually([&] { return stalling[0].OpenConnections() == 0; }));
 
-    for (int i = 0; i < 4; ++i) stalled.push_back(Fetch(stalling[0].Stall("/0"), {.time = 1h}));
+    for (int i = 0; i < 4; ++i) stalled.push_back(Fetch(stalling[0].Stall("/0"), patient));
     std::vector<Download> others;
-    for (int i = 0; i < 8; ++i) others.push_back(Fetch(server.Serve(fmt::format("/{}", i), "other"), {.time = 1h}));
+    for (int i = 0; i < 8; ++i) others.push_back(Fetch(server.Serve(fmt::format("/{}", i), "other"), patient));
     EXPECT_TRUE(Eventually([&] { return std::ranges::all_of(others, &Download::ok); }));
     EXPECT_LE(stalling[0].OpenConnections(), 2) << "a server has half of the connections at most";
+}
+
+TEST_F(HttpTest, TwoHostsThatSayNothingHoldBackNoOtherAndAreGivenUpOnceQuietForTooLong) {
+    LoopbackServer stalling;  // takes the connection, and says nothing on it
+    const UnacceptingHost unaccepting;
+    std::vector<Download> unanswered;
+    for (int i = 0; i < 4; ++i) unanswered.push_back(Fetch(stalling.Stall(fmt::format("/{}", i)), patient));
+    for (int i = 0; i < 4; ++i) unanswered.push_back(Fetch(unaccepting.Address(fmt::format("/{}", i)), patient));
+    const Download other = Fetch(server.Serve("/other", "other"), patient);
+    EXPECT_TRUE(Eventually([&] { return other.done(); }));
+    EXPECT_EQ(other.body(), "other");
+    unanswered.clear();
+
+    for (const std::string& address : {stalling.Stall("/quiet"), unaccepting.Address("/quiet")}) {
+        const Download download = Fetch(address, {.time = 1h, .quiet = 300ms});
+        EXPECT_TRUE(Eventually([&] { return download.done(); })) << address;
+        EXPECT_TRUE(download.silent()) << address;
+        EXPECT_FALSE(download.refused()) << address;
+        EXPECT_THAT(download.error(), HasSubstr("Nothing came")) << address;
+    }
+    EXPECT_TRUE(Eventually([&] { return stalling.OpenConnections() == 0; })) << "giving up hangs up";
 }
 
 TEST_F(HttpTest, AServerIsCountedByWhatItIsHoweverItsAddressIsSpelled) {
@@ -119,10 +146,9 @@ TEST_F(HttpTest, AServerIsCountedByWhatItIsHoweverItsAddressIsSpelled) {
         return address.replace(address.find(ip), ip.size(), spelling);
     };
     std::vector<Download> stalled;
-    for (const char* spelling : spellings)
-        stalled.push_back(Fetch(spelled(host.Stall("/stall"), spelling), {.time = 1h}));
+    for (const char* spelling : spellings) stalled.push_back(Fetch(spelled(host.Stall("/stall"), spelling), patient));
     ASSERT_TRUE(Eventually([&] { return host.OpenConnections() == 2; }));
-    const Download other = Fetch(server.Serve("/other", "other"), {.time = 1h});
+    const Download other = Fetch(server.Serve("/other", "other"), patient);
     EXPECT_TRUE(Eventually([&] { return other.done(); }));
     EXPECT_EQ(host.OpenConnections(), 2) << "two at once to one server";
 
@@ -170,7 +196,7 @@ TEST_F(HttpTest, APictureIsRefusedForWhatItHoldsAndOtherwiseFailsAsADownloadDoes
 TEST_F(HttpTest, FramesGoOnDuringAStallUntilItIsCancelledOrTimesOut) {
     const std::string stall = server.Stall("/stall");
     {
-        const Download stalled = Fetch(stall, {.time = 1h});
+        const Download stalled = Fetch(stall, patient);
         while (server.Requests("/stall") == 0) Frames(1);
         Wait(60);
         EXPECT_FALSE(stalled.done());
