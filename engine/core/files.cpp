@@ -73,10 +73,11 @@ std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t sizeLim
     return bytes;
 }
 
-MappedFile::MappedFile(const fs::path& path) {
+MappedFile::MappedFile(const fs::path& path, bool isReadWhole) {
     const PlainFile file(path, O_RDONLY);
     if (!file || file.size() == 0) return;
-    void* start = mmap(nullptr, file.size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.descriptor(), 0);
+    const int flags = MAP_PRIVATE | (isReadWhole ? MAP_POPULATE : 0);
+    void* start = mmap(nullptr, file.size(), PROT_READ, flags, file.descriptor(), 0);
     if (start == MAP_FAILED) return;
     start_ = start;
     size_ = file.size();

@@ -16,10 +16,12 @@ inline constexpr std::uintmax_t largestFile = 64 << 20;
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = largestFile);
 
 /// A file's bytes where the system keeps them, for a large one that is read once: a copy would first have to touch as
-/// much fresh memory. Empty if it is not a plain file or cannot be read.
+/// much fresh memory. Empty if it is not a plain file or cannot be read. Unless `isReadWhole`, a part of it is read
+/// only when it is first looked at, for a file of which a reader needs a part now and may need the rest later or not at
+/// all.
 class MappedFile {
 public:
-    explicit MappedFile(const std::filesystem::path& path);
+    explicit MappedFile(const std::filesystem::path& path, bool isReadWhole = true);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;

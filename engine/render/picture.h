@@ -49,6 +49,27 @@ std::optional<Int2> PngSize(std::string_view bytes);
 /// knows what its use can need gives that, and a larger picture is refused before any memory is taken for it.
 std::optional<Picture> DecodePng(std::string_view bytes, Int2 largest = Int2{textureSideLimit});
 
+/// Decodes a PNG as DecodePng does, a few rows at a time, so that a large one need not hold up a frame. A picture
+/// larger than `fit` is shrunk to fit as its rows come in, each pixel the mean of those it covers, and is never held
+/// whole. The bytes must stay as they are until it is done.
+class PngReader {
+public:
+    PngReader(std::string_view bytes, Int2 largest = Int2{textureSideLimit}, Int2 fit = Int2{textureSideLimit});
+    ~PngReader();
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    /// Decodes about that many more of the file's pixels. True once the picture is whole, or has failed.
+    bool Step(std::int64_t pixels);
+    /// The picture, once it is whole; nothing if it failed.
+    std::optional<Picture> Take();
+
+private:
+    struct Png;
+
+    std::unique_ptr<Png> png_;
+};
+
 /// Writes a picture as a PNG file a few rows at a time, so that a large one need not hold up a frame: as 8-bit RGB if
 /// the picture is opaque, else RGBA. The picture must stay as it is until the file is whole.
 class PngWriter {

@@ -292,6 +292,60 @@ TEST(PictureTest, DecodingInflatesThePixelsThatTheHeaderClaimsAndNothingElse) {
     }
 }
 
+/// Each pixel of the picture shrunk to that size: the mean of those that it covers, their colours weighed by alpha.
+Picture ShrunkByHand(const Picture& picture, Int2 size) {
+    Picture shrunk(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            std::array<double, 5> sums{};  // of red, green and blue by alpha, of alpha, and the count
+            for (int py = 0; py < picture.size.y; ++py) {
+                for (int px = 0; px < picture.size.x; ++px) {
+                    if (px * size.x / picture.size.x != x || py * size.y / picture.size.y != y) continue;
+                    const Pixel& pixel = picture.At(px, py);
+                    sums = {sums[0] + pixel.r * pixel.a, sums[1] + pixel.g * pixel.a, sums[2] + pixel.b * pixel.a,
+                            sums[3] + pixel.a, sums[4] + 1};
+                }
+            }
+            const auto byte = [](double value) { return static_cast<std::uint8_t>(std::lround(value)); };
+            shrunk.At(x, y) = sums[3] == 0 ? Pixel{}
+                                           : Pixel{byte(sums[0] / sums[3]), byte(sums[1] / sums[3]),
+                                                   byte(sums[2] / sums[3]), byte(sums[3] / sums[4])};
+        }
+    }
+    return shrunk;
+}
+
+TEST(PictureTest, APngReadInStepsTakesAboutAsManyPixelsAsAStepAsksAndShrinksToFitAsItsRowsComeIn) {
+    const Picture pattern = Pattern({45, 30});
+    const struct {
+        Int2 fit, size;
+    } cases[] = {
+        {Int2(4096), {45, 30}},
+        {{15, 15}, {15, 10}},
+        {{45, 7}, {10, 7}},
+        {{1, 1}, {1, 1}},
+    };
+    for (const bool interlaced : {false, true}) {
+        const std::string png =
+            AssemblePng({.size = pattern.size, .interlaced = interlaced, .scanlines = Scanlines(pattern, interlaced)});
+        for (const auto& [fit, size] : cases) {
+            PngReader reader(png, Int2(4096), fit);
+            int steps = 1;
+            for (; !reader.Step(90); ++steps) {  // two rows of the picture
+            }
+            const std::optional<Picture> picture = reader.Take();
+            ASSERT_TRUE(picture) << fit.x << " x " << fit.y;
+            EXPECT_EQ(picture->size, size);
+            EXPECT_EQ(picture->pixels, ShrunkByHand(pattern, size).pixels) << fit.x << " x " << fit.y;
+            EXPECT_GE(steps, 8) << "of the picture's 1350 pixels, about 90 a step";
+        }
+    }
+    const std::string cut = EncodePng(pattern).substr(0, 200);
+    PngReader damaged(cut);
+    EXPECT_TRUE(damaged.Step(INT64_MAX));
+    EXPECT_FALSE(damaged.Take());
+}
+
 TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
     Picture page({5, 3}, Pixel::Of(red));
     page.At(0, 0) = page.At(4, 0) = page.At(0, 1) = page.At(2, 2) = Pixel::Of(blue);
