@@ -324,6 +324,59 @@ void MeasureTankSave() {
     Row("tank editor, saving a level twice: memory kept", kept, "MB", 2);
 }
 
+/// A level file as earlier builds could save it: a stock layout with a preview at the largest size that a level keeps,
+/// of busy art that makes a PNG of about 5.4 MB.
+std::string LargeLevelFile() {
+    constexpr int side = 4 * tank::standardFieldSide * tank::cellPixels;  // 2704 pixels
+    Picture picture(Int2{side}, {40, 90, 60, 255});
+    std::uint32_t noise = 1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; x += x % 23 < 4 ? 1 : 19) {  // five in 23
+            noise = noise * 1664525 + 1013904223;
+            picture.At(x, y) = {static_cast<std::uint8_t>(noise >> 8), static_cast<std::uint8_t>(noise >> 16),
+                                static_cast<std::uint8_t>(noise >> 24), 255};
+        }
+    }
+    tank::FieldData level = tank::ReadLevel(ReadFile(AssetPath("Levels/Level 1.lvl")).value()).value();
+    level.Preview = {side, side, EncodePng(picture)};
+    return tank::WriteLevel(level);
+}
+
+/// The tank editor entered, its load list opened and each of its own levels tapped in turn, with that many of them;
+/// each preview is drawn once it is in. Gives the worst frame's work, and the memory held then.
+std::pair<double, double> BrowseTankLevels(int levels) {
+    static const std::string file = LargeLevelFile();
+    double worst = INFINITY, held = INFINITY;  // of the runs, the least: a busy machine adds hiccups of its own
+    for (int run = 0; run < 3; ++run) {
+        Harness player;
+        for (int i = 0; i < levels; ++i) WriteFile(player.profile.path() / fmt::format("Levels/Big {}.lvl", i), file);
+        OpenHub(player);
+        player.Tap("PlayTank");
+        player.Wait(0.6f);
+        player.TakeStats();
+        player.Tap("OnClickConstruction");
+        player.Wait(0.5f);
+        player.Tap("OnClickLoad");
+        player.Wait(0.5f);
+        Draw();
+        for (int i = 0; i < levels; ++i) {
+            player.Tap(fmt::format("Big {}", i));
+            player.Wait(1.5f);
+            Draw();
+        }
+        worst = std::min(worst, player.TakeStats().maxMs);
+        held = std::min(held, ResidentMegabytes());
+    }
+    return {worst, held};
+}
+
+void MeasureTankLevelList() {
+    const double empty = BrowseTankLevels(0).second;
+    const auto [worst, held] = BrowseTankLevels(30);
+    Row("tank editor, 30 levels of 5.4 MB listed, each tapped: worst frame's work", worst, "ms", 4);
+    Row("tank editor, 30 levels of 5.4 MB listed, each tapped: memory over none", held - empty, "MB", 20);
+}
+
 /// At each window size, the tour's peak and where it goes, beside the bare window's; at the first, each game's own.
 void MeasureMemory() {
     for (const Int2 size : windowSizes) {
@@ -373,5 +426,6 @@ int main(int argc, char** argv) {
     MeasurePromoDownloads();
     MeasureLongSpawnOrder();
     MeasureTankSave();
+    MeasureTankLevelList();
     MeasureMemory();
 }

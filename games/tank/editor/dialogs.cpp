@@ -84,8 +84,27 @@ void LoadLevelController::Show() {
 void LoadLevelController::OnClickSelect(const std::string& name) {
     FileName->text = name;
     ButtonLoad->interactable = true;
-    Preview->image = TankLevelManager::Instance->GetPreview(name);
-    previewHint->text = "No preview";
+    Preview->image = {};
+    previewReading_ = TankLevelManager::Instance->ReadPreview(name);
+    previewHint->text = previewReading_ ? "" : "No preview";
+}
+
+void LoadLevelController::OnFrame() {
+    // About 2 ms of a frame's work.
+    constexpr std::int64_t pixelsPerFrame = 1 << 18;
+    if (!previewReading_ || !previewReading_->Step(pixelsPerFrame)) return;
+    std::optional<Picture> picture = previewReading_->Take();
+    previewReading_.reset();
+    if (picture) {
+        Preview->image = Image(std::move(*picture), FileName->text);
+    } else {
+        previewHint->text = "No preview";
+    }
+}
+
+void LoadLevelController::OnDisable() {
+    Preview->image = {};
+    previewReading_.reset();
 }
 
 void LoadLevelController::OnClickLoad() {

@@ -3,6 +3,7 @@
 
 #include "games/tank/common.h"
 #include "games/tank/editor/level_file.h"
+#include "games/tank/editor/tank_level_manager.h"
 
 namespace tank {
 
@@ -61,8 +62,11 @@ public:
     void OnClickLoad();
 
 private:
-    void OnDisable() override { Preview->image = {}; }
+    void OnFrame() override;
+    void OnDisable() override;
     void OnClickSelect(const std::string& name);
+
+    std::unique_ptr<PreviewReading> previewReading_;  // of the selected level, until its preview is in
 };
 
 class EditorGUIController : public Component {

@@ -58,7 +58,13 @@ FieldData::Screenshot ReadPreview(const Stream& stream, const Node& preview) {
         const Value value = preview.Member(member);
         return std::holds_alternative<std::int32_t>(value) ? IntOf(value) : 0;
     };
-    return {side(widthMember), side(heightMember), BytesOf(stream.Resolve(preview.Member(imageMember)))};
+    const Node* image = stream.Resolve(preview.Member(imageMember));
+    FieldData::Screenshot screenshot{side(widthMember), side(heightMember), BytesOf(image)};
+    if (image && image->leftBytes) {
+        screenshot.Image.reset();
+        screenshot.ImageLeft = {.offset = image->leftBytes->offset, .length = image->leftBytes->length};
+    }
+    return screenshot;
 }
 
 // Writing.
@@ -156,8 +162,8 @@ private:
 
 }  // namespace
 
-std::optional<FieldData> ReadLevel(std::string_view bytes) {
-    const Stream stream = Read(bytes);
+std::optional<FieldData> ReadLevel(std::string_view bytes, bool leavePreview) {
+    const Stream stream = Read(bytes, leavePreview);
     const Node& root = *stream.Resolve(stream.root);
     if (!root.info || root.info->name != levelClass) return std::nullopt;
     const auto member = [&](std::string_view name) { return stream.Resolve(root.Member(name)); };

@@ -1,6 +1,7 @@
 // A level, and the bytes of its file. The asset baker writes the stock levels with this too.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,13 @@ struct FieldData {
         int Width = 0;  // pixels
         int Height = 0;
         std::optional<std::string> Image;  // a PNG file
+        /// Where the PNG lies, if the level was read without it. That is not written with the level.
+        struct Place {
+            std::filesystem::path file;  // set by the reader of the file
+            std::size_t offset = 0;      // in bytes, from the start of the file
+            std::size_t length = 0;
+        };
+        std::optional<Place> ImageLeft;
     };
 
     Screenshot Preview;
@@ -56,7 +64,8 @@ struct FieldData {
 };
 
 /// Nothing if the stream is sound but holds no level. Throws an nrbf::FormatError if it is damaged.
-std::optional<FieldData> ReadLevel(std::string_view bytes);
+/// With `leavePreview`, the preview's PNG is not copied, and `ImageLeft` says where it is.
+std::optional<FieldData> ReadLevel(std::string_view bytes, bool leavePreview = false);
 
 std::string WriteLevel(const FieldData& level);
 

@@ -18,7 +18,9 @@ void Require(bool condition, const char* fault) {
 /// The stream's plain values, each checked against the bytes that are left.
 class Cursor {
 public:
-    explicit Cursor(std::string_view bytes) : rest_(bytes) {}
+    explicit Cursor(std::string_view bytes) : rest_(bytes), size_(bytes.size()) {}
+
+    std::size_t position() const { return size_ - rest_.size(); }
 
     std::string_view Take(std::size_t count) {
         Require(count <= rest_.size(), "the stream ends too soon");
@@ -75,11 +77,12 @@ public:
 
 private:
     std::string_view rest_;
+    std::size_t size_;
 };
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : in_(bytes) {}
+    Reader(std::string_view bytes, bool leaveByteArrays) : in_(bytes), leaveByteArrays_(leaveByteArrays) {}
 
     Stream ReadStream() {
         Require(in_.Byte<Record>() == Record::SerializationHeader, "there is no header");
@@ -183,7 +186,13 @@ private:
             Require(count <= INT32_MAX, "an array is too large");
         }
         if (type == Primitive::Byte) {
-            node.bytes = in_.Take(count);
+            const std::size_t offset = in_.position();
+            const std::string_view bytes = in_.Take(count);
+            if (leaveByteArrays_) {
+                node.leftBytes = Extent{offset, bytes.size()};
+            } else {
+                node.bytes = bytes;
+            }
             return;
         }
         Spend(count);
@@ -208,6 +217,7 @@ private:
     }
 
     Cursor in_;
+    bool leaveByteArrays_;
     Stream stream_;
     std::int64_t budget_ = valueLimit;
     int depth_ = 0;
@@ -229,8 +239,8 @@ const Node* Stream::Resolve(const Value& value) const {
     return &found->second;
 }
 
-Stream Read(std::string_view bytes) {
-    return Reader(bytes).ReadStream();
+Stream Read(std::string_view bytes, bool leaveByteArrays) {
+    return Reader(bytes, leaveByteArrays).ReadStream();
 }
 
 }  // namespace tank::nrbf

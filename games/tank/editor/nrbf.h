@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,12 +47,19 @@ struct ClassInfo {
     std::vector<Primitive> memberTypes;  // None where the value is a record of its own
 };
 
+/// A run of bytes in the stream.
+struct Extent {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
 /// An instance of a class, an array or a string.
 struct Node {
     std::shared_ptr<const ClassInfo> info;  // of an instance
     std::vector<std::int32_t> lengths;      // of an array
     std::vector<Value> values;              // the members, or the elements with the last index running fastest
     std::string bytes;                      // of a string, or in place of the elements of a byte array
+    std::optional<Extent> leftBytes;        // where a byte array's elements lie in the stream, if they were left there
 
     /// Null if there is no such member.
     Value Member(std::string_view name) const;
@@ -66,6 +74,8 @@ struct Stream {
 };
 
 /// Reads up to MessageEnd. Throws a FormatError if the stream is damaged, or beyond all reason in size or depth.
-Stream Read(std::string_view bytes);
+/// With `leaveByteArrays`, their elements are not copied: a caller that needs them reads them where `leftBytes` says,
+/// when it does.
+Stream Read(std::string_view bytes, bool leaveByteArrays = false);
 
 }  // namespace tank::nrbf

@@ -57,22 +57,26 @@ bool Fits(Int2 size, Int2 largest) {
 }
 
 /// A preview larger than any that the editor takes of the field goes, and the level stays.
-void DropOversizePreview(const fs::path& file, FieldData& level) {
-    const std::optional<Int2> size = level.Preview.Image ? PngSize(*level.Preview.Image) : std::nullopt;
+void DropOversizePreview(const fs::path& file, std::string_view png, FieldData& level) {
+    const std::optional<Int2> size = PngSize(png);
     if (!size || Fits(*size, LargestPreview(SizeOf(level.Blocks)))) return;
     Log("{}: its preview of {} x {} pixels is larger than the field, and is left out", file.string(), size->x, size->y);
     level.Preview = {};
 }
 
+/// The level, its preview left in the file: the load list needs it only when the level is picked.
 std::optional<FieldData> ReadLevelFile(const fs::path& file) {
     std::error_code error;
     if (const std::uintmax_t size = fs::file_size(file, error); !error && size > longestLevelFile) {
         throw nrbf::FormatError(fmt::format("its {} bytes are more than any level's", size));
     }
-    const std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes) throw nrbf::FormatError("the file cannot be read");
-    std::optional<FieldData> level = ReadLevel(*bytes);
-    if (level) DropOversizePreview(file, *level);
+    const MappedFile bytes(file, /*isReadWhole=*/false);
+    if (bytes.bytes().empty()) throw nrbf::FormatError("the file cannot be read");
+    std::optional<FieldData> level = ReadLevel(bytes.bytes(), /*leavePreview=*/true);
+    if (!level || !level->Preview.ImageLeft) return level;
+    FieldData::Screenshot::Place& png = *level->Preview.ImageLeft;
+    png.file = file;
+    DropOversizePreview(file, bytes.bytes().substr(png.offset, png.length), *level);
     return level;
 }
 
@@ -271,12 +275,47 @@ void TankLevelManager::TellDamagedInList() const {
     MyTipView::ShowTips(fmt::format("Could not read {} levels: {}.", untold.size(), QuoteSome(untold, namesShown)));
 }
 
-Image TankLevelManager::GetPreview(const std::string& name) {
+std::unique_ptr<PreviewReading> TankLevelManager::ReadPreview(const std::string& name) {
     const FieldData* level = GetLevel(name);
-    std::optional<Picture> picture = level && level->Preview.Image
-                                         ? DecodePng(*level->Preview.Image, LargestPreview(SizeOf(level->Blocks)))
-                                         : std::nullopt;
+    if (!level || (!level->Preview.Image && !level->Preview.ImageLeft)) return nullptr;
+    return std::make_unique<PreviewReading>(*level);
+}
+
+Image TankLevelManager::GetPreview(const std::string& name) {
+    const std::unique_ptr<PreviewReading> reading = ReadPreview(name);
+    if (!reading) return {};
+    while (!reading->Step(INT64_MAX)) {
+    }
+    std::optional<Picture> picture = reading->Take();
     return picture ? Image(std::move(*picture), name) : Image();
+}
+
+PreviewReading::PreviewReading(const FieldData& level) {
+    const FieldData::Screenshot& preview = level.Preview;
+    std::string_view png;
+    if (preview.Image) {
+        png = copy_ = *preview.Image;
+    } else if (preview.ImageLeft) {
+        const FieldData::Screenshot::Place& place = *preview.ImageLeft;
+        file_ = std::make_unique<MappedFile>(place.file, /*isReadWhole=*/false);
+        // The file may have changed since the level was read.
+        if (file_->bytes().size() >= place.offset + place.length)
+            png = file_->bytes().substr(place.offset, place.length);
+    }
+    reader_.emplace(png, LargestPreview(SizeOf(level.Blocks)), LargestPreviewTaken(SizeOf(level.Blocks)));
+}
+
+PreviewReading::~PreviewReading() = default;
+
+bool PreviewReading::Step(std::int64_t pixels) {
+    return reader_->Step(pixels);
+}
+
+std::optional<Picture> PreviewReading::Take() {
+    std::optional<Picture> picture = reader_->Take();
+    reader_.reset();
+    file_.reset();
+    return picture;
 }
 
 }  // namespace tank

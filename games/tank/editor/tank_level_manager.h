@@ -1,6 +1,7 @@
 // The scene's levels: read from their files, played in order, and saved from the editor.
 #pragma once
 
+#include "engine/core/files.h"
 #include "engine/render/drawing.h"
 #include "games/tank/common.h"
 #include "games/tank/editor/level_file.h"
@@ -16,6 +17,26 @@ std::string StockLevelName(int number);
 
 /// Orders the names of level files by their numbers where both have one: "Level 9.lvl" before "Level 10.lvl".
 bool FileLevelComparer(const std::string& a, const std::string& b);
+
+/// Decodes a level's preview a few rows at a time, reading it from the level's file if it was left there, at no more
+/// than the size that the editor takes it at: the load list shows one at a time, smaller still.
+class PreviewReading {
+public:
+    explicit PreviewReading(const FieldData& level);
+    ~PreviewReading();
+    PreviewReading(const PreviewReading&) = delete;
+    PreviewReading& operator=(const PreviewReading&) = delete;
+
+    /// Decodes about that many more of the preview's pixels. True once it is done.
+    bool Step(std::int64_t pixels);
+    /// Nothing if the preview cannot be decoded.
+    std::optional<Picture> Take();
+
+private:
+    std::string copy_;                  // of a preview made in this scene, which a save may replace meanwhile
+    std::unique_ptr<MappedFile> file_;  // that holds it otherwise
+    std::optional<PngReader> reader_;
+};
 
 class TankLevelManager : public Component {
 public:
@@ -40,6 +61,8 @@ public:
     std::vector<std::string> GetNameLevels() const;
     /// Empty if the level has no picture.
     Image GetPreview(const std::string& name);
+    /// Nothing if the level has no picture.
+    std::unique_ptr<PreviewReading> ReadPreview(const std::string& name);
     /// Names the levels that were left out for damage, and that the load list has not yet told of in this run.
     void TellDamagedInList() const;
 

@@ -227,8 +227,8 @@ TEST_F(EditorTest, ADamagedLevelIsToldOfOnceAsItsStageOpensAndAnOversizePreviewA
         EXPECT_EQ(TankLevelManager::Instance->GetLevel(Field().Name)->Blocks, StockLevel(1).Blocks);
     }
     EXPECT_EQ(TankLevelManager::Instance->GetLevel("Level 4")->OrderSpawnEnemies->size(), 101u);
-    EXPECT_FALSE(TankLevelManager::Instance->GetLevel("Level 4")->Preview.Image);
-    EXPECT_TRUE(TankLevelManager::Instance->GetLevel("Level 5")->Preview.Image);
+    EXPECT_FALSE(TankLevelManager::Instance->GetLevel("Level 4")->Preview.ImageLeft);
+    EXPECT_TRUE(TankLevelManager::Instance->GetLevel("Level 5")->Preview.ImageLeft);
     opens(4);
     EXPECT_EQ(enemiesToCome, "100") << "of 101, as the first is out";
 
@@ -280,6 +280,44 @@ TEST_F(EditorTest, TheLoadListTellsOnceOfTheLevelsThatItLeavesOut) {
     Take("error");
     OpenDialog("OnClickLoad");
     EXPECT_EQ(TextOf("MyTipView"), "Could not read the level \"Yard\".");
+}
+
+TEST_F(EditorTest, APreviewStaysInItsFileUntilItsRowIsTappedAndComesInAFewRowsAFrameAtTheSizeThatTheEditorTakes) {
+    FieldData level = StockLevel(1);
+    constexpr Pixel reed{60, 140, 70, 255};
+    Picture picture(Int2(1352), reed);  // as earlier builds took it on a 2560 x 1440 window
+    for (int x = 0; x < 1352; ++x) picture.At(x, 0) = picture.At(x, 1) = {0, 0, 250, 255};
+    level.Preview = {1352, 1352, EncodePng(picture)};
+    WriteFile(LevelFile("Pond"), WriteLevel(level));
+    WriteFile(LevelFile("Pool"), WriteLevel(level));
+    level.Preview.Image = "\x89PNG\r\n\x1a\n and then rubbish";
+    WriteFile(LevelFile("Rubble"), WriteLevel(level));
+    OpenEditor();
+    EXPECT_FALSE(TankLevelManager::Instance->GetLevel("Pond")->Preview.Image) << "listing it reads none of its preview";
+    WriteFile(LevelFile("Pool"), "short now");
+
+    OpenDialog("OnClickLoad");
+    Tap("Pond");
+    const Sprite& preview = *FindNamed("Preview")->Get<Sprite>();
+    EXPECT_FALSE(preview.image) << "decoded over some frames after the tap";
+    EXPECT_EQ(TextOf("PreviewHint"), "");
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(preview.image); }, 1));
+    EXPECT_EQ(preview.image.size(), Vec2(676));
+    const Picture& shown = preview.image.region().page->picture;
+    EXPECT_EQ(shown.At(300, 0), (Pixel{0, 0, 250, 255}));
+    EXPECT_EQ(shown.At(300, 300), reed);
+
+    for (const char* broken : {"Rubble", "Pool"}) {
+        Tap(broken);
+        EXPECT_FALSE(preview.image) << "the last one is let go";
+        Wait(0.2f);
+        EXPECT_EQ(TextOf("PreviewHint"), "No preview") << broken;
+    }
+    Tap("Pond");
+    Tap("OnClickLoad");
+    EXPECT_EQ(Field().Name, "Pond");
+    LoadLevel("Rubble");
+    EXPECT_EQ(Field().Name, "Rubble");
 }
 
 TEST_F(EditorTest, TheSpawnOrderTakesAsManyAsTheEditorWritesAndNoMore) {

@@ -30,9 +30,18 @@ json Describe(const FieldData& level) {
 TEST(LevelFile, ReadsTheSamplesAndWritesTheCanonicalOnesBackByteForByte) {
     const json expected = json::parse(Sample("expected.json"));
     for (const auto& [name, contents] : expected.items()) {
-        const FieldData level = ReadLevel(Sample(name) + "left over").value();
+        const std::string bytes = Sample(name) + "left over";
+        const FieldData level = ReadLevel(bytes).value();
         EXPECT_EQ(Describe(level), contents) << name;
         EXPECT_EQ(WriteLevel(level) == Sample(name), name != "reordered.lvl") << name;
+
+        // A reader that leaves the preview in the file finds where it lies, and reads the rest alike.
+        FieldData left = ReadLevel(bytes, /*leavePreview=*/true).value();
+        const std::optional<FieldData::Screenshot::Place> place = std::exchange(left.Preview.ImageLeft, std::nullopt);
+        EXPECT_EQ(place ? std::optional(bytes.substr(place->offset, place->length)) : std::nullopt, level.Preview.Image)
+            << name;
+        left.Preview.Image = level.Preview.Image;
+        EXPECT_EQ(WriteLevel(left), WriteLevel(level)) << name;
     }
     EXPECT_FALSE(ReadLevel(Sample("not-a-level.lvl")));
 
