@@ -8,6 +8,11 @@
 
 namespace tank {
 
+std::string ShownLevelName(const std::string& name) {
+    if (name.empty()) return "(no name)";
+    return Trim(name).empty() ? fmt::format("\"{}\"", name) : name;
+}
+
 void EditorDialog::SetOpen(bool open) {
     object().SetActive(open);
     FieldEditorController::Instance->MouseLock = open;
@@ -55,8 +60,6 @@ void SaveLevelController::Show() {
 }
 
 void SaveLevelController::OnClickSave() {
-    // Such a name would be a blank entry in the list, and a file that is all extension.
-    if (Trim(FileName->text()).empty()) return MyTipView::ShowTips("Give the level a name first.");
     if (!StaysInFolder(FileName->text())) {
         return MyTipView::ShowTips("That name cannot be used for a level. Take out / and \\, or choose another.");
     }
@@ -70,11 +73,12 @@ void SaveLevelController::OnClickSave() {
 
 void LoadLevelController::Show() {
     FileName->text.clear();
+    selected_.clear();
     previewHint->text = "Pick a level";
     ButtonLoad->interactable = false;
     list->content->DestroyChildrenNow();
     for (const std::string& name : TankLevelManager::Instance->GetNameLevels()) {
-        Toggle& entry = PrefabFile(*list->content, list->content->childCount(), name);
+        Toggle& entry = PrefabFile(*list->content, list->content->childCount(), ShownLevelName(name));
         entry.clicked.Add(*this, [this, name] { OnClickSelect(name); });
     }
     SetOpen(true);
@@ -82,7 +86,8 @@ void LoadLevelController::Show() {
 }
 
 void LoadLevelController::OnClickSelect(const std::string& name) {
-    FileName->text = name;
+    selected_ = name;
+    FileName->text = ShownLevelName(name);
     ButtonLoad->interactable = true;
     Preview->image = {};
     previewReading_ = TankLevelManager::Instance->ReadPreview(name);
@@ -96,19 +101,20 @@ void LoadLevelController::OnFrame() {
     std::optional<Picture> picture = previewReading_->Take();
     previewReading_.reset();
     if (picture) {
-        Preview->image = Image(std::move(*picture), FileName->text);
+        Preview->image = Image(std::move(*picture), selected_);
     } else {
         previewHint->text = "No preview";
     }
 }
 
 void LoadLevelController::OnDisable() {
+    selected_.clear();
     Preview->image = {};
     previewReading_.reset();
 }
 
 void LoadLevelController::OnClickLoad() {
-    TankLevelManager::Instance->Load(FileName->text);
+    TankLevelManager::Instance->Load(selected_);
     SetOpen(false);
 }
 

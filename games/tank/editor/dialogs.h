@@ -7,6 +7,9 @@
 
 namespace tank {
 
+/// How the load list shows a level's name: one that would read as blank is told apart.
+std::string ShownLevelName(const std::string& name);
+
 /// While one is open, the field ignores the pointer.
 class EditorDialog : public Component {
 public:
@@ -50,10 +53,10 @@ public:
 
 class LoadLevelController : public EditorDialog {
 public:
-    /// Adds the entry at that place of the list, from 0.
+    /// Adds the entry at that place of the list, from 0, under the level's name as shown.
     Toggle& (*PrefabFile)(Object& list, int position, const std::string& name) = nullptr;
     Ref<ScrollView> list;
-    Ref<Text> FileName;  // of the selected level
+    Ref<Text> FileName;  // of the selected level, as shown
     Ref<Sprite> Preview;
     Ref<Text> previewHint;  // under the preview, where there is none
     Ref<Button> ButtonLoad;
@@ -66,6 +69,7 @@ private:
     void OnDisable() override;
     void OnClickSelect(const std::string& name);
 
+    std::string selected_;                            // the level's name
     std::unique_ptr<PreviewReading> previewReading_;  // of the selected level, until its preview is in
 };
 

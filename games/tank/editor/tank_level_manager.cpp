@@ -110,7 +110,8 @@ ToldDamage& Told() {
 }  // namespace
 
 bool StaysInFolder(std::string_view name) {
-    return name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+    // Any other name is a file name of its own: "" is ".lvl", and ".." is "...lvl".
+    return name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
 }
 
 std::string StockLevelName(int number) {

@@ -8,8 +8,8 @@
 
 namespace tank {
 
-/// Whether a level of that name has its file in the levels folder: not if the name holds a path separator, or steps up
-/// out of the folder.
+/// Whether a level of that name has its file in the levels folder: not if the name holds a path separator of any
+/// system, or a NUL, which would end the name.
 bool StaysInFolder(std::string_view name);
 
 /// "Level 7".

@@ -343,7 +343,7 @@ TEST_F(EditorTest, TheSpawnOrderTakesAsManyAsTheEditorWritesAndNoMore) {
     EXPECT_THAT(std::vector(Order().end() - 2, Order().end()), ElementsAre(EnemyType::Enemy1, EnemyType::Enemy4));
 }
 
-TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOneOrOneThatWouldLeaveTheFolder) {
+TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesOneThatWouldLeaveTheFolder) {
     OpenEditor();
     OpenDialog("OnClickSave");
     EXPECT_EQ(TextOf("Count"), "0/24");
@@ -351,23 +351,15 @@ TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOneOrOneThatWouldLe
     EXPECT_EQ(TextOf("FileName"), "Thành cổ bên sông Hương,");
     EXPECT_EQ(TextOf("Count"), "24/24");
 
-    const std::pair<const char*, const char*> refusals[] = {
-        {"", "Give the level a name first."},
-        {"   ", "Give the level a name first."},
-        {"a/b", "That name cannot be used for a level. Take out / and \\, or choose another."},
-        {"..", "That name cannot be used for a level. Take out / and \\, or choose another."},
-        {"../out", "That name cannot be used for a level. Take out / and \\, or choose another."},
-        {"a\\b", "That name cannot be used for a level. Take out / and \\, or choose another."},
-    };
-    for (const auto& [name, toast] : refusals) {
+    for (const char* name : {"a/b", "../out", "a\\b", "/"}) {
         Type(std::string(24, '\b') + name);
         PressKey("Return");
-        EXPECT_EQ(TextOf("MyTipView"), toast) << name;
+        EXPECT_EQ(TextOf("MyTipView"), "That name cannot be used for a level. Take out / and \\, or choose another.")
+            << name;
         EXPECT_TRUE(Shows("SaveManager")) << name << ": the dialog stays for another name";
     }
     EXPECT_THAT(OwnLevels(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(profile.path() / "out.lvl"));
-    EXPECT_FALSE(std::filesystem::exists(LevelFile("")));
 
     Type(std::string(24, '\b') + "   Đồi");
     EXPECT_EQ(TextOf("Count"), "6/24");
@@ -375,6 +367,41 @@ TEST_F(EditorTest, TheSaveDialogCountsTheNameAndRefusesABlankOneOrOneThatWouldLe
     EXPECT_FALSE(Shows("SaveManager"));
     EXPECT_THAT(OwnLevels(), ElementsAre("   Đồi"));
     EXPECT_TRUE(std::filesystem::exists(LevelFile("   Đồi")));
+}
+
+TEST_F(EditorTest, ALevelWithNoNameOrADottedOneIsAFileInTheFolderListedApartAndLoadedAndSavedAgain) {
+    OpenEditor();
+    Paint("Water", {3, 3});
+    SaveAs("");
+    Paint("Ice", {4, 4});
+    SaveAs("..");
+    Paint("Forest", {5, 5});
+    SaveAs("  ");
+    EXPECT_FALSE(Shows("SaveManager"));
+    for (const char* file : {".lvl", "...lvl", "  .lvl"}) {
+        EXPECT_TRUE(std::filesystem::exists(profile.path() / "Levels" / file)) << file;
+    }
+
+    OpenEditor();
+    EXPECT_THAT(OwnLevels(), ElementsAre("  ", "..", ""));  // in the order of their files' names
+    OpenDialog("OnClickLoad");
+    for (const char* entry : {"(no name)", "\"  \"", ".."}) EXPECT_TRUE(Shows(entry)) << entry;
+    Tap("(no name)");
+    EXPECT_EQ(TextOf("FileName"), "(no name)");
+    Tap("OnClickLoad");
+    EXPECT_EQ(Field().Name, "");
+    EXPECT_EQ(KindAt({3, 3}), Block::Water);
+    EXPECT_EQ(KindAt({4, 4}), Block::Empty);
+
+    Paint("MetalFull", {6, 6});
+    OpenDialog("OnClickSave");
+    EXPECT_EQ(TextOf("FileName"), "");
+    PressKey("Return");
+    EXPECT_FALSE(Shows("SaveManager"));
+    EXPECT_EQ(ReadLevel(ReadFile(LevelFile("")).value())->Blocks.At(6, 6), Block::MetalFull);
+    LoadLevel("..");
+    EXPECT_EQ(KindAt({4, 4}), Block::Ice);
+    EXPECT_EQ(KindAt({6, 6}), Block::Empty);
 }
 
 TEST_F(EditorTest, TheMonkeyFindsNoFault) {
