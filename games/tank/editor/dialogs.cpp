@@ -82,6 +82,9 @@ void LoadLevelController::Show() {
         entry.clicked.Add(*this, [this, name] { OnClickSelect(name); });
     }
     SetOpen(true);
+    if (TankLevelManager::Instance->IsFolderUnread()) {
+        MyTipView::ShowTips("Could not read the folder of your own levels, so they are not listed.");
+    }
     TankLevelManager::Instance->TellDamagedInList();
 }
 

@@ -80,14 +80,15 @@ std::optional<FieldData> ReadLevelFile(const fs::path& file) {
     return level;
 }
 
-/// The names of the levels in the profile folder.
-std::vector<std::string> EditedLevelNames() {
+/// The names of the levels in the profile folder. A folder that is missing has none, and is no error.
+std::vector<std::string> EditedLevelNames(std::error_code& error) {
     std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator file(ProfilePath(Consts::PATH), error), end; file != end; file.increment(error)) {
+    for (fs::directory_iterator file(ProfilePath(Consts::PATH), error), end; !error && file != end;
+         file.increment(error)) {
         const std::string name = file->path().filename();
         if (name.ends_with(Consts::EXTENSION)) names.push_back(name);
     }
+    if (error == std::errc::no_such_file_or_directory) error.clear();
     // The comparer is no strict order for a mix of numbered and other names, so each group is sorted alone.
     std::ranges::sort(names);
     const auto numbered = std::ranges::stable_partition(names, [](const std::string& name) { return !NumberIn(name); });
@@ -136,7 +137,11 @@ void TankLevelManager::BufferLevels() {
         const int number = NumberIn(FileName(name)).value_or(0);
         return number >= 1 && number <= Consts::LEVEL_CNT && name == StockLevelName(number);
     };
-    for (const std::string& name : EditedLevelNames()) {
+    std::error_code error;
+    const std::vector<std::string> names = EditedLevelNames(error);
+    if (error) LogError("the levels in {} cannot be read: {}", ProfilePath(Consts::PATH).string(), error.message());
+    isFolderUnread_ = static_cast<bool>(error);
+    for (const std::string& name : names) {
         if (isStock(name) || !Wants(name)) continue;
         if (std::optional<FieldData> level = ReadEditedLevel(name)) Keep(name, std::move(*level));
     }

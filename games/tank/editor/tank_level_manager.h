@@ -63,6 +63,8 @@ public:
     Image GetPreview(const std::string& name);
     /// Nothing if the level has no picture.
     std::unique_ptr<PreviewReading> ReadPreview(const std::string& name);
+    /// Whether the profile's levels folder is there but could not be read, so that none of the levels in it is known.
+    bool IsFolderUnread() const { return isFolderUnread_; }
     /// Names the levels that were left out for damage, and that the load list has not yet told of in this run.
     void TellDamagedInList() const;
 
@@ -101,6 +103,7 @@ private:
     /// file instead; another is left out.
     std::vector<std::string> damaged_;
     std::unique_ptr<PreviewInMaking> preview_;
+    bool isFolderUnread_ = false;
 };
 
 }  // namespace tank
