@@ -48,6 +48,9 @@ public:
         return true;
     }
 
+    /// Gives up the descriptor, for the caller to close.
+    int Release() { return std::exchange(descriptor_, -1); }
+
     /// Closes it, and tells whether all that was written has reached the system.
     bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
 
@@ -73,11 +76,10 @@ std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t sizeLim
     return bytes;
 }
 
-MappedFile::MappedFile(const fs::path& path, bool isReadWhole) {
+MappedFile::MappedFile(const fs::path& path) {
     const PlainFile file(path, O_RDONLY);
     if (!file || file.size() == 0) return;
-    const int flags = MAP_PRIVATE | (isReadWhole ? MAP_POPULATE : 0);
-    void* start = mmap(nullptr, file.size(), PROT_READ, flags, file.descriptor(), 0);
+    void* start = mmap(nullptr, file.size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.descriptor(), 0);
     if (start == MAP_FAILED) return;
     start_ = start;
     size_ = file.size();
@@ -85,6 +87,37 @@ MappedFile::MappedFile(const fs::path& path, bool isReadWhole) {
 
 MappedFile::~MappedFile() {
     if (start_) munmap(start_, size_);
+}
+
+FileReader::FileReader(const fs::path& path) {
+    PlainFile file(path, O_RDONLY);
+    if (!file) return;
+    size_ = file.size();
+    descriptor_ = file.Release();
+}
+
+FileReader::~FileReader() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<std::string_view> FileReader::Read(std::uintmax_t offset, std::size_t count) {
+    constexpr std::size_t readAhead = 16 << 10;  // bytes: a level's cells and more, while a large read takes no more
+    if (descriptor_ < 0 || offset > size_ || count > size_ - offset) return std::nullopt;
+    if (offset < readFrom_ || offset + count > readFrom_ + read_.size()) {
+        read_.resize(std::min<std::uintmax_t>(std::max(count, readAhead), size_ - offset));
+        readFrom_ = offset;
+        for (std::size_t done = 0; done < read_.size();) {
+            const ssize_t read = pread(descriptor_, read_.data() + done, read_.size() - done, offset + done);
+            if (read < 0 && errno == EINTR) continue;
+            if (read <= 0) {
+                read_.resize(done);  // it was shortened
+                break;
+            }
+            done += read;
+        }
+        if (count > read_.size()) return std::nullopt;
+    }
+    return std::string_view(read_).substr(offset - readFrom_, count);
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {

@@ -16,12 +16,11 @@ inline constexpr std::uintmax_t largestFile = 64 << 20;
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = largestFile);
 
 /// A file's bytes where the system keeps them, for a large one that is read once: a copy would first have to touch as
-/// much fresh memory. Empty if it is not a plain file or cannot be read. Unless `isReadWhole`, a part of it is read
-/// only when it is first looked at, for a file of which a reader needs a part now and may need the rest later or not at
-/// all.
+/// much fresh memory. Empty if it is not a plain file or cannot be read. Only for files of the app's own: one that
+/// another program shortens while it is mapped faults where it is read.
 class MappedFile {
 public:
-    explicit MappedFile(const std::filesystem::path& path, bool isReadWhole = true);
+    explicit MappedFile(const std::filesystem::path& path);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
@@ -31,6 +30,29 @@ public:
 private:
     void* start_ = nullptr;
     std::size_t size_ = 0;
+};
+
+/// A plain file read a part at a time where the reader asks, for one of which only some parts are needed, or not all at
+/// once. A file shortened meanwhile reads as ending there.
+class FileReader {
+public:
+    explicit FileReader(const std::filesystem::path& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    /// Whether it is a plain file that could be opened.
+    explicit operator bool() const { return descriptor_ >= 0; }
+    /// As it was when it was opened, in bytes.
+    std::uintmax_t size() const { return size_; }
+    /// The `count` bytes from `offset` on, good until the next read; nothing if the file ends before them.
+    std::optional<std::string_view> Read(std::uintmax_t offset, std::size_t count);
+
+private:
+    int descriptor_ = -1;
+    std::uintmax_t size_ = 0;
+    std::string read_;  // a little more than was last asked for, as many small reads follow one another
+    std::uintmax_t readFrom_ = 0;
 };
 
 /// Creates the folder if need be, and replaces the file in one step, so that a crash leaves the old one or the new.

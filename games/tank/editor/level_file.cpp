@@ -160,10 +160,7 @@ private:
     int previewId_ = 0, orderId_ = 0, blocksId_ = 0, imageId_ = 0;
 };
 
-}  // namespace
-
-std::optional<FieldData> ReadLevel(std::string_view bytes, bool leavePreview) {
-    const Stream stream = Read(bytes, leavePreview);
+std::optional<FieldData> LevelOf(const Stream& stream) {
     const Node& root = *stream.Resolve(stream.root);
     if (!root.info || root.info->name != levelClass) return std::nullopt;
     const auto member = [&](std::string_view name) { return stream.Resolve(root.Member(name)); };
@@ -174,6 +171,16 @@ std::optional<FieldData> ReadLevel(std::string_view bytes, bool leavePreview) {
     if (const Node* preview = member(previewMember)) level.Preview = ReadPreview(stream, *preview);
     if (const Node* order = member(orderMember)) level.OrderSpawnEnemies = ReadOrder(stream, *order);
     return level;
+}
+
+}  // namespace
+
+std::optional<FieldData> ReadLevel(std::string_view bytes, bool leavePreview) {
+    return LevelOf(Read(bytes, leavePreview));
+}
+
+std::optional<FieldData> ReadLevel(engine::FileReader& file, bool leavePreview) {
+    return LevelOf(Read(file, leavePreview));
 }
 
 std::string WriteLevel(const FieldData& level) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/files.h"
+
 #include "games/tank/kinds.h"
 
 namespace tank {
@@ -66,6 +68,8 @@ struct FieldData {
 /// Nothing if the stream is sound but holds no level. Throws an nrbf::FormatError if it is damaged.
 /// With `leavePreview`, the preview's PNG is not copied, and `ImageLeft` says where it is.
 std::optional<FieldData> ReadLevel(std::string_view bytes, bool leavePreview = false);
+/// The same, from a file that is read as far as it needs to be: with `leavePreview`, its preview is not read.
+std::optional<FieldData> ReadLevel(engine::FileReader& file, bool leavePreview = false);
 
 std::string WriteLevel(const FieldData& level);
 

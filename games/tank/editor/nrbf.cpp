@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace tank::nrbf {
 namespace {
@@ -18,15 +19,25 @@ void Require(bool condition, const char* fault) {
 /// The stream's plain values, each checked against the bytes that are left.
 class Cursor {
 public:
-    explicit Cursor(std::string_view bytes) : rest_(bytes), size_(bytes.size()) {}
+    /// Gives that many bytes from that offset, or nothing if they cannot be had.
+    using Fetch = std::function<std::optional<std::string_view>(std::size_t offset, std::size_t count)>;
 
-    std::size_t position() const { return size_ - rest_.size(); }
+    Cursor(std::size_t size, Fetch fetch) : size_(size), fetch_(std::move(fetch)) {}
 
+    std::size_t position() const { return position_; }
+
+    /// Good until the next call.
     std::string_view Take(std::size_t count) {
-        Require(count <= rest_.size(), "the stream ends too soon");
-        const std::string_view taken = rest_.substr(0, count);
-        rest_.remove_prefix(count);
-        return taken;
+        Require(count <= size_ - position_, "the stream ends too soon");
+        const std::optional<std::string_view> taken = fetch_(position_, count);
+        Require(taken.has_value(), "the file was shortened while it was read");
+        position_ += count;
+        return *taken;
+    }
+
+    void Skip(std::size_t count) {
+        Require(count <= size_ - position_, "the stream ends too soon");
+        position_ += count;
     }
 
     template <class Code = std::uint8_t>
@@ -76,13 +87,14 @@ public:
     }
 
 private:
-    std::string_view rest_;
     std::size_t size_;
+    Fetch fetch_;
+    std::size_t position_ = 0;
 };
 
 class Reader {
 public:
-    Reader(std::string_view bytes, bool leaveByteArrays) : in_(bytes), leaveByteArrays_(leaveByteArrays) {}
+    Reader(Cursor cursor, bool leaveByteArrays) : in_(std::move(cursor)), leaveByteArrays_(leaveByteArrays) {}
 
     Stream ReadStream() {
         Require(in_.Byte<Record>() == Record::SerializationHeader, "there is no header");
@@ -146,7 +158,8 @@ private:
         Spend(count);
         for (int i = 0; i < count; ++i) info.memberNames.emplace_back(in_.String());
         if (record == Record::ClassWithMembersAndTypes || record == Record::SystemClassWithMembersAndTypes) {
-            for (const char type : in_.Take(count)) info.memberTypes.push_back(ReadTypeInfo(static_cast<Type>(type)));
+            const std::string types(in_.Take(count));  // as reading each type's information moves on
+            for (const char type : types) info.memberTypes.push_back(ReadTypeInfo(static_cast<Type>(type)));
         }
         info.memberTypes.resize(count, Primitive::None);
         if (record == Record::ClassWithMembersAndTypes || record == Record::ClassWithMembers) in_.Int();  // LibraryId
@@ -186,14 +199,12 @@ private:
             Require(count <= INT32_MAX, "an array is too large");
         }
         if (type == Primitive::Byte) {
-            const std::size_t offset = in_.position();
-            const std::string_view bytes = in_.Take(count);
-            if (leaveByteArrays_) {
-                node.leftBytes = Extent{offset, bytes.size()};
-            } else {
-                node.bytes = bytes;
+            if (!leaveByteArrays_) {
+                node.bytes = in_.Take(count);
+                return;
             }
-            return;
+            node.leftBytes = Extent{in_.position(), static_cast<std::size_t>(count)};
+            return in_.Skip(count);
         }
         Spend(count);
         while (std::ssize(node.values) < count) ReadValues(node.values, type, count);
@@ -240,7 +251,13 @@ const Node* Stream::Resolve(const Value& value) const {
 }
 
 Stream Read(std::string_view bytes, bool leaveByteArrays) {
-    return Reader(bytes, leaveByteArrays).ReadStream();
+    const auto fetch = [bytes](std::size_t offset, std::size_t count) { return bytes.substr(offset, count); };
+    return Reader(Cursor(bytes.size(), fetch), leaveByteArrays).ReadStream();
+}
+
+Stream Read(engine::FileReader& file, bool leaveByteArrays) {
+    const auto fetch = [&file](std::size_t offset, std::size_t count) { return file.Read(offset, count); };
+    return Reader(Cursor(file.size(), fetch), leaveByteArrays).ReadStream();
 }
 
 }  // namespace tank::nrbf

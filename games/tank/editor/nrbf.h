@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/files.h"
+
 namespace tank::nrbf {
 
 // clang-format off
@@ -77,5 +79,7 @@ struct Stream {
 /// With `leaveByteArrays`, their elements are not copied: a caller that needs them reads them where `leftBytes` says,
 /// when it does.
 Stream Read(std::string_view bytes, bool leaveByteArrays = false);
+/// The same, from a file that is read as far as it needs to be, and no further.
+Stream Read(engine::FileReader& file, bool leaveByteArrays = false);
 
 }  // namespace tank::nrbf

@@ -66,17 +66,17 @@ void DropOversizePreview(const fs::path& file, std::string_view png, FieldData& 
 
 /// The level, its preview left in the file: the load list needs it only when the level is picked.
 std::optional<FieldData> ReadLevelFile(const fs::path& file) {
-    std::error_code error;
-    if (const std::uintmax_t size = fs::file_size(file, error); !error && size > longestLevelFile) {
-        throw nrbf::FormatError(fmt::format("its {} bytes are more than any level's", size));
+    FileReader bytes(file);
+    if (!bytes) throw nrbf::FormatError("the file cannot be read");
+    if (bytes.size() > longestLevelFile) {
+        throw nrbf::FormatError(fmt::format("its {} bytes are more than any level's", bytes.size()));
     }
-    const MappedFile bytes(file, /*isReadWhole=*/false);
-    if (bytes.bytes().empty()) throw nrbf::FormatError("the file cannot be read");
-    std::optional<FieldData> level = ReadLevel(bytes.bytes(), /*leavePreview=*/true);
+    std::optional<FieldData> level = ReadLevel(bytes, /*leavePreview=*/true);
     if (!level || !level->Preview.ImageLeft) return level;
     FieldData::Screenshot::Place& png = *level->Preview.ImageLeft;
     png.file = file;
-    DropOversizePreview(file, bytes.bytes().substr(png.offset, png.length), *level);
+    constexpr std::size_t headerBytes = 64;  // more than a PNG's size takes
+    DropOversizePreview(file, bytes.Read(png.offset, std::min(png.length, headerBytes)).value_or(""), *level);
     return level;
 }
 
@@ -296,31 +296,39 @@ Image TankLevelManager::GetPreview(const std::string& name) {
     return picture ? Image(std::move(*picture), name) : Image();
 }
 
-PreviewReading::PreviewReading(const FieldData& level) {
+PreviewReading::PreviewReading(const FieldData& level)
+    : largest_(LargestPreview(SizeOf(level.Blocks))), fit_(LargestPreviewTaken(SizeOf(level.Blocks))) {
     const FieldData::Screenshot& preview = level.Preview;
-    std::string_view png;
     if (preview.Image) {
-        png = copy_ = *preview.Image;
+        png_ = *preview.Image;
     } else if (preview.ImageLeft) {
-        const FieldData::Screenshot::Place& place = *preview.ImageLeft;
-        file_ = std::make_unique<MappedFile>(place.file, /*isReadWhole=*/false);
-        // The file may have changed since the level was read.
-        if (file_->bytes().size() >= place.offset + place.length)
-            png = file_->bytes().substr(place.offset, place.length);
+        place_ = *preview.ImageLeft;
+        file_ = std::make_unique<FileReader>(place_.file);
     }
-    reader_.emplace(png, LargestPreview(SizeOf(level.Blocks)), LargestPreviewTaken(SizeOf(level.Blocks)));
 }
 
 PreviewReading::~PreviewReading() = default;
 
 bool PreviewReading::Step(std::int64_t pixels) {
+    constexpr std::size_t bytesAStep = 1 << 20;  // a fraction of a millisecond to read from the system's cache
+    if (file_) {
+        // The file may have been shortened since the level was read: then there is no preview.
+        const std::optional<std::string_view> part =
+            file_->Read(place_.offset + png_.size(), std::min(bytesAStep, place_.length - png_.size()));
+        if (part) png_.append(*part);
+        if (part && png_.size() < place_.length) return false;
+        if (!part) png_.clear();
+        file_.reset();
+    }
+    if (!reader_) reader_.emplace(png_, largest_, fit_);
     return reader_->Step(pixels);
 }
 
 std::optional<Picture> PreviewReading::Take() {
-    std::optional<Picture> picture = reader_->Take();
+    std::optional<Picture> picture = reader_ ? reader_->Take() : std::nullopt;
     reader_.reset();
     file_.reset();
+    png_ = {};
     return picture;
 }
 

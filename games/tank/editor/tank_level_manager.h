@@ -33,9 +33,11 @@ public:
     std::optional<Picture> Take();
 
 private:
-    std::string copy_;                  // of a preview made in this scene, which a save may replace meanwhile
-    std::unique_ptr<MappedFile> file_;  // that holds it otherwise
-    std::optional<PngReader> reader_;
+    Int2 largest_, fit_;  // as DecodePng's
+    std::string png_;     // as much of the file as has been read: a preview made in this scene is copied whole
+    FieldData::Screenshot::Place place_;
+    std::unique_ptr<FileReader> file_;  // until the preview's bytes are read
+    std::optional<PngReader> reader_;   // once they are
 };
 
 class TankLevelManager : public Component {

@@ -290,6 +290,12 @@ TEST_F(EditorTest, APreviewStaysInItsFileUntilItsRowIsTappedAndComesInAFewRowsAF
     level.Preview = {1352, 1352, EncodePng(picture)};
     WriteFile(LevelFile("Pond"), WriteLevel(level));
     WriteFile(LevelFile("Pool"), WriteLevel(level));
+    Picture noise(Int2(1352));  // which no PNG makes smaller: a file that takes frames to read
+    Rng rng;
+    const auto byte = [&rng] { return static_cast<std::uint8_t>(rng.Int(0, 256)); };
+    for (Pixel& pixel : noise.pixels) pixel = {byte(), byte(), byte(), 255};
+    level.Preview.Image = EncodePng(noise);
+    WriteFile(LevelFile("Pier"), WriteLevel(level));
     level.Preview.Image = "\x89PNG\r\n\x1a\n and then rubbish";
     WriteFile(LevelFile("Rubble"), WriteLevel(level));
     OpenEditor();
@@ -313,6 +319,11 @@ TEST_F(EditorTest, APreviewStaysInItsFileUntilItsRowIsTappedAndComesInAFewRowsAF
         Wait(0.2f);
         EXPECT_EQ(TextOf("PreviewHint"), "No preview") << broken;
     }
+    Tap("Pier");
+    std::filesystem::resize_file(LevelFile("Pier"), 64);  // by another program, as its preview is being read
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("PreviewHint"), "No preview");
+
     Tap("Pond");
     Tap("OnClickLoad");
     EXPECT_EQ(Field().Name, "Pond");
