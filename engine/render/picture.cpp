@@ -290,11 +290,11 @@ struct PngWriter::Png {
     }
 };
 
-PngWriter::PngWriter(const Picture& picture) : picture_(picture), png_(std::make_unique<Png>()) {
+PngWriter::PngWriter(Picture picture) : picture_(std::move(picture)), png_(std::make_unique<Png>()) {
     Png& png = *png_;
-    png.channels = picture.IsOpaque() ? 3 : 4;
-    png.row.resize(static_cast<std::size_t>(picture.size.x) * png.channels);
-    png.Call([&png, &picture] {
+    png.channels = picture_.IsOpaque() ? 3 : 4;
+    png.row.resize(static_cast<std::size_t>(picture_.size.x) * png.channels);
+    png.Call([&png, &picture = picture_] {
         png_set_write_fn(png.png, &png.file, Png::Append, nullptr);
         png_set_IHDR(png.png, png.info, picture.size.x, picture.size.y, 8,
                      png.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
@@ -306,6 +306,8 @@ PngWriter::PngWriter(const Picture& picture) : picture_(picture), png_(std::make
 }
 
 PngWriter::~PngWriter() = default;
+PngWriter::PngWriter(PngWriter&&) noexcept = default;
+PngWriter& PngWriter::operator=(PngWriter&&) noexcept = default;
 
 bool PngWriter::Step(int rows) {
     Png& png = *png_;
@@ -328,9 +330,10 @@ std::string PngWriter::Take() {
     return png_->failed ? std::string() : std::move(png_->file);
 }
 
-std::string EncodePng(const Picture& picture) {
-    PngWriter writer(picture);
-    while (!writer.Step(picture.size.y)) {
+std::string EncodePng(Picture picture) {
+    const int rows = picture.size.y;
+    PngWriter writer(std::move(picture));
+    while (!writer.Step(rows)) {
     }
     return writer.Take();
 }

@@ -71,13 +71,13 @@ private:
 };
 
 /// Writes a picture as a PNG file a few rows at a time, so that a large one need not hold up a frame: as 8-bit RGB if
-/// the picture is opaque, else RGBA. The picture must stay as it is until the file is whole.
+/// the picture is opaque, else RGBA. It keeps the picture until it is done with it.
 class PngWriter {
 public:
-    explicit PngWriter(const Picture& picture);
+    explicit PngWriter(Picture picture);
     ~PngWriter();
-    PngWriter(const PngWriter&) = delete;
-    PngWriter& operator=(const PngWriter&) = delete;
+    PngWriter(PngWriter&&) noexcept;
+    PngWriter& operator=(PngWriter&&) noexcept;
 
     /// Writes up to that many more rows. True once the file is whole, or has failed.
     bool Step(int rows);
@@ -87,10 +87,10 @@ public:
 private:
     struct Png;
 
-    const Picture& picture_;
+    Picture picture_;
     std::unique_ptr<Png> png_;
 };
 
-std::string EncodePng(const Picture& picture);
+std::string EncodePng(Picture picture);
 
 }  // namespace engine

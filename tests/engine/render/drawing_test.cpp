@@ -244,6 +244,13 @@ Picture Pattern(Int2 size) {
     return picture;
 }
 
+TEST(PictureTest, APngWriterKeepsThePictureThatItIsHanded) {
+    PngWriter writer(Pattern({13, 11}));  // gone, as a temporary, before a row is written
+    while (!writer.Step(2)) {
+    }
+    EXPECT_EQ(DecodePng(writer.Take()).value_or(Picture()).pixels, Pattern({13, 11}).pixels);
+}
+
 TEST(PictureTest, EveryKindOfPngDecodesToItsPixelsAsRgba) {
     using namespace std::string_literals;
     const std::string palette = PngChunk("PLTE", "\xff\0\0\0\xff\0\0\0\xff"s);
