@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <SDL_opengl.h>
+
 #include <span>
 
 #include "engine/core/run_state.h"
@@ -46,6 +48,13 @@ std::vector<Placement> WorldVisuals() {
     return visuals;
 }
 
+/// Has the driver set about what it has been asked to draw, rather than leave it until it is read or shown.
+void Submit() {
+    using Flush = void(APIENTRYP)();
+    if (!SDL_GL_GetCurrentContext()) return;  // SDL draws in software, as it is asked
+    if (const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
 /// Into a target of its own. Empty if there can be none of that size.
 SdlPointer<SDL_Texture> DrawAside(const std::vector<Placement>& visuals, const Framing& framing) {
     if (framing.size.x <= 0 || framing.size.y <= 0) return nullptr;
@@ -60,10 +69,10 @@ SdlPointer<SDL_Texture> DrawAside(const std::vector<Placement>& visuals, const F
     return target;
 }
 
-/// That many rows of the target into the picture, from `first` on.
-void ReadRows(SDL_Texture* target, Picture& picture, int first, int count) {
+/// That many rows of the target from `from` on into the picture's from `first` on.
+void ReadRows(SDL_Texture* target, Picture& picture, int first, int from, int count) {
     SDL_Renderer* renderer = RunState<Window>().renderer();
-    const SDL_Rect rows{0, first, picture.size.x, count};
+    const SDL_Rect rows{0, from, picture.size.x, count};
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderReadPixels(renderer, &rows, pixelFormat, &picture.At(0, first), picture.size.x * 4);
     SDL_SetRenderTarget(renderer, nullptr);
@@ -75,7 +84,7 @@ void ReadRows(SDL_Texture* target, Picture& picture, int first, int count) {
 Picture Capture(const std::vector<Placement>& visuals, const Framing& framing) {
     Picture picture(framing.size);
     if (const SdlPointer<SDL_Texture> target = DrawAside(visuals, framing))
-        ReadRows(target.get(), picture, 0, picture.size.y);
+        ReadRows(target.get(), picture, 0, 0, picture.size.y);
     return picture;
 }
 
@@ -105,35 +114,114 @@ Picture CaptureWorld(const Rect& area, Int2 largest) {
     return Capture(WorldVisuals(), FrameOfWorld(area, largest));
 }
 
-struct WorldShot::Target {
-    SdlPointer<SDL_Texture> texture;
+/// What the shot shows, drawn aside in strips of rows. A driver that draws in software fills a target's memory as the
+/// target is made, at some 1.5 ns a pixel: made a strip at each step, no frame bears all of it.
+struct PngShot::Target {
+    static constexpr int stripPixels = 1 << 19;  // each made in about a millisecond, and drawn in a quarter of one
+    // A driver that draws in software takes some 20 ms for a screen of 2560 x 1440, on threads of its own, and the
+    // first read would wait until it is done: so many frames of a window's pace leave it the time. A fixed count keeps
+    // a run the same from one machine to another.
+    static constexpr int framesToDraw = 3;
+
+    Framing framing;
+    bool isWorld;  // or the screen, canvases and all
+    int stripRows = std::max(stripPixels / std::max(framing.size.x, 1), 1);
+    std::vector<SdlPointer<SDL_Texture>> strips;  // made so far, from the top
+    std::optional<int> framesLeft;                // to draw it in, once it is taken
+
+    Target(const Framing& framing, bool isWorld) : framing(framing), isWorld(isWorld) {}
+
+    int StripCount() const { return (framing.size.y + stripRows - 1) / stripRows; }
+    Int2 StripSize(int strip) const {
+        return {framing.size.x, std::min(stripRows, framing.size.y - strip * stripRows)};
+    }
+
+    /// False if there can be none.
+    bool MakeStrip() {
+        const Int2 size = StripSize(static_cast<int>(strips.size()));
+        SDL_Texture* strip =
+            SDL_CreateTexture(RunState<Window>().renderer(), pixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        strips.emplace_back(strip);
+        return strip;
+    }
+
+    /// False if there can be no target of that size.
+    bool Draw() {
+        if (framing.size.x <= 0 || framing.size.y <= 0) return false;
+        while (std::ssize(strips) < StripCount()) {
+            if (!MakeStrip()) return false;
+        }
+        const std::vector<Placement> visuals = isWorld ? WorldVisuals() : PlaceVisuals();
+        SDL_Renderer* renderer = RunState<Window>().renderer();
+        for (int strip = 0; strip < StripCount(); ++strip) {
+            SDL_SetRenderTarget(renderer, strips[strip].get());
+            Paint(visuals, framing.viewport.From({0, strip * stripRows}), StripSize(strip));
+            SDL_RenderFlush(renderer);
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        Submit();
+        framesLeft = framesToDraw;
+        return true;
+    }
+
+    /// That many rows into the picture, from `first` on, all within one strip.
+    void Read(Picture& picture, int first, int count) const {
+        const int strip = first / stripRows;
+        ReadRows(strips[strip].get(), picture, first, first - strip * stripRows, count);
+    }
 };
 
-WorldShot::WorldShot(const Rect& area, Int2 largest) {
-    const Framing framing = FrameOfWorld(area, largest);
-    picture_.size = framing.size;
-    picture_.pixels.reserve(static_cast<std::size_t>(framing.size.x) * framing.size.y);  // touched as it is read
-    if (SdlPointer<SDL_Texture> texture = DrawAside(WorldVisuals(), framing))
-        target_ = std::make_unique<Target>(std::move(texture));
+PngShot PngShot::OfScreen() {
+    return PngShot(std::make_unique<Target>(FrameOf(Screen::Bounds(), WindowScale()), false));
 }
 
-WorldShot::~WorldShot() = default;
+PngShot::PngShot(const Rect& area, Int2 largest)
+    : PngShot(std::make_unique<Target>(FrameOfWorld(area, largest), true)) {
+    Take();
+}
 
-bool WorldShot::Step() {
+PngShot::PngShot(std::unique_ptr<Target> target) : size_(target->framing.size), target_(std::move(target)) {
+    picture_.size = size_;
+}
+
+PngShot::~PngShot() = default;
+PngShot::PngShot(PngShot&&) noexcept = default;
+PngShot& PngShot::operator=(PngShot&&) noexcept = default;
+
+void PngShot::Take() {
+    if (IsTaken()) return;
+    if (!target_->Draw()) target_.reset();
+    picture_.pixels.reserve(static_cast<std::size_t>(size_.x) * size_.y);  // touched as it is read
+}
+
+bool PngShot::IsTaken() const {
+    return !target_ || target_->framesLeft;
+}
+
+bool PngShot::Step() {
     constexpr int pixelsAStep = 1 << 16;  // to read, or a half of that to encode: each well under a millisecond
-    const int rows = std::max(pixelsAStep / std::max(size().x, 1), 1);
+    const int rows = std::max(pixelsAStep / std::max(size_.x, 1), 1);
     if (!target_) return !png_ || png_->Step(rows / 2);
-    const int count = std::min(rows, size().y - rowsRead_);
-    picture_.pixels.resize(picture_.pixels.size() + static_cast<std::size_t>(size().x) * count);
-    ReadRows(target_->texture.get(), picture_, rowsRead_, count);
-    if ((rowsRead_ += count) == size().y) {
+    if (!IsTaken()) {
+        if (std::ssize(target_->strips) < target_->StripCount() && !target_->MakeStrip()) target_.reset();
+        return false;
+    }
+    if (*target_->framesLeft > 0) {
+        --*target_->framesLeft;
+        return false;
+    }
+    const int stripEnd = (rowsRead_ / target_->stripRows + 1) * target_->stripRows;
+    const int count = std::min({rows, size_.y - rowsRead_, stripEnd - rowsRead_});
+    picture_.pixels.resize(picture_.pixels.size() + static_cast<std::size_t>(size_.x) * count);
+    target_->Read(picture_, rowsRead_, count);
+    if ((rowsRead_ += count) == size_.y) {
         target_.reset();
-        png_.emplace(picture_);
+        png_.emplace(std::move(picture_));
     }
     return false;
 }
 
-std::string WorldShot::TakePng() {
+std::string PngShot::TakePng() {
     return png_ ? png_->Take() : std::string();
 }
 

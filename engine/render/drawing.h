@@ -24,29 +24,41 @@ Picture CaptureScreen();
 /// smaller to fit within `largest`. Only that part is drawn.
 Picture CaptureWorld(const Rect& area, Int2 largest = Int2{textureSideLimit});
 
-/// CaptureWorld as a PNG file, made without holding up a frame: the world is drawn as it is when this is made, and
-/// then read back and encoded a little at each step.
-class WorldShot {
+/// CaptureScreen or CaptureWorld as a PNG file, made without holding up a frame. What it shows is drawn aside as it is
+/// when the shot is taken, and the driver draws it during the frames that follow; then it is read back and encoded a
+/// little at each step. What it is drawn into is made a part at each step before it is taken, or what is left of it
+/// then.
+class PngShot {
 public:
-    WorldShot(const Rect& area, Int2 largest);
-    ~WorldShot();
-    WorldShot(const WorldShot&) = delete;
-    WorldShot& operator=(const WorldShot&) = delete;
+    /// Of the screen, to be taken later.
+    static PngShot OfScreen();
+    /// Of that part of the world, taken at once.
+    PngShot(const Rect& area, Int2 largest);
+    ~PngShot();
+    PngShot(PngShot&&) noexcept;
+    PngShot& operator=(PngShot&&) noexcept;
 
-    /// Does a little more. True once the file is ready.
+    /// Draws what it shows, as it is now. A shot is taken once.
+    void Take();
+    bool IsTaken() const;
+    /// Does a little more: before it is taken, makes a part of what it is drawn into; after, reads back or encodes a
+    /// part. True once the file is ready.
     bool Step();
     /// In pixels.
-    Int2 size() const { return picture_.size; }
+    Int2 size() const { return size_; }
     /// The file, once it is ready; empty if the picture could not be taken.
     std::string TakePng();
 
 private:
     struct Target;
 
-    std::unique_ptr<Target> target_;  // until it has been read
-    Picture picture_;                 // as far as it has been read: its size, and rows from the top
+    explicit PngShot(std::unique_ptr<Target> target);
+
+    Int2 size_;
+    std::unique_ptr<Target> target_;  // until it has been read, or has failed
+    Picture picture_;                 // as far as it has been read: rows from the top
     int rowsRead_ = 0;
-    std::optional<PngWriter> png_;
+    std::optional<PngWriter> png_;  // once it has been read
 };
 
 }  // namespace engine

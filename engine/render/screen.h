@@ -27,6 +27,8 @@ public:
     /// Its corner lies on the window's grid of pixels, scaled likewise, so that at the window's scale it is drawn just
     /// as that part of the window is.
     static Viewport Of(const Rect& screenArea, Int2 windowSize, float scale);
+    /// To the part of this one's picture from that corner on, in its pixels.
+    Viewport From(Int2 corner) const { return Viewport(Affine::Of(-Vec2{corner}, 0, Vec2{1}) * toWindow_); }
 
     /// Window pixels to a design pixel.
     float scale() const { return toWindow_.xAxis.x; }

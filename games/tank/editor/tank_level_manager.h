@@ -81,8 +81,8 @@ private:
         std::string level;
         Rect field;
         Int2 largest;
-        std::optional<WorldShot> shot;  // once it is drawn
-        bool isWritten = false;         // the level's file, without it
+        std::optional<PngShot> shot;  // once it is drawn
+        bool isWritten = false;       // the level's file, without it
 
         /// Whether the file is ready.
         bool Step();

@@ -46,23 +46,51 @@ TEST_F(DrawingTest, ThingsLieByOrderThenDepthUnderTheCanvasesInALetterboxedWindo
     EXPECT_EQ(world.At(50, 25), Pixel::Of(green));
 }
 
-TEST_F(DrawingTest, AShotOfTheWorldIsTakenInStepsAndShowsItAsItWasWhenItWasTaken) {
+TEST_F(DrawingTest, AShotIsTakenInStepsAndShowsWhatWasSeenWhenItWasTaken) {
     Launch([](Object& scene) {
         AddCamera(scene, 100);
-        AddSquare(scene, {}, 6, green);
+        AddSquare(scene, {}, 6, green);  // across the rows where the screen's first strip ends
         AddSquare(AddCanvas(scene), {}, 50, blue);
     });
+    Sprite& square = *FindNamed("Square")->Get<Sprite>();
     const Rect area = Rect::Around({}, {8, 6});
-    const Picture before = CaptureWorld(area);
-    WorldShot shot(area, Int2{4096});
-    FindNamed("Square")->Get<Sprite>()->color = red;
-    int steps = 1;
-    while (!shot.Step()) ++steps;
-    EXPECT_GT(steps, 10);
-    const Picture taken = DecodePng(shot.TakePng()).value();
-    EXPECT_EQ(taken.size, Int2(800, 600));
-    EXPECT_EQ(taken.At(400, 300), Pixel::Of(green));
-    EXPECT_EQ(taken.pixels, before.pixels);
+    const struct {
+        const char* of;
+        std::function<Picture()> capture;
+        std::function<PngShot()> shoot;
+        Int2 size;
+    } cases[] = {
+        {"the screen", [] { return CaptureScreen(); }, [] { return PngShot::OfScreen(); }, {1280, 720}},
+        {"the world",
+         [&area] { return CaptureWorld(area); },
+         [&area] { return PngShot(area, Int2{4096}); },
+         {800, 600}},
+    };
+    for (const auto& [of, capture, shoot, size] : cases) {
+        square.color = green;
+        const Picture seen = capture();
+        PngShot shot = shoot();
+        shot.Take();
+        square.color = red;
+        int steps = 1;
+        while (!shot.Step()) ++steps;
+        EXPECT_GT(steps, 10) << of;
+        const Picture taken = DecodePng(shot.TakePng()).value();
+        EXPECT_EQ(taken.size, size) << of;
+        EXPECT_TRUE(taken.pixels == seen.pixels) << of;
+    }
+
+    // The screen's is made ready in steps before it is taken, and shows the screen as it is then.
+    PngShot later = PngShot::OfScreen();
+    for (int step = 0; step < 5; ++step) EXPECT_FALSE(later.Step());
+    EXPECT_FALSE(later.IsTaken());
+    square.color = green;
+    const Picture seen = CaptureScreen();
+    later.Take();
+    square.color = red;
+    while (!later.Step()) {
+    }
+    EXPECT_TRUE(DecodePng(later.TakePng()).value().pixels == seen.pixels);
 
     EXPECT_EQ(CaptureWorld(area, {400, 400}).size, Int2(400, 300)) << "smaller, to fit";
     Picture clear({2, 1}, Pixel::Of(red));
