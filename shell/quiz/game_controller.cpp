@@ -2,7 +2,6 @@
 
 #include "engine/core/files.h"
 #include "engine/platform/files.h"
-#include "engine/render/drawing.h"
 #include "services/messages/my_tip_view.h"
 #include "shell/loading_controller.h"
 #include "shell/m_settings.h"
@@ -153,14 +152,41 @@ void GameController::Close(Object& dialog) {
 
 void GameController::OnDoBanBeButtonClick() {
     SoundSingleton::PlayTakeScreenshotSound();
-    Start(SaveScreenshot());
+    Start(SaveScreenshot(shots_.emplace(shots_.end(), PngShot::OfScreen())));
 }
 
-Sequence GameController::SaveScreenshot() {
-    co_await Seconds(0.4f);
+Sequence GameController::SaveScreenshot(std::list<PngShot>::iterator shot) {
+    const double due = Time::Now() + 0.4;  // game time
+    while (!Time::Reached(Time::Now(), due)) {
+        shot->Step();  // makes it ready to be taken, a part in each frame
+        co_await NextFrame();
+    }
     co_await EndOfFrame();
-    const bool saved = WriteFile(CachePath("Vesmir.png"), EncodePng(CaptureScreen()));
+    shot->Take();
+    do {
+        co_await NextFrame();
+    } while (!shot->Step());
+    WriteScreenshot(shot);
+}
+
+void GameController::WriteScreenshot(std::list<PngShot>::iterator shot) {
+    while (!shot->Step()) {
+    }
+    const std::string png = shot->TakePng();
+    shots_.erase(shot);
+    const bool saved = !png.empty() && WriteFile(CachePath("Vesmir.png"), png);
     MyTipView::ShowTips(saved ? "Đã chụp lại câu hỏi." : "Không lưu được ảnh.");
+}
+
+void GameController::OnDisable() {
+    // Those not yet taken go with their sequences, as they always have.
+    while (!shots_.empty()) {
+        if (shots_.front().IsTaken()) {
+            WriteScreenshot(shots_.begin());
+        } else {
+            shots_.pop_front();
+        }
+    }
 }
 
 void GameController::OnExitDialogThoatButtonClick() {

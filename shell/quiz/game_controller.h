@@ -1,6 +1,9 @@
 // The question screen. It is built anew for each question. Its public operations are bound to the scene's buttons.
 #pragma once
 
+#include <list>
+
+#include "engine/render/drawing.h"
 #include "shell/dialogs.h"
 #include "shell/hub/launchers.h"
 #include "shell/quiz/question.h"
@@ -74,6 +77,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    /// The screenshots that have been taken are finished at once when the screen goes.
+    void OnDisable() override;
 
     static void Play(AdsAll::Game game);
     void Fill(Question& question);
@@ -82,10 +87,13 @@ private:
     void Close(Object& dialog);
     void OfferTurnsIfOut();
     Sequence WarnOfNoVideo();
-    static Sequence SaveScreenshot();
+    Sequence SaveScreenshot(std::list<PngShot>::iterator shot);
+    /// However much of it is left.
+    void WriteScreenshot(std::list<PngShot>::iterator shot);
 
-    Image ranLogo;         // this screen's face
-    bool passed_ = false;  // the screen stays until the frame ends, and takes no more answers
+    Image ranLogo;              // this screen's face
+    bool passed_ = false;       // the screen stays until the frame ends, and takes no more answers
+    std::list<PngShot> shots_;  // under way, in the order they were asked for
 };
 
 }  // namespace shell

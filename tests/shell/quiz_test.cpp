@@ -337,11 +337,50 @@ TEST_F(QuizTest, WithNoQuestionAtAllTheHubStaysAndSaysSo) {
     EXPECT_FALSE(Shows("Banner"));
 }
 
-TEST_F(QuizTest, TheCameraButtonSavesTheScreen) {
-    OpenGame("OnPlayButtonClick");
-    Tap("OnDoBanBeButtonClick");
-    Wait(0.5f);
-    EXPECT_EQ(DecodePng(ReadFile(profile.path() / "cache/Vesmir.png").value()).value().size, Int2(1280, 720));
+/// The largest difference of a channel between two pictures of a size. Drawn in strips, a picture may differ from one
+/// drawn whole by a shade here and there.
+int Difference(const Picture& one, const Picture& other) {
+    int most = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Pixel a = one.pixels[i], b = other.pixels[i];
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return most;
+}
+
+TEST_F(QuizTest, TheCameraButtonSavesTheScreenAsItWasWhenTheShotWasTakenAndSaysSo) {
+    const std::filesystem::path file = profile.path() / "cache/Vesmir.png";
+    const struct {
+        Int2 window;
+        bool rightly;  // the answer given after the shot is taken: a wrong one changes the turns label, a right one
+                       // closes the screen
+    } cases[] = {{{1280, 720}, false}, {{2560, 1440}, false}, {{1280, 720}, true}};
+    for (const auto& [window, rightly] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}, answering {}", window.x, window.y, rightly ? "rightly" : "wrongly"));
+        options.window.size = window;
+        std::filesystem::remove(file);
+        OpenGame("OnPlayButtonClick");
+        Tap("OnDoBanBeButtonClick");
+        // The screen moves a little in every frame, as its stars twinkle and its buttons sway: those round the moment
+        // of the shot, each with its seconds since the tap.
+        const double tapped = Time::Now();
+        std::vector<std::pair<double, Picture>> screens;
+        while (Time::Now() < tapped + 0.45) {
+            Frames(1);
+            if (Time::Now() > tapped + 0.35) screens.emplace_back(Time::Now() - tapped, CaptureScreen());
+        }
+        Answer(rightly);
+        ASSERT_TRUE(WaitUntil([&file] { return std::filesystem::exists(file); }));
+        EXPECT_THAT(Texts(), Contains("Đã chụp lại câu hỏi."));
+
+        const Picture saved = DecodePng(ReadFile(file).value()).value();
+        ASSERT_EQ(saved.size, window);
+        const auto shown = std::ranges::min_element(screens, {}, [&saved](const std::pair<double, Picture>& screen) {
+            return Difference(saved, screen.second);
+        });
+        EXPECT_LE(Difference(saved, shown->second), 2);
+        EXPECT_NEAR(shown->first, 0.4, 1.5 / Time::framesPerSecond);
+    }
 }
 
 TEST_F(QuizTest, TheQuestionsDifferSpreadTheirAnswersAndFitTheirBoxes) {

@@ -377,6 +377,40 @@ void MeasureTankLevelList() {
     Row("tank editor, 30 levels of 5.4 MB listed, each tapped: memory over none", held - empty, "MB", 20);
 }
 
+/// A frame each 1/60 s at most, as a window's come: what the driver draws on threads of its own meanwhile is no frame's
+/// work.
+void PacedFrame(Harness& player) {
+    const auto next =
+        std::chrono::steady_clock::now() + std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::framesPerSecond;
+    player.Frames(1);
+    std::this_thread::sleep_until(next);
+}
+
+/// The quiz's screenshot, from the tap on its button until the file is written, at the smallest and the largest window.
+/// A window has drawn the question screen before, as the benchmark's has not.
+void MeasureQuizScreenshot() {
+    for (const Int2 size : {windowSizes[0], windowSizes[2]}) {
+        double worst = INFINITY;  // of the runs' worst frames, the least: a busy machine adds hiccups of its own
+        for (int run = 0; run < 3; ++run) {
+            Harness player;
+            player.options.window.size = size;
+            OpenHub(player);
+            player.Tap("OnPlayButtonClick");
+            player.Wait(1);
+            Draw();
+            const std::filesystem::path file = player.profile.path() / "cache/Vesmir.png";
+            player.TakeStats();
+            player.Tap("OnDoBanBeButtonClick");
+            for (int frame = 0; !std::filesystem::exists(file); ++frame) {
+                if (frame == 10 * Time::framesPerSecond) throw std::runtime_error("the quiz wrote no screenshot");
+                PacedFrame(player);
+            }
+            worst = std::min(worst, player.TakeStats().maxMs);
+        }
+        Row(fmt::format("quiz, a screenshot at {} x {}: worst frame's work", size.x, size.y), worst, "ms", 4);
+    }
+}
+
 /// At each window size, the tour's peak and where it goes, beside the bare window's; at the first, each game's own.
 void MeasureMemory() {
     for (const Int2 size : windowSizes) {
@@ -427,5 +461,6 @@ int main(int argc, char** argv) {
     MeasureLongSpawnOrder();
     MeasureTankSave();
     MeasureTankLevelList();
+    MeasureQuizScreenshot();
     MeasureMemory();
 }
