@@ -13,15 +13,6 @@ constexpr Vec3 burstOffset{0, 0, -20};
 constexpr int bombPenalty = 10;
 constexpr float blastRadius = 48;
 constexpr float blastStrength = 3;  // the impulse for each unit of distance
-// In units of 8 design pixels, from the middle of the screen: 160 pixels. The HUD's top row begins 270 pixels up, and
-// the largest fruit's picture reaches 100 above its middle, so a fruit that a blast blows upward stays 10 under the
-// row.
-constexpr float highestFlung = 20;
-
-/// The fastest upward speed at which something at that height rises no higher than `highestFlung`.
-float FastestRise(float height) {
-    return std::sqrt(2 * -Flight::Gravity().y * std::max(highestFlung - height, 0.0f));
-}
 
 }  // namespace
 
@@ -81,9 +72,7 @@ void DestroyBombOrPowerUp::ExplosionBlastForce() {
         const Object& near = volume->object();
         const Ref<FlightBody> body = near.Get<FlightBody>();
         if (near.tag != Tags::fruitTag || !body) continue;
-        const float rise = body->velocity.y;
         body->AddImpulse((near.position() - centre) * blastStrength);
-        body->velocity.y = std::min(body->velocity.y, std::max(rise, FastestRise(near.position().y)));
         body->AddTorqueImpulse(DecorRandom().Float(-1, 1));
     }
 }
