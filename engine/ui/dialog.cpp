@@ -5,6 +5,8 @@
 
 #include "engine/animation/motions.h"
 #include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
 
 namespace engine {
 namespace {
@@ -43,6 +45,10 @@ bool Dialog::IsCovered() const {
     return false;
 }
 
+bool Dialog::TakesTouches() const {
+    return object().active() && heldFingers_.empty() && Time::RealNow() - settledFrom_ >= settleSeconds - 1e-6;
+}
+
 void Dialog::Affect(Placement& placement) const {
     if (!IsCovered()) return;
     placement.tint = placement.tint.WithAlpha(0);
@@ -54,6 +60,12 @@ void Dialog::OnEnable() {
     std::erase(open, Ref(*this));
     open.emplace_back(*this);
 
+    heldFingers_.clear();
+    for (const Touch& touch : Input::Touches()) {
+        if (!touch.ended) heldFingers_.push_back(touch.finger);
+    }
+    settledFrom_ = Time::RealNow();
+
     PopIn(*panel);
     StopTweens(*dimmer);
     dimmer->GetOrAdd<CanvasGroup>().alpha = 0;
@@ -62,6 +74,15 @@ void Dialog::OnEnable() {
 
 void Dialog::OnDisable() {
     std::erase(Opened(), Ref(*this));
+}
+
+void Dialog::OnFrame() {
+    const std::vector<Touch>& touches = Input::Touches();
+    const auto lifted = [&](int finger) {
+        const auto touch = std::ranges::find(touches, finger, &Touch::finger);
+        return touch == touches.end() || touch->ended;
+    };
+    if (std::erase_if(heldFingers_, lifted) > 0) settledFrom_ = Time::RealNow();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/notice_plate.h"
 
 namespace engine {
@@ -23,6 +24,12 @@ bool CanReact(const Widget& widget) {
 bool KeyReaches(const Widget& button) {
     return CanReact(button) &&
            Ui::WidgetAt(ToScreen(button.object()).origin, PlaceVisuals(), IsOfNotice).get() == &button;
+}
+
+/// Not on a dialog that has only just opened.
+bool TakesTouch(const Widget& widget) {
+    const Ref<Dialog> dialog = widget.object().GetAbove<Dialog>();
+    return CanReact(widget) && (!dialog || dialog->TakesTouches());
 }
 
 Ref<Widget> WidgetAbove(const Widget& widget) {
@@ -81,12 +88,12 @@ void Ui::Dispatch() {
 
 void Ui::Press(const Touch& touch) {
     const Ref<Widget> widget = WidgetAt(touch.position);
-    const bool isSelectable = widget && widget->Reacts() && CanReact(*widget);
+    const bool isSelectable = widget && widget->Reacts() && TakesTouch(*widget);
     if (!RunState<World>().covered) Select(isSelectable ? Ref(widget->object()) : nullptr);
     if (!widget) return;
 
     grips_.push_back({touch.finger, widget, touch.position});
-    if (!CanReact(*widget)) return;
+    if (!TakesTouch(*widget)) return;
     Widget& pressed = *widget;
     pressed.Guard([&] {
         pressed.OnPress(PointIn(pressed, touch.position));
@@ -97,7 +104,7 @@ void Ui::Press(const Touch& touch) {
 void Ui::Drag(Grip& grip, const Touch& touch) {
     if (!grip.widget) return;
     for (Ref<Widget> list = WidgetAbove(*grip.widget); list; list = WidgetAbove(*list)) {
-        if (!CanReact(*list) || !list->TakesOver(touch.position - grip.start)) continue;
+        if (!TakesTouch(*list) || !list->TakesOver(touch.position - grip.start)) continue;
         Widget& inner = *std::exchange(grip.widget, list);
         list->Guard([&] {
             list->OnPress(PointIn(*list, grip.start));

@@ -128,6 +128,41 @@ TEST_F(UiTest, TheDialogOpenedLastIsSeenAndTouchedWhereverItLiesAndTheOnesItCove
     EXPECT_TRUE(Sees("Late"));
 }
 
+TEST_F(UiTest, ADialogTakesNoTouchUntilTheFingersDownAtItsOpeningHaveLiftedAndAMomentHasPassed) {
+    LaunchCanvas([](Object& canvas) { AddLoud(*AddDialog(canvas, "Offer", "", {500, 300}).panel, "Buy", {}); });
+    const auto reopen = [] {
+        Object& offer = *FindNamed("Canvas")->Find("Offer");
+        offer.SetActive(false);
+        offer.SetActive(true);
+    };
+    const auto clicks = [this] { return std::ranges::count(Take("log"), "Buy click"); };
+
+    // Opened while a finger was down: a finger was meant for what it covers, and the tap after it too.
+    PutFingerDown(1, {-400, 300});
+    Frames(1);
+    reopen();
+    TapAt({});
+    Wait(1);
+    TapAt({});
+    EXPECT_EQ(clicks(), 0) << "the finger that was down has not lifted";
+    LiftFinger(1);
+    Frames(1);
+    Wait(Dialog::settleSeconds - 0.1f);
+    TapAt({});
+    EXPECT_EQ(clicks(), 0) << "a moment after the lift";
+    Wait(0.1f);
+    TapAt({});
+    EXPECT_EQ(clicks(), 1);
+
+    // Opened by the app with no finger down, as after a tap that it answered.
+    reopen();
+    TapAt({});
+    EXPECT_EQ(clicks(), 0);
+    Wait(Dialog::settleSeconds);
+    TapAt({});
+    EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(UiTest, ADialogOnAHigherCanvasAndACardOverTheAppHideTheDialogsUnderThemWhicheverOpenedFirst) {
     Launch([](Object& scene) {
         AddLoud(*AddDialog(AddCanvas(scene, "Back"), "Under", "", {500, 300}).panel, "UnderButton", {});
