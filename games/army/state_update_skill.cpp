@@ -15,6 +15,11 @@ void StateUpdateSkill::InitState() {
     UpdateInformationSkill();
 }
 
+// What it said of an upgrade goes with it, rather than float on over the battle.
+void StateUpdateSkill::OnDisable() {
+    HeroTextNew::HideOnPanel();
+}
+
 void StateUpdateSkill::Select(Element element) {
     const auto step = static_cast<Tutorial::Step>(Tutorial::fireTab + static_cast<int>(element));
     if (!Tutorial::instance->Allows(step)) return;

@@ -30,6 +30,7 @@ public:
     void Close();
 
 private:
+    void OnDisable() override;
     int& Level() const;
     /// If not, the panel gives way to the exchange.
     bool CanPay(int price);

@@ -15,6 +15,7 @@ namespace army {
 namespace {
 
 constexpr float secondsBeforeTouch = 4;
+constexpr float untilHidden = -1;  // the call to go on stays while the screen waits for its tap
 
 void LogPlay(const char* what, int level) {
     Analytics::LogEvent("Game", "PlayHero", fmt::format("{}:{}", what, level));
@@ -41,7 +42,7 @@ void StateWinLose::InitState(bool isWin) {
 
 void StateWinLose::Invite() {
     _isOk = true;
-    TextDialog::instance->Blink("Tap screen to Continue!", 6);
+    TextDialog::instance->Blink("Tap screen to Continue!", untilHidden);
 }
 
 void StateWinLose::Continue() {

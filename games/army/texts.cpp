@@ -21,9 +21,17 @@ void HeroTextNew::ShowMeesergerText(std::string text, Vec2 position, Colors colo
 }
 
 void HeroTextNew::ShowOnPanel(std::string text, Vec2 position, Colors color) {
+    HideOnPanel();
     HeroTextNew& copy = Take(std::move(text), position, color);
     copy.textMesh().order = copy.panelOrder;
     copy.object().SetActive(true);
+}
+
+void HeroTextNew::HideOnPanel() {
+    if (!HeroPoolPlayer::current) return;  // the scene is closing
+    for (const Ref<Object>& copy : HeroPoolPlayer::current->Copies(static_cast<int>(Pooled::text))) {
+        if (copy->Get<HeroTextNew>()->IsOnPanel()) copy->SetActive(false);
+    }
 }
 
 HeroTextNew& HeroTextNew::Take(std::string text, Vec2 position, Colors color) {

@@ -42,8 +42,9 @@ public:
     /// Rises for a second from a little above that point of the battle, whole on the screen and clear of the other
     /// texts there: where one is in its way it stands above that one, or else that one takes its words.
     static void ShowMeesergerText(std::string text, Vec2 position, Colors color);
-    /// Rises for a second from a little above that point of a panel, over it.
+    /// Rises for a second from a little above that point of a panel, over it, in place of the one shown there before.
     static void ShowOnPanel(std::string text, Vec2 position, Colors color);
+    static void HideOnPanel();
 
 private:
     static HeroTextNew& Take(std::string text, Vec2 position, Colors color);
@@ -51,6 +52,7 @@ private:
     bool FindRoom(Colors color);
     Rect RoomAt(Vec2 position) const;
     HeroTextNew* InTheWay() const;
+    bool IsOnPanel() const { return object().activeSelf() && textMesh().order == panelOrder; }
     /// Shows other words, for its whole time again, standing where it is.
     void Say(std::string text, int color);
 

@@ -1,6 +1,7 @@
 // The army game, played from the hub by touch.
 #include "games/army/all_game.h"
 #include "games/army/hero_game.h"
+#include "games/army/iap_coin1.h"
 #include "games/army/missile.h"
 #include "games/army/player_temp.h"
 #include "games/army/skill.h"
@@ -316,6 +317,7 @@ TEST_F(ArmyTest, APanelOpenedMidFightHidesTheBattleAndItsNewsIsClear) {
     Tap("1");
     Tap("IconUpdateSkill");
     ASSERT_EQ(State(), STATE_UPDATE_ITEM);
+    Wait(engine::Dialog::settleSeconds);
 
     const Object& panel = *FindNamed("StateUpdateSkill");
     std::vector<Rect> counters;
@@ -492,6 +494,69 @@ TEST_F(ArmyTest, APickedUnitIsNotPlacedOnceAWorkerHasTakenItsCoins) {
     EXPECT_EQ(Game().Coin.value(), 50);
     EXPECT_EQ(UnitCount(), 0);
     EXPECT_EQ(State(), STATE_IAP_COIN);
+}
+
+/// The result screen says that a tap goes on for as long as it waits for one, and only once a tap would be taken.
+TEST_F(ArmyTest, TheResultScreenAsksForItsTapUntilItGetsIt) {
+    OpenBattle();
+    Game().SetWinLose(false);
+    ASSERT_TRUE(Sees("Lose"));
+    Wait(3.5f);
+    EXPECT_FALSE(Sees("TextDialog"));
+    for (const float seconds : {1.0f, 10.0f, 40.0f}) {
+        Wait(seconds);
+        EXPECT_TRUE(WaitUntil([] { return Sees("TextDialog"); }, 2)) << seconds;
+        EXPECT_EQ(TextOf("TextDialog"), "Tap screen to Continue!");
+    }
+    Tap("Continue");
+    EXPECT_FALSE(Shows("TextDialog"));
+    WaitFor(STATE_SELECTLEVEL);
+}
+
+/// The exchange that a unit picked without the coins opens does not take the tap meant to place the unit, wherever on
+/// it that falls; one made once it has settled does buy.
+TEST_F(ArmyTest, AnExchangeThatOpensItselfTakesNoTapMeantForTheField) {
+    OpenBattle({{"D1", 100}});
+    for (int row = 0; row < IAP_COIN1::packCount; ++row) {
+        Game().Coin.Set(0);
+        Tap(std::to_string(row));
+        ASSERT_EQ(State(), STATE_IAP_COIN);
+        TapAt(ToScreen(*FindNamed(fmt::format("IAP_COIN{}", row))).origin);
+        EXPECT_EQ(Game().Diamond.value(), 100) << row;
+        EXPECT_EQ(Game().E.value(), 0) << row;
+        EXPECT_EQ(State(), STATE_IAP_COIN) << row;
+        Wait(engine::Dialog::settleSeconds);
+        Tap("IconCloseIAP");
+        ASSERT_EQ(State(), STATE_GAMEPLAY) << row;
+    }
+
+    Game().Coin.Set(0);
+    Tap("0");
+    Wait(engine::Dialog::settleSeconds);
+    Tap("IAP_COIN2");
+    EXPECT_EQ(Game().E.value(), 1000);
+}
+
+/// However fast the upgrades are tapped, one "Level Up!" shows at a time, and none is left once the panel closes.
+TEST_F(ArmyTest, LevelUpNewsNeverStacksNorOutlivesItsPanel) {
+    OpenBattle({{"C1", 100'000}});
+    const auto shown = [] { return std::ranges::count(Texts(), "Level Up!"); };
+    for (const int tapsApart : {3, 10, 30}) {
+        Open("IconUpdateSkill");
+        std::ptrdiff_t most = 0;
+        for (int tap = 0; tap < 4; ++tap) {
+            Tap("BGCoin");
+            for (int frame = 0; frame < tapsApart; ++frame) {
+                most = std::max(most, shown());
+                Frames(1);
+            }
+        }
+        EXPECT_EQ(most, 1) << tapsApart;
+        Tap("IconCloseUpdateSkill");
+        EXPECT_EQ(shown(), 0) << tapsApart;
+        EXPECT_FALSE(Shows("HeroTextNew") && TextOf("HeroTextNew") == "Level Up!") << tapsApart;
+    }
+    EXPECT_EQ(Game()._levelSkill[fire], 12);
 }
 
 TEST_F(ArmyTest, NothingReactsThroughAPanelAndTheHudStaysPut) {
