@@ -126,9 +126,8 @@ void EditorGUIController::OnFrame() {
     const std::string count = std::to_string(enemies);
     if (enemyCount->text == count) return;
     enemyCount->text = count;
-    // None is a warning.
-    enemyCount->object().parent()->Get<Sprite>()->color =
-        enemies == 0 ? palette::coral.mid : palette::ink.WithAlpha(0.8f);
+    // None is a warning; a count is live, and must not read as a control that is off.
+    enemyCount->object().parent()->Get<Sprite>()->color = enemies == 0 ? palette::coral.mid : palette::sky.mid;
 }
 
 void EditorGUIController::OnClickClearField() {

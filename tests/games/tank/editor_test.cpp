@@ -63,6 +63,10 @@ TEST_F(EditorTest, ALevelDrawnAndSavedLoadsAgainAfterARestart) {
     Tap("OnClickAddItem:2");
     Tap("OnClickCancel");
     EXPECT_EQ(TextOf("EnemyCount"), "2");
+    const Color badge = FindNamed("EnemyCount")->parent()->Get<Sprite>()->color;
+    EXPECT_GT(std::max({badge.r, badge.g, badge.b}) - std::min({badge.r, badge.g, badge.b}), 0.4f)
+        << "a grey badge reads as one that is off";
+    EXPECT_EQ(badge.a, 1);
     SaveAs("Hồ sen");
 
     OpenEditor();
