@@ -72,6 +72,9 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Harness::Tap(const std::string& name) {
     const Ref<Object> target = TapTarget(name);
+    // As a player does, who sees a dialog come up before tapping what it shows.
+    const Ref<Dialog> dialog = target->GetAbove<Dialog>();
+    WaitUntil([&dialog] { return !dialog || dialog->TakesTouches(); }, 1);
     int finger = 0;
     while (fingersDown_.contains(finger)) ++finger;
     Input::Feed(TouchDown{finger, TouchPoint(*target)});

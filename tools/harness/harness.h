@@ -36,7 +36,8 @@ public:
     /// Runs frames until the condition holds. False if it does not within that time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
 
-    /// Presses and releases the topmost object of that name, after scrolling it into view. Three frames.
+    /// Presses and releases the topmost object of that name, after scrolling it into view and, on a dialog that has
+    /// just opened, waiting until it takes touches. Three frames, and the wait.
     void Tap(const std::string& name);
     /// A touch for the next frame, which stays until it is lifted. Meanwhile Tap uses another finger.
     void PutFingerDown(int finger, engine::Vec2 screenPoint);
