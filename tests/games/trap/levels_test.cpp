@@ -86,16 +86,24 @@ bool Matters(const engine::Object& object) {
 
 class TrapLevelView : public TrapLevel {
 protected:
-    /// From now on, notes what hides the living character, or lets it out at the side.
+    /// From now on, notes what hides the living character, or lets it out at the side, or out of the top unless the
+    /// level has an arrow to mark it there.
     void WatchThePlayer() {
         constexpr float overhang = 8;  // design pixels by which the character's picture is wider than its body
+        constexpr float near = 80;     // design pixels from the top within which its picture is measured
+        constexpr float sliver = 4;    // design pixels
         const engine::Rect screen = engine::Screen::Bounds();
-        onFrame = [this, screen, covers = Covers()] {
+        const bool leavesByTheTop = Game().allLevels->Child(Game().currentLevel).Find("W2L8ShowArrow") != nullptr;
+        onFrame = [this, screen, leavesByTheTop, covers = Covers()] {
             if (Player().dead) return;
-            const engine::Rect player = *Extent(Game().player(), true);
+            engine::Object& character = Game().player();
+            const engine::Rect player = *Extent(character, true);
             if (const std::string by = HiddenBy(player, covers); !by.empty()) hiders.insert(by);
             if (player.min.x - overhang < screen.min.x || player.max.x + overhang > screen.max.x)
                 hiders.insert("the edge");
+            if (leavesByTheTop || player.max.y + near < screen.max.y) return;
+            const engine::Ref<engine::Object> look = character.Find("Look");
+            if (DrawnArea(look ? *look : character).max.y > screen.max.y + sliver) hiders.insert("the top");
         };
     }
 
@@ -143,6 +151,55 @@ TEST_P(TrapLevelView, KeepsThePlayerClearOfTheControlsWhereverItStops) {
         Follow(way);
         EXPECT_THAT(hiders, testing::IsEmpty()) << "the player goes under them after " << way;
         hiders.clear();
+    }
+}
+
+/// Keys as a player who knows the way up to some point might press them next: stepping back and on again, first of
+/// all, then jumping while running, and mashing, for some seconds.
+std::string Wander(engine::Rng& random) {
+    constexpr const char* keys[] = {"Left", "Right", "Up", "Down"};
+    std::string way;
+    for (int move = 0; move < 8; ++move) {
+        const bool onward = move == 0 || random.Chance(0.7f);
+        const char* ahead = onward ? "Right" : "Left";
+        const char* back = onward ? "Left" : "Right";
+        switch (move == 0 ? 0 : random.Int(0, 3)) {
+            case 0:
+                way += fmt::format("hold {} {:.2f}; hold {} {:.2f};", back, random.Float(0.05f, 0.45f), ahead,
+                                   random.Float(0.1f, 1));
+                break;
+            case 1: way += fmt::format("hold {}+Up {:.2f};", ahead, random.Float(0.1f, 0.9f)); break;
+            default:
+                std::string pressed;
+                for (const char* key : keys) {
+                    if (random.Chance(0.4f)) pressed += (pressed.empty() ? "" : "+") + std::string(key);
+                }
+                way += pressed.empty() ? fmt::format("wait {:.2f};", random.Float(0.05f, 0.5f))
+                                       : fmt::format("hold {} {:.2f};", pressed, random.Float(0.05f, 0.5f));
+        }
+    }
+    return way;
+}
+
+/// Whoever knows the first moves of the way, as they are written or each off by its own amount, and then wanders.
+TEST_P(TrapLevelView, KeepsTheWanderingPlayerInViewAndClearOfTheControls) {
+    if (level == std::ssize(RoutesOf(world))) return;
+    constexpr int seeds = 5;  // the first follows the moves as written
+    const std::vector<std::string_view> moves = engine::Split(RoutesOf(world)[level].solution, ';');
+    std::string known;
+    for (std::size_t part = 0; part <= moves.size(); ++part) {
+        for (int seed = 0; seed < seeds; ++seed) {
+            engine::Rng random(1000 * static_cast<int>(world) + 100 * level + 7 * static_cast<int>(part) + seed);
+            Enter();
+            WatchThePlayer();
+            Follow(known, [&] { return seed == 0 ? 0 : random.Float(-handSlop, handSlop); });
+            const std::string wander = Wander(random);
+            Follow(wander);
+            EXPECT_THAT(hiders, testing::IsEmpty())
+                << "the player goes under them after " << known << " (seed " << seed << ") and " << wander;
+            hiders.clear();
+        }
+        if (part < moves.size()) known += std::string(moves[part]) + ";";
     }
 }
 

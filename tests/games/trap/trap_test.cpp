@@ -123,9 +123,10 @@ void TrapTest::Move(std::istringstream words, float slop) {
             return SteerTo(x), KeepHeight(b), std::abs(x - Place().x) > 0.06f || std::abs(b - Place().y) > 0.3f;
         });
     } else if (verb == "hold") {
-        Hold(key, true);
+        const std::vector<std::string_view> keys = Split(key, '+');
+        for (const std::string_view one : keys) Hold(std::string(one), true);
         For(a + slop);
-        Hold(key, false);
+        for (const std::string_view one : keys) Hold(std::string(one), false);
     } else if (verb == "hover") {
         For(b + slop, [&] { SteerTo(Place().x), KeepHeight(a); });
     } else {

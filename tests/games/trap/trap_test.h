@@ -5,7 +5,8 @@
 //     wait S     for that many seconds        duck S    the same, crouching
 //     go X Y     swim or steer to there       hover Y S keep to that height for that long
 //     tap KEY    press and let go             ride X    stand until carried to that x
-//     meet X Y   wait until an orbiting brick is there   hold KEY S that key alone, for that many seconds
+//     meet X Y   wait until an orbiting brick is there   hold KEY S that key alone, for that many seconds, or
+//                                                                  those keys, as Right+Up
 #pragma once
 
 #include <map>
