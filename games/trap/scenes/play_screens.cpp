@@ -137,7 +137,7 @@ void AddPlayScreens(Object& canvas, TrapGameManager& game) {
     screen.SetActive(false);
     ui.mainGameplayScreen.screen = screen;
     AddLives(screen, game);
-    game.levelNumberText = AddText(screen, "LevelNumber", "1", {0, 326}, WhiteText(48));
+    game.levelNumberText = AddText(screen, "LevelNumber", "1", {0, 336}, WhiteText(44));
     AddIconButton(screen, "ClickOnPauseButton", {594, 320}, "icons/pause", {ui, &UIManager::ClickOnPauseButton})
         .keys = {"P"};
     AddControls(screen, game);

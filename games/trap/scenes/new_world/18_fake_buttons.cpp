@@ -7,8 +7,8 @@ namespace trap {
 void FakeButtons(const Stage& stage) {
     Level level(stage, themes::midnight, R"(
         | S                       F |
-        |######                #####| 3
-        |######^^^^^^^^^^^^^^^ #####|)");
+        |######               ######| 3
+        |######^^^^^^^^^^^^^^^######|)");
     struct Look {
         const char* label;
         const char* image;
