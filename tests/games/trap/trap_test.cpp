@@ -33,7 +33,8 @@ void TrapTest::OpenAt(trap::World world, int level) {
 }
 
 /// The descent counts as begun once it shows, which is a little before the level's number changes.
-static int ShownLevel(const trap::TrapGameManager& game) {
+int TrapTest::ShownLevel() {
+    const trap::TrapGameManager& game = Game();
     return game.allLevels->Child(game.currentLevel).activeSelf() ? game.currentLevel : game.currentLevel + 1;
 }
 
@@ -53,7 +54,7 @@ static bool IsBrickAt(Vec2 place, float slop, std::map<const Object*, Vec2>& las
 }
 
 bool TrapTest::Over() const {
-    return Player().dead || ShownLevel(Game()) != level_;
+    return Player().dead || ShownLevel() != level_;
 }
 
 void TrapTest::Hold(const std::string& key, bool down) {
@@ -146,7 +147,7 @@ void TrapTest::Move(std::istringstream words, float slop) {
 }
 
 void TrapTest::Follow(const std::string& route, const Slop& slop) {
-    level_ = ShownLevel(Game());
+    level_ = ShownLevel();
     trail_.clear();
     const double start = Time::Now();
     for (const std::string_view move : Split(route, ';')) {
@@ -161,9 +162,9 @@ void TrapTest::Follow(const std::string& route, const Slop& slop) {
 }
 
 testing::AssertionResult TrapTest::Wins(trap::World world, const Slop& slop) {
-    const int level = ShownLevel(Game());
+    const int level = ShownLevel();
     Follow(RoutesOf(world).at(level).solution, slop);
-    if (ShownLevel(Game()) > level) return testing::AssertionSuccess();
+    if (ShownLevel() > level) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "level " << level << (Player().dead ? ", died: " : ", stuck: ") << trail_;
 }
 

@@ -49,6 +49,8 @@ protected:
         return Wins(world, [slop] { return slop; });
     }
     void AwaitRestart();
+    /// The level that is shown, by its index.
+    static int ShownLevel();
 
     /// What lies over the level while it is played.
     static std::vector<Cover> Covers();
