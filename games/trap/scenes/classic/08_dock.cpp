@@ -34,8 +34,10 @@ void TheDock(const Stage& stage) {
 
     record.submarineEmpty = AddArea(level.root, "SubmarineEmpty", tags::submarine, {0.9f, 0.6f}, {0.6f, 0.7f});
     Bob(AddPicture(*record.submarineEmpty, "submarine").object(), {0, 0.05f}, 2);
-    // The way down lies clear of the controls, which cover the floor at either side.
+    // The way down lies clear of the controls, which cover the floor at either side. The shaft's right face lies a
+    // little proud of the tiles, or the submarine's tail would cross into the rock and over the Down button.
     constexpr float exitX = 1.65f;
+    level.root.AddChild("Face", {2.2f, -1.8f}).Add<BoxCollider>(Vec2{0.1f, 0.9f});
     Bob(AddPicture(level.root, "down", {exitX, -1.1f}, order::decor).object(), {0, 0.1f}, 1);
     record.showNextLevelTrigger = level.Zone("L_8ShowNextLevel", {exitX, -2.2f}, {1.2f, 0.2f});
 }

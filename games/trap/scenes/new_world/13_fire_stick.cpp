@@ -28,7 +28,7 @@ void TheFireStick(const Stage& stage) {
     record.FireBallAddForceScript = stick.Add<W1L13FireBallAddForce>();
 
     // A step up at the end of the ledge, over the stick's reach.
-    constexpr Vec2 loose{-0.75f, 0.6f};
+    constexpr Vec2 loose{-0.75f, 0.5f};
     Object& brick = level.Slab("LooseBrick", loose);
     Clip fall = Falling(brick, 0.8f, -0.9f);
     record.brickFallToFireBallAnim =
