@@ -103,8 +103,12 @@ void AddSideButtons(Object& canvas, Quiz& quiz) {
 }
 
 void AddOutOfTurnsDialog(Object& canvas, Quiz& quiz) {
-    Dialog& dialog = AddDialog(canvas, "HetLuotNguDialog", "Hết lượt ngu rồi!", {720, 500});
+    constexpr Vec2 panelSize{720, 500};
+    Dialog& dialog = AddDialog(canvas, "HetLuotNguDialog", "Hết lượt ngu rồi!", panelSize);
     Object& panel = *dialog.panel;
+    // The screen's way home lies under the dimmer with the rest, so a player who is out of turns leaves from here.
+    AddIconButton(panel, "OnBackButtonClick", Vec2{-panelSize.x, panelSize.y} / 2.0f + Vec2{14, -14}, "icons/home",
+                  {quiz, &Quiz::OnBackButtonClick});
     Sway(AddIcon(panel, "Face", "faces/sad", {-244, 116}, 120).object(), 6, 2.4f);
     AddText(panel, "Message", "Thêm một lượt để giữ chuỗi đúng, hay làm lại từ đầu?", {62, 116},
             InkText(30, {460, 120}));
@@ -127,9 +131,8 @@ void AddOutOfTurnsDialog(Object& canvas, Quiz& quiz) {
 }
 
 void AddDialogs(Object& canvas, Quiz& quiz) {
-    AddOutOfTurnsDialog(canvas, quiz);
-    // Over that dialog, so that a player who is out of turns can still leave.
     AddIconButton(canvas, "OnBackButtonClick", {-586, 314}, "icons/home", {quiz, &Quiz::OnBackButtonClick});
+    AddOutOfTurnsDialog(canvas, quiz);
 
     quiz.noticeDialog = AddNoticeDialog(canvas, {quiz, &Quiz::OnNoticeDialogCloseClick});
     quiz.addRubyDialog =

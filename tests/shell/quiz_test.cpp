@@ -225,8 +225,14 @@ TEST_F(QuizTest, TheLabelsPulseInsideTheirPillsAndTheNoVideoNoticeStaysInItsDial
 
 TEST_F(QuizTest, TheExitDialogOpensAloneOverTheOutOfTurnsOneWhichComesBackAfter) {
     OpenGame("OnPlayButtonClick");
+    const auto homeButtonLight = [] {  // in the middle of the screen's way home, which lies in the top left corner
+        const Pixel pixel = CaptureScreen().At(54, 46);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int light = homeButtonLight();
     RunOutOfTurns();
-    Tap("OnBackButtonClick");
+    EXPECT_LT(homeButtonLight(), light / 2) << "under the dimmer with the rest";
+    Tap("OnBackButtonClick");  // the dialog's own
     Wait(0.3f);
     EXPECT_TRUE(Sees("ExitDialog"));
     EXPECT_TRUE(Shows("HetLuotNguDialog") && !Sees("HetLuotNguDialog"));
