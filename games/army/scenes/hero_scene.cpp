@@ -37,9 +37,10 @@ void AddCover(const Stage& stage, Tutorial& tutorial) {
     Object& cover = stage.AddOverlay("TutorialCover", order::cover);
     cover.SetActive(false);
     tutorial.cover = cover.Get<Canvas>();
-    AddSprite(cover, "Shade", Image::White(), {}, Screen::landscapeSize).color = palette::ink.WithAlpha(0.45f);
-    // The pause panel, which has the way out, is not to be had yet.
+    // The pause panel, which has the way out, is not to be had yet. This one lies under the shade with all that the
+    // lesson does not point at, and still takes a tap.
     AddIconButton(cover, "BackMM", {-590, 230}, "icons/home", {tutorial, BackToHub});
+    AddSprite(cover, "Shade", Image::White(), {}, Screen::landscapeSize).color = palette::ink.WithAlpha(0.45f);
 
     Object& hand = AddCanvas(cover, "Tay", order::hand);
     hand.Get<Canvas>()->plane = Placement::Plane::world;

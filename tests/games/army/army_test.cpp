@@ -1,4 +1,5 @@
 // The army game, played from the hub by touch.
+#include "engine/render/drawing.h"
 #include "games/army/all_game.h"
 #include "games/army/hero_game.h"
 #include "games/army/iap_coin1.h"
@@ -129,6 +130,26 @@ protected:
         EXPECT_EQ(TextOf("TextDialog"), "Let Go!");
     }
 };
+
+TEST_F(ArmyTest, TheTutorialsWayHomeLiesUnderItsShadeAndStillLeads) {
+    OpenGame("PlayHero");
+    WaitFor(STATE_SELECTLEVEL);
+    Tap("0");
+    Wait(1);
+    ASSERT_TRUE(Shows("TutorialCover"));
+    const Vec2 middle = ToScreen(*FindNamed("BackMM")).origin;
+    const auto light = [&middle] {
+        const Pixel pixel = CaptureScreen().At(static_cast<int>(640 + middle.x), static_cast<int>(360 - middle.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int dimmed = light();
+    Object& shade = *FindNamed("Shade");
+    shade.SetActive(false);
+    EXPECT_LT(dimmed, light() * 3 / 4) << "as dim as all that the lesson does not point at";
+    shade.SetActive(true);
+    Tap("BackMM");
+    EXPECT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 3));
+}
 
 TEST_F(ArmyTest, ANewPlayerLearnsWinsRatesAndFindsTheProgressKept) {
     OpenGame("PlayHero");
