@@ -33,7 +33,6 @@ TEST_F(AdsTest, ABreakGetsAnAdOnlyAMinuteAfterTheLastAttempt) {
     EXPECT_FALSE(Prefs::Has("AdsManager_FirstInterstitial8"));
     EXPECT_THAT(BreakAfter(1.1f), ElementsAre("CallShow", "AdsAdmob"));
     EXPECT_EQ(Prefs::GetInt("AdsManager_FirstInterstitial8", -1), 0);
-    Wait(engine::Dialog::settleSeconds);
     Tap("CloseAd");
     EXPECT_THAT(BreakAfter(30), IsEmpty());
     EXPECT_THAT(BreakAfter(30), ElementsAre("CallShow", "AdsAdmob"));

@@ -125,7 +125,6 @@ TEST_F(HubTest, BackClosesOneDialogAndAGoodRatingLeadsToTheStore) {
 
     Take("analytics");
     Tap("OnVoteButtonClick");
-    Wait(engine::Dialog::settleSeconds);
     Tap("OnRateDialogStar3Click");
     Wait(3);
     EXPECT_THAT(Take("url"), IsEmpty());

@@ -91,7 +91,6 @@ TEST_F(QuizTest, AFirstLaunchPlaysThroughAStreakOfFiveToTheRatingPrompt) {
     PassQuestions(5);
     ASSERT_TRUE(Shows("RateDialog"));
     EXPECT_EQ(Take("analytics").back(), "BestScore|Score|: 5");
-    Wait(engine::Dialog::settleSeconds);
     Tap("OnRateDialogStar5Click");
     EXPECT_THAT(Take("analytics"), ElementsAre("Rating|InApp|In 5"));
     Wait(3);
@@ -163,7 +162,6 @@ TEST_F(QuizTest, OnlyAWatchedVideoGivesATurnAlsoAfterTheScreenHasClosed) {
     Tap("OnAddLuotChoiVideoAdsClick");
     EXPECT_TRUE(Sees("Card"));
     EXPECT_FALSE(Sees("HetLuotNguDialog")) << "no ribbon or edge of it shows round the card";
-    Wait(engine::Dialog::settleSeconds);
     Tap("CloseAd");
     EXPECT_TRUE(Sees("HetLuotNguDialog"));
     EXPECT_EQ(TextOf("LuotNguText"), "Lượt ngu: 0");
@@ -310,7 +308,6 @@ TEST_F(QuizTest, WhatIsSoundOfDamagedFilesIsPlayedToTheEndOfThePack) {
         Tap("OnPlayContinueClick");
     }
     EXPECT_TRUE(Shows("FinishDialog"));
-    Wait(engine::Dialog::settleSeconds);
     Tap("OnOtherPackageClick");
     EXPECT_EQ(SceneName(), "MainScene");
 }

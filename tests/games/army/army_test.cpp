@@ -546,14 +546,12 @@ TEST_F(ArmyTest, AnExchangeThatOpensItselfTakesNoTapMeantForTheField) {
         EXPECT_EQ(Game().Diamond.value(), 100) << row;
         EXPECT_EQ(Game().E.value(), 0) << row;
         EXPECT_EQ(State(), STATE_IAP_COIN) << row;
-        Wait(engine::Dialog::settleSeconds);
         Tap("IconCloseIAP");
         ASSERT_EQ(State(), STATE_GAMEPLAY) << row;
     }
 
     Game().Coin.Set(0);
     Tap("0");
-    Wait(engine::Dialog::settleSeconds);
     Tap("IAP_COIN2");
     EXPECT_EQ(Game().E.value(), 1000);
 }

@@ -107,7 +107,6 @@ TEST_F(FlowTest, TheBackKeyPausesAStageWhosePauseLeadsOnOrOut) {
         EXPECT_EQ(Game().Pause(), paused);
         EXPECT_EQ(Shows("PausePanel"), paused);
     }
-    Wait(engine::Dialog::settleSeconds);
     Tap("Leave");
     WaitFor(Phase::menu);
 }

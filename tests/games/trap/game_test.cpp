@@ -56,7 +56,6 @@ TEST_F(TrapGame, LeavingForTheMenuWithinTheSecondAfterAFinishCallsOffTheRateProm
     JumpToLevel(classic, 2);
     ASSERT_TRUE(Wins(classic));  // the rate prompt is due a second later
     Tap("ClickOnPauseButton");
-    Wait(engine::Dialog::settleSeconds);
     Tap("ReloadGame");
     Wait(1.5f);
     EXPECT_TRUE(Shows("MainMenuScreen"));
