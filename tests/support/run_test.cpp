@@ -1,6 +1,7 @@
 #include "tests/support/run_test.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <map>
 #include <thread>
@@ -9,6 +10,24 @@
 #include "engine/render/page_file.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+
+}  // namespace
+
+AsNobody::AsNobody() : isRoot_(geteuid() == 0), isNobody_(isRoot_ && seteuid(nobody) == 0) {}
+
+AsNobody::~AsNobody() {
+    if (isNobody_) {
+        EXPECT_EQ(seteuid(0), 0);
+    }
+}
+
+bool AsNobody::Works() const {
+    return (!isRoot_ || isNobody_) && ReadFile(AssetPath("settings.json"));
+}
 
 RunTest::~RunTest() {
     Quit();

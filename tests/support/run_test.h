@@ -9,6 +9,22 @@
 #include "engine/engine.h"
 #include "tools/harness/harness.h"
 
+/// While it lives, a process of root, whom no permission stops, acts as nobody.
+class AsNobody {
+public:
+    AsNobody();
+    ~AsNobody();
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+    /// Whether permissions stop this process now, and it can still run the app from here.
+    bool Works() const;
+
+private:
+    bool isRoot_;
+    bool isNobody_;
+};
+
 class RunTest : public testing::Test, public harness::Harness {
 protected:
     ~RunTest() override;

@@ -63,27 +63,6 @@ protected:
     const fs::path database = profile.path() / "prefs.db";
 };
 
-/// While it lives, a process of root, whom no permission stops, acts as nobody.
-class AsNobody {
-public:
-    AsNobody() : isRoot_(geteuid() == 0), isNobody_(isRoot_ && seteuid(nobody) == 0) {}
-    ~AsNobody() {
-        if (isNobody_) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-    }
-    AsNobody(const AsNobody&) = delete;
-    AsNobody& operator=(const AsNobody&) = delete;
-
-    /// Whether permissions stop this process now, and it can still run the app from here.
-    bool Works() const { return (!isRoot_ || isNobody_) && ReadFile(AssetPath("settings.json")); }
-
-private:
-    static constexpr uid_t nobody = 65534;
-    bool isRoot_;
-    bool isNobody_;
-};
-
 TEST_F(SavedStateTest, WhatWasWrittenJustBeforeTheProcessIsKilledIsThere) {
     const std::string key = "'); DROP TABLE prefs; --";
     const std::string text("Đố\0mẹo", 10);

@@ -338,24 +338,26 @@ TEST_F(EditorTest, APreviewStaysInItsFileUntilItsRowIsTappedAndComesInAFewRowsAF
 TEST_F(EditorTest, ALevelsFolderThatCannotBeReadIsToldOfInTheLoadListAndLogged) {
     namespace fs = std::filesystem;
     const fs::path folder = profile.path() / "Levels";
-    constexpr uid_t nobody = 65534;
-    const bool root = geteuid() == 0;  // whom no permission stops
     // The first to run, while the profile's files are still to be made by whoever runs it.
-    const std::pair<const char*, std::function<bool()>> cases[] = {
+    const std::pair<const char*, std::function<void()>> cases[] = {
         {"shut",
          [&] {
              WriteFile(LevelFile("Yard"), WriteLevel(StockLevel(2)));
              fs::permissions(folder, fs::perms::none);
              fs::permissions(profile.path(), fs::perms::all);
-             return !root || (seteuid(nobody) == 0 && ReadFile(AssetPath("settings.json")));
          }},
-        {"a file in its place", [&] { return WriteFile(folder, "not a folder"); }},
-        {"a link to itself", [&] { return fs::create_directory_symlink(folder, folder), true; }},
+        {"a file in its place", [&] { WriteFile(folder, "not a folder"); }},
+        {"a link to itself", [&] { fs::create_directory_symlink(folder, folder); }},
     };
     for (const auto& [kind, makeIt] : cases) {
-        if (!makeIt()) {
-            ASSERT_EQ(seteuid(0), 0);
+        makeIt();
+        std::optional<AsNobody> nobody;
+        if (std::string_view(kind) == "shut") nobody.emplace();
+        if (nobody && !nobody->Works()) {
             GTEST_LOG_(INFO) << kind << ": only root can run the app from here";
+            nobody.reset();
+            fs::permissions(folder, fs::perms::owner_all);
+            fs::remove_all(folder);
             continue;
         }
         OpenMenu();
@@ -366,7 +368,7 @@ TEST_F(EditorTest, ALevelsFolderThatCannotBeReadIsToldOfInTheLoadListAndLogged) 
         EXPECT_EQ(TextOf("MyTipView"), "Could not read the folder of your own levels, so they are not listed.") << kind;
         EXPECT_THAT(OwnLevels(), IsEmpty());
         Quit();
-        EXPECT_TRUE(!root || seteuid(0) == 0);
+        nobody.reset();
         std::error_code notAFolder;
         fs::permissions(folder, fs::perms::owner_all, notAFolder);
         fs::remove_all(folder);
