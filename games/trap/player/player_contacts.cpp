@@ -139,6 +139,7 @@ void PlayerManager::ResetPlayer() {
     rb->velocity = {};
     leftButtonPressed = rightButtonPressed = jumpButtonPressed = crouchButtonPressed = false;
     dead = jumpPressedButNotJumped = false;
+    leaving = 0;
     playerAnimator->SetBool("isDead", false);
     deathRotateSpeed = 0;
     Time::SetScale(1);

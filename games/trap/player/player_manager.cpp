@@ -36,6 +36,7 @@ void PlayerManager::SwitchControls(CurrentControls controls) {
     rb->gravityScale = mode.gravityScale;
     rb->drag = mode.drag;
     rb->velocity = {};
+    lastGroundedTime = 0;  // what the last way of moving stood on lends no late jump to this one
     object().SetRotation(0);
     Face(1);
 
@@ -128,7 +129,7 @@ void PlayerManager::NormalJump() {
     if (stuckAtPongPlatform) {
         LeavePaddle(Layer(layers::notForPlayer));
         SoundManager::_instance->PlayCharacterActionClip(SoundManager::jumpSound);
-    } else if (grounded || lastGroundedTime > 0) {
+    } else if (CanLeap()) {
         Leap();
     } else {
         jumpPressedButNotJumped = true;
@@ -137,6 +138,8 @@ void PlayerManager::NormalJump() {
 
 void PlayerManager::Leap() {
     jumpPressedButNotJumped = false;
+    lastGroundedTime = 0;
+    leaving = leavingSeconds;
     rb->velocity.y = jumpForce;
     SoundManager::_instance->PlayCharacterActionClip(SoundManager::jumpSound);
     dust->Emit(4);
@@ -178,7 +181,10 @@ void PlayerManager::FeelForGround() {
     };
     const bool wasGrounded =
         std::exchange(grounded, finds(groundCheck) || finds(groundCheckLeft) || finds(groundCheckRight));
-    lastGroundedTime = grounded ? maxTimeToJumpAfterGrounded : std::max(lastGroundedTime - Time::Delta(), 0.0f);
+    leaving = std::max(leaving - Time::Delta(), 0.0f);
+    if (leaving <= 0) {
+        lastGroundedTime = grounded ? maxTimeToJumpAfterGrounded : std::max(lastGroundedTime - Time::Delta(), 0.0f);
+    }
     playerAnimator->SetBool("isAirborne", !grounded);
     if (grounded && !wasGrounded) dust->Emit(5);
 }
@@ -195,7 +201,7 @@ void PlayerManager::Steer() {
 
 void PlayerManager::HandleNormal() {
     if (ignoreControls) return;
-    if (jumpPressedButNotJumped && grounded) Leap();
+    if (jumpPressedButNotJumped && grounded && leaving <= 0) Leap();
     playerAnimator->SetBool("isCrouching", crouchButtonPressed);
     const bool moves = Steers() && !crouchButtonPressed;
     ShowRunning(moves && grounded && !stuckAtPongPlatform);

@@ -15,6 +15,9 @@ public:
     static constexpr float jumpForce = 5;  // upward speed
     static constexpr float maxTimeToJumpAfterGrounded = 0.1f;
     static constexpr float distToDetectGround = 0.07f;
+    /// Seconds after a jump in which the feet are still leaving the ground: their rays and the late-jump grace would
+    /// take a second press for a jump from the ground, and lift the character half as high again.
+    static constexpr float leavingSeconds = 0.15f;
     static constexpr float distLeftRightRay = 0.15f;
     static constexpr float underWaterForceY = 1.15f;  // upward speed
     static constexpr float underWaterCrouchForceY = -1.1f;
@@ -100,6 +103,7 @@ private:
     void HandleSubmarine();
     void ShowRunning(bool running);
     void NormalJump();
+    bool CanLeap() const { return leaving <= 0 && (grounded || lastGroundedTime > 0); }
     void Leap();
     void UnderWaterJump();
     void ResetGravity();
@@ -120,6 +124,7 @@ private:
     float maxMoveSpeed = 0;
     float moveSpeed = 0;
     float lastGroundedTime = 0;  // seconds left in which a jump still counts
+    float leaving = 0;           // seconds left of `leavingSeconds`
     float deathRotateSpeed = 0;  // degrees per second
     Ice ice_;
 };

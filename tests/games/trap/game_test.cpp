@@ -156,6 +156,30 @@ TEST_F(TrapGame, TwoFingersRunAndJumpAndAShortPressJumpsLower) {
     EXPECT_NEAR(Place().y - start.y, 0.45f, 0.15f);
 }
 
+/// The ground's rays and the late-jump grace last a moment after take-off: a press in that moment is no second jump.
+/// (A press held until the landing jumps again there, as it should.)
+TEST_F(TrapGame, APressJustAfterAJumpLiftsItNoHigherThanOneJump) {
+    const auto rise = [this](const std::string& presses) {
+        OpenAt(classic, 0);
+        Wait(0.5f);
+        const float ground = Place().y;
+        float top = ground;
+        bool falling = false;
+        onFrame = [&] {
+            falling = falling || Player().rb->velocity.y < 0;
+            if (!falling) top = std::max(top, Place().y);
+        };
+        Follow(presses + "wait 1");
+        onFrame = {};
+        return top - ground;
+    };
+    const float once = rise("hold Up 0.9;");
+    EXPECT_GT(once, 0.8f);
+    for (const float gap : {0.02f, 0.05f, 0.08f, 0.12f}) {
+        EXPECT_LE(rise(fmt::format("hold Up 0.03; wait {}; hold Up 0.9;", gap)), once) << gap << " s apart";
+    }
+}
+
 TEST_F(TrapGame, ADeathOnTheThresholdOfTheDescentGoesBackToTheDock) {
     OpenAt(classic, trap::levels::submarineDock);
     ASSERT_TRUE(Wins(classic));
