@@ -9,7 +9,7 @@ namespace trap {
 class AnimateExtraLongSpike : public Component {
 public:
     enum class MoveState { Rest, Left, Right };
-    static constexpr Vec2 home{-0.723f, 0.5836533f};
+    static constexpr Vec2 home{-0.723f, 0.2836533f};
 
     float moveSpeedLeft = 9;
     float moveSpeedRight = 2.5f;

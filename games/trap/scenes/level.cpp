@@ -125,8 +125,8 @@ void Level::AddMarkedThings() {
 /// Unseen walls at the sides, and death below.
 void Level::AddBounds() {
     // A little inside the screen's edges, as the character is drawn a little wider than its body, and a body held
-    // against a wall sinks into it by a pixel or two.
-    constexpr float inner = 3.9f;
+    // against a wall sinks into it by a pixel or two, and one sliding on ice by up to eight.
+    constexpr float inner = 3.85f;
     Object& walls = root.AddChild("Bounds");
     for (const float side : {-1.0f, 1.0f}) walls.Add<BoxCollider>(Vec2{1, 90}, Vec2{(inner + 0.5f) * side, 0});
     AddArea(root, "Abyss", tags::obstacle, {0, origin_.y - 1.4f}, {12, 1});

@@ -184,7 +184,7 @@ std::string Wander(engine::Rng& random) {
 /// Whoever knows the first moves of the way, as they are written or each off by its own amount, and then wanders.
 TEST_P(TrapLevelView, KeepsTheWanderingPlayerInViewAndClearOfTheControls) {
     if (level == std::ssize(RoutesOf(world))) return;
-    constexpr int seeds = 8;  // the first follows the moves as written
+    constexpr int seeds = 24;  // the first follows the moves as written
     const std::vector<std::string_view> moves = engine::Split(RoutesOf(world)[level].solution, ';');
     std::string known;
     for (std::size_t part = 0; part <= moves.size(); ++part) {

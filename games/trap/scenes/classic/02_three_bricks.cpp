@@ -17,13 +17,13 @@ void ThreeBricks(const Stage& stage) {
     Object& bricks = level.root.AddChild("FloatingBricks");
     Clip fall("Fall", 1.6f);
     for (const auto& [name, place] :
-         {std::pair{"brick1", Vec2{-0.356f, -0.454f}}, {"brick2", {0.535f, 0.147f}}, {"brick3", {1.726f, 0.747f}}}) {
+         {std::pair{"brick1", Vec2{-0.356f, -0.454f}}, {"brick2", {0.535f, 0.147f}}, {"brick3", {1.726f, 0.647f}}}) {
         level.Slab(bricks, name, place);
         fall.Position(name, {{0.45f + place.x / 5, place}, {1.6f, place - Vec2{0, 4}, ease::In}});
     }
     fall.Rotation("brick3", {{0.75f, 0}, {1.6f, 70}}).Event(0.3f, "thud").Event(1.5f, "CeilingFall");
     record.bricksStartFallingAnim = AddClip(bricks, fall);
-    record.bricksStartFallingTrigger = level.Zone("L2StartFallingDown", {1.726f, 0.95f}, {0.6f, 0.1f});
+    record.bricksStartFallingTrigger = level.Zone("L2StartFallingDown", {1.726f, 0.85f}, {0.6f, 0.1f});
     record.bricksStartFallingAnim->On("CeilingFall", {*bricks.Get<ShakeHandler>(), &ShakeHandler::CeilingFall});
     record.spikeBrick3Anim = Level::HiddenSpike(bricks.Child(2), {0, 0.15f}, Facing::up, {.hold = 1.1f, .count = 2});
     record.spikeBrick3Trigger = level.Zone("L2TakeOutTheSpikes", {0.9f, 1.5f}, {1.2f, 0.9f});

@@ -62,7 +62,7 @@ void Surfacing(const Stage& stage) {
     AddAir(level.root, "Sky", {2.4f, 0.6f}, 11, 1.8f);
     record.getOutOfSubmarineTrigger = level.Zone("L_10GetOutOfSubmarine", {1.5f, 0.7f}, {1.5f, 0.1f});
     record.subMarineEmpty = AddPicture(level.root, "submarine", {1.7f, 0.6f}).object();
-    record.posToSet = level.root.AddChild("Hatch", {1.85f, 0.8f});
+    record.posToSet = level.root.AddChild("Hatch", {1.85f, 0.7f});
 }
 
 }  // namespace trap

@@ -5,7 +5,10 @@
 namespace trap {
 
 void TheWall(const Stage& stage) {
+    // The roof at the top right keeps whoever jumps over the sunken wall clear of the pause button.
     Level level(stage, themes::sunset, R"(
+        |                         ##| 2
+        |                           | 8
         | S                       F |
         |###########################| 4)");
     W2Level8Objects& record = stage.events.w2Level8Objects;

@@ -11,9 +11,9 @@ void TheBouncer(const Stage& stage) {
         |                         F |
         |                        ###| 5
         | S *                    ###|
-        |#######              ^^^###|
-        |#######              ######| 2
-        |#######^^^^^^^^^^^^^^######|)");
+        |#######             ^^^^###|
+        |#######             #######| 2
+        |#######^^^^^^^^^^^^^#######|)");
     for (const Vec2 place : {Vec2{-1.35f, -0.6f}, {-0.15f, -0.1f}, {1.05f, 0.35f}}) level.Slab("Step", place);
     // Whoever rides it down lands on spikes in view, clear of the controls.
     constexpr Vec2 home{1.95f, 0.747f}, high{1.95f, 1.5f}, low{1.95f, -2.7f};
