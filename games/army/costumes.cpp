@@ -20,21 +20,22 @@ struct Creature {
     float size;
 };
 
+// Sized so that the least of them stands two thirds as tall as a hero, and the largest about half again as tall.
 constexpr Creature creatures[] = {
-    {0, "slime", blob, 0.85f},        {1, "toadstool", blob, 0.9f},
-    {2, "ladybird", bug, 0.9f},       {3, "hornet", flyer, 0.85f},
-    {5, "rat", beast, 0.8f},          {6, "bat", flyer, 0.95f},
+    {0, "slime", blob, 1.2f},         {1, "toadstool", blob, 1.05f},
+    {2, "ladybird", bug, 1.1f},       {3, "hornet", flyer, 0.95f},
+    {5, "rat", beast, 0.9f},          {6, "bat", flyer, 0.95f},
     {7, "boar", beast, 0.95f},        {8, "goblin", brute, 0.9f},
     {9, "scorpion", bug, 1},          {10, "wolf", beast, 1},
     {11, "urchin", blob, 1.05f},      {30, "crow", flyer, 1.05f},
-    {31, "lizard", drake, 0.95f},     {32, "stag-beetle", bug, 1.1f},
-    {33, "tiger", beast, 1.1f},       {34, "raider", brute, 1.05f},
-    {36, "ghoul", brute, 1.1f},       {50, "magma", blob, 1.25f},
-    {100, "buffalo", beast, 1.3f},    {101, "cyclops", brute, 1.25f},
-    {102, "crocodile", drake, 1.25f}, {103, "death-stalker", bug, 1.35f},
-    {104, "golem", brute, 1.3f},      {105, "night-wing", flyer, 1.3f},
-    {106, "rhino", beast, 1.4f},      {107, "demon", brute, 1.35f},
-    {108, "dragon", drake, 1.4f},
+    {31, "lizard", drake, 0.95f},     {32, "stag-beetle", bug, 1.05f},
+    {33, "tiger", beast, 1.05f},      {34, "raider", brute, 1},
+    {36, "ghoul", brute, 1},          {50, "magma", blob, 1.15f},
+    {100, "buffalo", beast, 1.1f},    {101, "cyclops", brute, 1.05f},
+    {102, "crocodile", drake, 1.05f}, {103, "death-stalker", bug, 1.1f},
+    {104, "golem", brute, 1.05f},     {105, "night-wing", flyer, 1.05f},
+    {106, "rhino", beast, 1.1f},      {107, "demon", brute, 1.05f},
+    {108, "dragon", drake, 1.1f},
 };
 
 /// The parts are the sprites NAME, NAME-limb and NAME-arm, as far as the build has them.
@@ -70,7 +71,7 @@ void Puppet::SetLook(Look look) const {
 }
 
 Costume HeroCostume(Element element) {
-    return Assemble(fmt::format("army/heroes/{}", elementNames[element]), hero, 1, 1);
+    return Assemble(fmt::format("army/heroes/{}", elementNames[element]), hero, 1.1f, 1);
 }
 
 Costume WorkerCostume(bool laden) {

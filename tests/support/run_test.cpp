@@ -162,6 +162,20 @@ std::vector<Vec2> ShowingEnds(const Image::Region& region) {
     return entry->second;
 }
 
+/// Whether the sprite draws a pixel that shows at that point of its drawn area, given as shares from the bottom left.
+bool ShowsAt(const Sprite& sprite, Vec2 share) {
+    const Image::Region& region = sprite.image.region();
+    if (region.borderLow != Vec2{0} || region.borderHigh != Vec2{0}) return true;
+    const Picture& page = region.page->file.empty() ? region.page->picture : BakedPixels(region.page->file);
+    const Vec2 pageSize = page.size;
+    const Int2 low(glm::round(Vec2{region.uv.min.x, region.uv.max.y} * pageSize));  // the top left corner
+    const Int2 high(glm::round(Vec2{region.uv.max.x, region.uv.min.y} * pageSize));
+    const Vec2 size(high - low);
+    const int x = std::clamp(low.x + static_cast<int>(share.x * size.x), low.x, high.x - 1);
+    const int y = std::clamp(static_cast<int>(static_cast<float>(high.y) - share.y * size.y), low.y, high.y - 1);
+    return page.At(x, y).a >= 64;
+}
+
 std::optional<Rect> ShowingArea(const Sprite& sprite, const Placement& placed) {
     const Image::Region& region = sprite.image.region();
     if (region.borderLow != Vec2{0} || region.borderHigh != Vec2{0}) return sprite.Extent(placed);
@@ -189,4 +203,44 @@ Rect RunTest::DrawnArea(const Object& object) {
         if (area) drawn = drawn ? drawn->Union(*area) : *area;
     }
     return drawn.value_or(Rect{});
+}
+
+std::vector<float> RunTest::ShowingShares(const std::vector<const Object*>& objects) {
+    const Rect view = Screen::Bounds();
+    const Int2 cells(glm::ceil(view.size()));
+    std::vector<int> foremost(static_cast<std::size_t>(cells.x) * cells.y, -1);  // whose pixel shows there
+    std::vector<int> lastDrawn = foremost;  // so that a pixel that one draws twice counts once
+    std::vector<int> drawn(objects.size());
+    for (const Placement& placed : PlaceVisuals()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(placed.visual);
+        if (!sprite || !sprite->image || sprite->fill <= 0 || sprite->color.a * placed.tint.a <= 0) continue;
+        const auto owner =
+            std::ranges::find_if(objects, [sprite](const Object* o) { return sprite->object().IsWithin(*o); });
+        if (owner == objects.end()) continue;
+        const int id = static_cast<int>(owner - objects.begin());
+        const Rect local = sprite->DrawnArea(placed.pixel);
+        const Vec2 whole = local.size() / Vec2{std::min(sprite->fill, 1.0f), 1};
+        const Rect area = placed.toScreen.Bounds(local).Intersection(view);
+        const Affine back = placed.toScreen.Inverse();
+        const Int2 low(glm::floor(area.min - view.min)), high(glm::ceil(area.max - view.min));
+        for (int y = std::max(low.y, 0); y < std::min(high.y, cells.y); ++y) {
+            for (int x = std::max(low.x, 0); x < std::min(high.x, cells.x); ++x) {
+                const Vec2 share = (back.Point(view.min + Vec2(Int2{x, y}) + 0.5f) - local.min) / whole;
+                if (share.x < 0 || share.y < 0 || share.x * whole.x > local.size().x || share.y >= 1) continue;
+                if (!ShowsAt(*sprite, share)) continue;
+                const std::size_t cell = static_cast<std::size_t>(y) * cells.x + x;
+                foremost[cell] = id;
+                if (std::exchange(lastDrawn[cell], id) != id) ++drawn[id];
+            }
+        }
+    }
+    std::vector<int> shown(objects.size());
+    for (const int id : foremost) {
+        if (id >= 0) ++shown[id];
+    }
+    std::vector<float> shares(objects.size(), 1);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (drawn[i] > 0) shares[i] = static_cast<float>(shown[i]) / static_cast<float>(drawn[i]);
+    }
+    return shares;
 }

@@ -57,4 +57,8 @@ protected:
     /// Where on the screen the object and everything below it draw what shows: a sprite by its pixels that are a
     /// quarter opaque or more, the rest by their extent. Empty if nothing is drawn.
     static engine::Rect DrawnArea(const engine::Object& object);
+    /// For each object, the share of the pixels that it and everything below it draw, by DrawnArea's measure, that
+    /// still show once the later sprites of the others have covered theirs; looked at by design pixels of the screen.
+    /// 1 for one that draws nothing.
+    static std::vector<float> ShowingShares(const std::vector<const engine::Object*>& objects);
 };

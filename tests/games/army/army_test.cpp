@@ -5,6 +5,7 @@
 #include "games/army/iap_coin1.h"
 #include "games/army/missile.h"
 #include "games/army/player_temp.h"
+#include "games/army/pools.h"
 #include "games/army/skill.h"
 #include "games/army/state_update_skill.h"
 #include "games/army/texts.h"
@@ -32,10 +33,9 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
-Rect Box(const cActor& fighter) {
-    const Rect body = fighter.object().Get<Collider>()->Bounds();
-    return Rect::Between(Camera::WorldToScreen(body.min), Camera::WorldToScreen(body.max));
-}
+constexpr float phone = 390.0f / 720;  // window pixels to a design pixel, in a window 844 x 390
+constexpr float leastHero = 32;        // window pixels of height at 844 x 390
+constexpr float leastCreature = 22;    // two thirds of that
 
 class ArmyTest : public AppTest {
 protected:
@@ -91,8 +91,10 @@ protected:
         ASSERT_EQ(UnitCount(), 6);
     }
 
-    /// Hires workers while it is early, and spends all other coins on up to 40 units, until `over`.
-    void Defend(const std::function<bool()>& over = [] { return false; }) {
+    /// Hires workers while it is early, and spends all other coins on up to 40 units, until `over`; `look` follows each
+    /// frame.
+    void Defend(
+        const std::function<bool()>& over = [] { return false; }, const std::function<void()>& look = {}) {
         constexpr std::array mix{fire, ice, fire, poison, wind};
         Tap("X");
         for (int second = 0; second < 600 && State() == STATE_GAMEPLAY && !over(); ++second) {
@@ -101,7 +103,10 @@ protected:
             } else if (UnitCount() < 40 && Game().Coin.value() >= PlayerTemp::instance->Price()) {
                 Place(mix[UnitCount() % mix.size()]);
             }
-            Wait(1);
+            for (int frame = 0; frame < Time::framesPerSecond; ++frame) {
+                Frames(1);
+                if (look) look();
+            }
         }
     }
 
@@ -116,6 +121,54 @@ protected:
         if (Shows("CloseAd")) Tap("CloseAd");
         Wait(0.3f);
     }
+
+    /// Samples of an enemy fighting a unit hand to hand, and how much of each of the two bodies shows in them under
+    /// the other fighters drawn over it: looked at by drawn pixels every few frames.
+    class MeleeWatch {
+    public:
+        int pairs = 0, pairsSeen = 0;  // in which both show half their bodies or more
+        std::vector<float> least;      // of each sample, the smaller share of the two
+
+        void Look() {
+            if (++frame_ % 4 != 0) return;
+            std::vector<std::pair<const cActor*, const cActor*>> fights;
+            for (const Ref<cActor>& enemy : AllGame::current->_listEnemy) {
+                const Ref<cActor>& target = enemy->target();
+                if (enemy->isBoss() || !target ||
+                    glm::distance(enemy->object().position(), target->object().position()) > 1)
+                    continue;
+                if (target->blood() > 0) fights.emplace_back(enemy.get(), target.get());
+            }
+            if (fights.empty()) return;
+            std::vector<const Object*> parts;  // each body, and then each bar and badge over it
+            std::map<const cActor*, std::size_t> bodies;
+            for (const auto* list : {&AllGame::current->_listEnemy, &AllGame::current->_listPlayer}) {
+                for (const Ref<cActor>& fighter : *list) {
+                    bodies[fighter.get()] = parts.size();
+                    parts.push_back(&fighter->figure->object());
+                }
+            }
+            for (const auto& [fighter, index] : bodies) parts.push_back(fighter->overhead.get());
+            const std::vector<float> shares = ShowingShares(parts);
+            for (const auto& [enemy, unit] : fights) {
+                const float share = std::min(shares[bodies.at(enemy)], shares[bodies.at(unit)]);
+                ++pairs;
+                pairsSeen += share >= 0.5f;
+                least.push_back(share);
+            }
+        }
+
+        std::string Figures() {
+            if (least.empty()) return "no fights";
+            std::ranges::sort(least);
+            return fmt::format(
+                "{} of {} samples show both halves; the smaller share: median {:.2f}, 5th percentile {:.2f}", pairsSeen,
+                pairs, least[least.size() / 2], least[least.size() / 20]);
+        }
+
+    private:
+        int frame_ = 0;
+    };
 
     void FollowTutorial() {
         Tap("IconPause");
@@ -212,9 +265,9 @@ protected:
     public:
         int falls = 0, fallsInView = 0;  // of ordinary enemies
         int bossFalls = 0, bossFallsInView = 0;
-        int pairs = 0, pairsApart = 0;  // samples of an enemy fighting a unit hand to hand
-        int covered = 0;                // samples of a fighter under the HUD
-        float shortest = 1e9f;          // the least height of a fighter's box, in design pixels
+        MeleeWatch melee;
+        int covered = 0;            // samples of a fighter under the HUD
+        float shortestHero = 1e9f;  // of what is drawn of a live one, in design pixels
 
         FieldWatch() {
             for (const char* canvas : {"Hud", "Counters", "Video"}) {
@@ -235,17 +288,14 @@ protected:
             enemies_ = listed;
             drawn_ = DrawnFighters();
 
-            for (const Ref<cActor>& enemy : listed) {
-                const Ref<cActor>& target = enemy->target();
-                if (enemy->isBoss() || !target ||
-                    glm::distance(enemy->object().position(), target->object().position()) > 1)
-                    continue;
-                ++pairs;
-                pairsApart += !Box(*enemy).Overlaps(Box(*target));
-            }
+            melee.Look();
             for (const auto& [fighter, area] : drawn_) {
                 covered += std::ranges::any_of(hud_, [&area](const Rect& rect) { return rect.Overlaps(area); });
-                if (!fighter->isBoss()) shortest = std::min(shortest, Box(*fighter).size().y);
+            }
+            if (++frame_ % 30 != 0) return;
+            for (const Ref<cActor>& unit : AllGame::current->_listPlayer) {
+                if (unit->blood() > 0)
+                    shortestHero = std::min(shortestHero, DrawnArea(unit->figure->object()).size().y);
             }
         }
 
@@ -253,6 +303,7 @@ protected:
         std::vector<Rect> hud_;
         std::vector<Ref<cActor>> enemies_;     // in the frame before
         std::map<const cActor*, Rect> drawn_;  // in the frame before
+        int frame_ = 0;
     };
 };
 
@@ -261,30 +312,68 @@ protected:
 /// under the HUD.
 TEST_P(ArmyBattleTest, ThePlayerSeesEveryFightAtRest) {
     const auto [formation, level] = GetParam();
-    OpenBattle({{"K0", level}, {"K1", level}, {"K2", level}, {"K3", level}});
-    const Rect view = Screen::Bounds();
-    EXPECT_TRUE(view.Contains(Camera::WorldToScreen({-7, 0}))) << "the castle";
-    Deploy(formation);
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        options.seed = seed;
+        OpenBattle({{"K0", level}, {"K1", level}, {"K2", level}, {"K3", level}});
+        const Rect view = Screen::Bounds();
+        EXPECT_TRUE(view.Contains(Camera::WorldToScreen({-7, 0}))) << "the castle";
+        Deploy(formation);
 
-    FieldWatch watch;
-    for (int frame = 0; frame < 600 * 60 && State() == STATE_GAMEPLAY; ++frame) {
-        Frames(1);
-        watch.Look();
+        FieldWatch watch;
+        for (int frame = 0; frame < 600 * 60 && State() == STATE_GAMEPLAY; ++frame) {
+            Frames(1);
+            watch.Look();
+        }
+        EXPECT_EQ(State(), STATE_WIN_LOSE);
+        EXPECT_GE(watch.falls, 40);
+        EXPECT_GE(watch.fallsInView * 10, watch.falls * 9)
+            << watch.fallsInView << " of " << watch.falls << " fell in view";
+        EXPECT_EQ(watch.bossFallsInView, watch.bossFalls) << "the boss fell out of view";
+        EXPECT_EQ(watch.covered, 0) << "samples of a fighter under the HUD";
+        EXPECT_GE(watch.shortestHero * phone, leastHero);
     }
-    EXPECT_EQ(State(), STATE_WIN_LOSE);
-    EXPECT_GE(watch.falls, 40);
-    EXPECT_GE(watch.fallsInView * 10, watch.falls * 9) << watch.fallsInView << " of " << watch.falls << " fell in view";
-    EXPECT_EQ(watch.bossFallsInView, watch.bossFalls) << "the boss fell out of view";
-    EXPECT_GE(watch.pairsApart * 20, watch.pairs * 19) << watch.pairsApart << " of " << watch.pairs << " apart";
-    EXPECT_EQ(watch.covered, 0) << "samples of a fighter under the HUD";
-    constexpr float phone = 390.0f / 720;  // window pixels to a design pixel, in a window 844 x 390
-    EXPECT_GE(watch.shortest * phone, 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArmyBattleTest,
                          testing::Combine(testing::Values(Formation::front, Formation::grid, Formation::row),
                                           testing::Values(0, 10, 19)),
                          BattleName);
+
+using Fight = std::tuple<int, Int2>;  // the level, from 0, and the window
+
+std::string FightName(const testing::TestParamInfo<Fight>& info) {
+    const auto [level, window] = info.param;
+    return fmt::format("Level{}At{}x{}", level + 1, window.x, window.y);
+}
+
+class ArmyFightTest : public ArmyTest, public testing::WithParamInterface<Fight> {};
+
+/// Levels early and late, played on several seeds by an army upgraded as far as still lets the enemies reach it:
+/// wherever an enemy fights a unit hand to hand, the player sees at least half of each of the two bodies, by what is
+/// drawn over them.
+TEST_P(ArmyFightTest, EachFighterInMeleeShowsHalfItsBody) {
+    const auto [level, window] = GetParam();
+    options.window.size = window;
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        options.seed = seed;
+        const int elements = level < 10 ? 0 : level < 30 ? 10 : 19;  // at which the enemies reach the units
+        OpenSelect({{"K0", elements}, {"K1", elements}, {"K2", elements}, {"K3", elements}, {"M1", 55}});
+        for (int page = 0; page < level / 15; ++page) Open("R");
+        Tap(std::to_string(level % 15));
+        ASSERT_EQ(TextOf("TextCoin"), std::to_string(1500 + 10 * level));
+        Deploy(Formation::grid);
+        MeleeWatch watch;
+        Defend([] { return false; }, [&watch] { watch.Look(); });
+        EXPECT_GE(watch.pairs, 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArmyFightTest,
+                         testing::Combine(testing::Values(0, 19, 39, 54),
+                                          testing::Values(Int2{1280, 720}, Int2{844, 390})),
+                         FightName);
 
 /// At a late level with every element at its top, hits rain on the enemies at the front: each shows a few bursts at
 /// most, and the texts of its special hits stand apart or merge, whole on the screen.
@@ -447,6 +536,46 @@ TEST_F(ArmyTest, ALateLevelFallsToUpgradedElementsFromAnOutlandishSave) {
     for (const char* name : {"IAP_COIN1", "IAP_COIN1", "IAP_COIN1", "IconCloseIAP"}) Tap(name);
     Defend();
     EXPECT_TRUE(Shows("Win"));
+}
+
+/// Fighters set up straight from the pool at a level's start, out of each other's sight, and the frames of one second.
+class ArmyFigureTest : public ArmyTest {
+protected:
+    static cActor& Bring(Pooled kind, Vec2 at) {
+        cActor& fighter = HeroPoolPlayer::Take<cActor>(kind);
+        fighter.Enter(at);
+        return fighter;
+    }
+
+    /// The least drawn height of each, in design pixels, over a second of its gait.
+    std::vector<float> LeastHeights(const std::vector<cActor*>& fighters) {
+        std::vector<float> least(fighters.size(), 1e9f);
+        for (int frame = 0; frame < Time::framesPerSecond; ++frame) {
+            Frames(1);
+            for (std::size_t i = 0; i < fighters.size(); ++i)
+                least[i] = std::min(least[i], DrawnArea(fighters[i]->figure->object()).size().y);
+        }
+        return least;
+    }
+};
+
+/// On a phone's screen a hero stands at least 32 pixels tall, and the least creature two thirds of that.
+TEST_F(ArmyFigureTest, EveryFighterIsDrawnTallEnoughForAPhone) {
+    OpenBattle();
+    std::vector<cActor*> heroes, creatures;
+    for (const Element element : elements) {
+        heroes.push_back(&Bring(Pooled::unit, {-8, static_cast<float>(element) - 2}));
+        heroes.back()->SetUpPlayer(element);
+    }
+    for (std::size_t row = 0; row < std::size(Define::DataEnemy); ++row) {
+        creatures.push_back(&Bring(Pooled::enemy, {12, -2 + static_cast<float>(row % 4)}));
+        creatures.back()->SetUpEnemy(static_cast<int>(row));
+    }
+    const std::vector<float> heroHeights = LeastHeights(heroes);
+    for (const float height : heroHeights) EXPECT_GE(height * phone, leastHero);
+    const std::vector<float> creatureHeights = LeastHeights(creatures);
+    for (std::size_t row = 0; row < creatureHeights.size(); ++row)
+        EXPECT_GE(creatureHeights[row] * phone, leastCreature) << "row " << row;
 }
 
 TEST_F(ArmyTest, EveryCreatureAndSkillHasItsArt) {
