@@ -14,6 +14,8 @@ constexpr float bossScale = 2;
 constexpr float slowedPace = 0.25f;
 constexpr int leastRangedReach = 4;  // squared; whoever reaches less far fights hand to hand
 constexpr int firstLargeCreature = 100;
+// Of the half widths of two bodies that fight hand to hand, how far apart they are drawn.
+constexpr float touching = 0.85f;
 
 struct IdGenaral {
     int next = 0;
@@ -103,6 +105,7 @@ void cActor::OnFrame() {
     if (_blood <= 0) return Die();
     if (_isPlayer == enemy && position().x <= castleX) return HeroGame::instance->SetWinLose(false);
 
+    StandClear();
     const float pace = EndureEffects();
     figure->SetPace(pace);
     if (pace == 0) return;
@@ -185,6 +188,42 @@ void cActor::Destroy() {
     _target = nullptr;
     object().SetActive(false);
     if (_isBoss && MainGame::InBattle()) HeroGame::instance->SetWinLose(true);
+}
+
+bool cActor::FightsHandToHand() const {
+    constexpr float closing = 4;  // squared world units from its target, within which it is as good as there
+    return _target && stats_._rangeAtt < leastRangedReach && _blood > 0 && SquaredDistanceTo(*_target) <= closing;
+}
+
+/// Reaching no further than its arm, it would stand inside a large target's body, and those who fight the same target
+/// inside each other's: each is drawn at a place of its own beside the target, in columns across the lane, far enough
+/// that the bodies show.
+void cActor::StandClear() {
+    Vec2 aside{0};  // in world units
+    if (FightsHandToHand()) {
+        // Of the places on one side of a target, in columns of the fighter's width and rows of its height; the next
+        // ten stand as far beyond the first ten again.
+        // clang-format off
+        constexpr std::array<Vec2, 10> places{{
+            {0, 0}, {0, 0.9f}, {0, -0.9f}, {1, 0.45f}, {1, -0.45f},
+            {2, 0}, {2, 0.9f}, {2, -0.9f}, {3, 0.45f}, {3, -0.45f}}};
+        // clang-format on
+        constexpr float column = 0.75f;    // of its width
+        constexpr float roundColumns = 4;  // that the ten places take
+        const Vec2 gap = position() - _target->position();
+        const auto before = static_cast<std::size_t>(std::ranges::count_if(Comrades(), [&](const Ref<cActor>& other) {
+            return other->_id < _id && other->_target == _target && other->FightsHandToHand() &&
+                   (other->position().x >= _target->position().x) == (gap.x >= 0);
+        }));
+        const Vec2 place = places[before % places.size()];
+        const float round = static_cast<float>(before / places.size()) * roundColumns;
+        const float x =
+            touching * (figure->Width() + _target->figure->Width()) / 2 + (place.x + round) * column * figure->Width();
+        aside = Vec2{std::copysign(x, gap.x), place.y * figure->Height()} - gap;
+    }
+    const Vec2 local = aside / object().localScale();
+    figure->StandAside(local);
+    overhead->SetLocalPosition(local + Vec2{0, figure->Height() / 2});
 }
 
 // Finding a target.

@@ -68,6 +68,8 @@ private:
     Ref<cActor> NearestOpponent() const;
     float SquaredDistanceTo(const cActor& other) const;
     void FaceTarget();
+    bool FightsHandToHand() const;
+    void StandClear();
     void Strike();
     void PlaceAt(Vec2 position) { object().SetPosition(Vec3{position, position.y}); }
     Vec2 position() const { return object().position(); }

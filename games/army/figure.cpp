@@ -85,8 +85,10 @@ void Figure::Wear(const Costume& costume) {
     const float size = costume.size * scale;
     const float pixel = 1 / Camera::Main()->pixelsPerUnit;
     height_ = build.height * size * pixel;
+    width_ = costume.body.size().x * size * pixel;
+    aside_ = Vec2{0};
     object().SetLocalScale(size);
-    object().SetLocalPosition(Vec2{0, -height_ / 2});
+    object().SetLocalPosition(Vec3{0, -height_ / 2, 0});
     puppet.Wear(costume, pixel);
     animator->Add(Moving("Run", build.gait, pixel))
         .Add(Moving("Idle", build.gait == Gait::fly ? Gait::fly : Gait::stand, pixel))
@@ -99,6 +101,13 @@ void Figure::Play(Pose pose) {
 }
 
 void Figure::OnFrame() {
+    constexpr float glide = 3;  // units per second
+    const Vec2 at = object().localPosition();
+    const Vec2 to = aside_ - Vec2{0, height_ / 2};
+    if (at != to) {
+        const Vec2 now = MoveToward(at, to, glide * Time::Delta());
+        object().SetLocalPosition(Vec3{now, now.y + height_ / 2});  // its depth goes with how high it is drawn
+    }
     if (flinch_ > 0) ShowFlinch(std::max(flinch_ - Time::Delta() / flinchSeconds, 0.0f));
 }
 

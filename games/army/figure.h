@@ -18,6 +18,9 @@ public:
     void Wear(const Costume& costume);
     /// Of the costume that it wears, in world units.
     float Height() const { return height_; }
+    float Width() const { return width_; }
+    /// Draws it that far from its owner, in its owner's units, gliding there; drawn higher, it is drawn further back.
+    void StandAside(Vec2 offset) { aside_ = offset; }
     void Play(Pose pose);
     /// 1 is the normal pace, and 0 holds the pose.
     void SetPace(float pace) { animator->speed = pace; }
@@ -31,6 +34,8 @@ private:
 
     float flinch_ = 0;  // dies away from 1
     float height_ = 0;
+    float width_ = 0;  // of the body
+    Vec2 aside_{0};
 };
 
 }  // namespace army
