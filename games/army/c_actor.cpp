@@ -1,6 +1,7 @@
 #include "games/army/c_actor.h"
 
 #include "games/army/all_game.h"
+#include "games/army/hero_cam.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
 #include "games/army/missile.h"
@@ -23,6 +24,11 @@ struct IdGenaral {
 
 float Tenths(int value) {
     return static_cast<float>(value) / 10;
+}
+
+/// The right edge of the view that the battle starts in, in world units: what comes out of the cave is cut there.
+float RestingEdge() {
+    return -HeroCam::reach + Screen::Bounds().max.x / Camera::Main()->pixelsPerUnit;
 }
 
 }  // namespace
@@ -169,6 +175,7 @@ void cActor::Idle() {
 void cActor::Die() {
     if (_state != Pose::die) {
         SetState(Pose::die);
+        Fall();
         std::erase(Comrades(), Ref(*this));
         figure->Sparkle();
     }
@@ -221,9 +228,23 @@ void cActor::StandClear() {
             touching * (figure->Width() + _target->figure->Width()) / 2 + (place.x + round) * column * figure->Width();
         aside = Vec2{std::copysign(x, gap.x), place.y * figure->Height()} - gap;
     }
+    // Nor is a body drawn past the edge, where the player would see only half of it.
+    float reach = figure->Reach();  // in its own units
+    if (ShadowsEnemy && ShadowsEnemy->active()) {
+        reach = std::max(reach, ShadowsEnemy->Get<Sprite>()->size.x / 2 * figure->object().localScale().x);
+    }
+    reach *= std::abs(object().localScale().x);
+    aside.x = std::min(aside.x, RestingEdge() - reach - position().x);
     const Vec2 local = aside / object().localScale();
     figure->StandAside(local);
     overhead->SetLocalPosition(local + Vec2{0, figure->Height() / 2});
+}
+
+void cActor::Fall() {
+    const bool backToTheRight = static_cast<float>(_isPlayer) * object().localScale().x < 0;
+    const float room =
+        backToTheRight ? RestingEdge() - figure->object().position().x : std::numeric_limits<float>::infinity();
+    figure->Fall(room / std::abs(object().localScale().x));
 }
 
 // Finding a target.

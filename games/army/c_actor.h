@@ -70,6 +70,8 @@ private:
     void FaceTarget();
     bool FightsHandToHand() const;
     void StandClear();
+    /// Falls where the player sees the whole fall.
+    void Fall();
     void Strike();
     void PlaceAt(Vec2 position) { object().SetPosition(Vec3{position, position.y}); }
     Vec2 position() const { return object().position(); }

@@ -68,10 +68,10 @@ Clip Attacking(float facing, float pixel) {
         .Event(end, "EndAtt");
 }
 
-/// Is knocked over backwards, and shrinks away.
-Clip Dying(float facing, float pixel) {
+/// Is knocked over backwards, as it faces, and shrinks away.
+Clip Dying(const char* name, float facing, float pixel) {
     constexpr float fallen = 0.3f, end = 0.55f;
-    return Clip("Die", end)
+    return Clip(name, end)
         .Position("Trunk", {{0, {0, 0}}, {0.15f, {0, 32 * pixel}, ease::Out}, {fallen, {0, 20 * pixel}, ease::In}})
         .Rotation("Trunk", {{0, 0}, {fallen, 85 * facing, ease::Out}})
         .Scale("Trunk", {{fallen, Vec2{1}}, {end, Vec2{0}, ease::In}})
@@ -93,11 +93,23 @@ void Figure::Wear(const Costume& costume) {
     animator->Add(Moving("Run", build.gait, pixel))
         .Add(Moving("Idle", build.gait == Gait::fly ? Gait::fly : Gait::stand, pixel))
         .Add(Attacking(costume.facing, pixel))
-        .Add(Dying(costume.facing, pixel));
+        .Add(Dying("Die", costume.facing, pixel))
+        .Add(Dying("Topple", -costume.facing, pixel));
 }
 
 void Figure::Play(Pose pose) {
     animator->Play(clipNames[static_cast<int>(pose)]);
+}
+
+void Figure::Fall(float room) {
+    constexpr float lying = 1.3f;  // of its height, how far behind it the fallen body reaches
+    const bool forward = height_ * lying > room;
+    animator->Play(forward ? "Topple" : "Die");
+}
+
+float Figure::Reach() const {
+    constexpr float arms = 0.65f;  // of its width, how far its limbs and its lunge reach from its middle
+    return width_ * arms;
 }
 
 void Figure::OnFrame() {

@@ -22,6 +22,11 @@ public:
     /// Draws it that far from its owner, in its owner's units, gliding there; drawn higher, it is drawn further back.
     void StandAside(Vec2 offset) { aside_ = offset; }
     void Play(Pose pose);
+    /// Plays its death: it falls over backwards, or forwards where that leaves less than `room` behind it, in its
+    /// owner's units.
+    void Fall(float room);
+    /// How far from its owner, in its owner's units, its body reaches to either side as it stands and strikes.
+    float Reach() const;
     /// 1 is the normal pace, and 0 holds the pose.
     void SetPace(float pace) { animator->speed = pace; }
     void Flinch() { flinch_ = 1; }

@@ -9,6 +9,7 @@
 #include "games/army/skill.h"
 #include "games/army/state_update_skill.h"
 #include "games/army/texts.h"
+#include "services/data_game.h"
 #include "tests/support/app_test.h"
 
 namespace army {
@@ -576,6 +577,41 @@ TEST_F(ArmyFigureTest, EveryFighterIsDrawnTallEnoughForAPhone) {
     const std::vector<float> creatureHeights = LeastHeights(creatures);
     for (std::size_t row = 0; row < creatureHeights.size(); ++row)
         EXPECT_GE(creatureHeights[row] * phone, leastCreature) << "row " << row;
+}
+
+/// The boss of every level, held by the wind where it comes out at the right and struck down there, falls wholly on the
+/// screen.
+TEST_F(ArmyFigureTest, EveryBossFallsOnTheScreen) {
+    OpenBattle();
+    const Rect view = Screen::Bounds();
+    constexpr std::array heights{field.min.y, 0.0f, field.max.y};
+    std::vector<cActor*> bosses;
+    for (int level = 0; level < DataGame::MAXLEVEL; ++level) {
+        for (const float y : heights) {
+            bosses.push_back(&Bring(Pooled::enemy, {13.1f, y}));  // the right side of where enemies come out
+            bosses.back()->SetUpBoss(level);
+        }
+    }
+    for (cActor* boss : bosses) boss->Stun();
+    Wait(0.5f);
+    for (cActor* boss : bosses) boss->DamgeBlood(boss->blood());
+    std::vector<Rect> falls(bosses.size());
+    for (int frame = 0; frame < Time::framesPerSecond && State() == STATE_GAMEPLAY; ++frame) {
+        Frames(1);
+        if (frame == 0) {
+            for (std::size_t i = 0; i < bosses.size(); ++i) falls[i] = DrawnArea(bosses[i]->figure->object());
+        }
+        for (std::size_t i = 0; i < bosses.size(); ++i) {
+            const Rect drawn = DrawnArea(bosses[i]->figure->object());
+            if (bosses[i]->object().active() && drawn.size() != Vec2{0}) falls[i] = falls[i].Union(drawn);
+        }
+    }
+    for (std::size_t i = 0; i < bosses.size(); ++i) {
+        EXPECT_TRUE(Encloses(view, falls[i]))
+            << "level " << i / heights.size() + 1 << " at y " << heights[i % heights.size()] << ": x " << falls[i].min.x
+            << " to " << falls[i].max.x << ", y " << falls[i].min.y << " to " << falls[i].max.y << " in x "
+            << view.min.x << " to " << view.max.x;
+    }
 }
 
 TEST_F(ArmyTest, EveryCreatureAndSkillHasItsArt) {
