@@ -240,7 +240,7 @@ void ShowRating(const std::vector<Ref<Sprite>>& stars, int rating, Color unrated
     }
 }
 
-Text& AddToastPlate(Object& parent, std::string name) {
+Text& AddNoticePlate(Object& parent, std::string name) {
     const Vec2 widest{660, 84};
     Object& plate = AddSprite(parent, std::move(name), "ui/panel-dark", {}, widest).object();
     // A touch on it is for it: one that went on to what it hides would press what the player cannot see.

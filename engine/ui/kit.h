@@ -74,8 +74,8 @@ std::vector<Ref<Sprite>> AddStarRow(Object& parent, Vec2 position, const std::fu
 /// The first `rating` stars shine, and the others are hollow and take the tint `unrated`.
 void ShowRating(const std::vector<Ref<Sprite>>& stars, int rating, Color unrated = {});
 
-/// The plate of a toast, at the bottom of the screen or where it hides nothing that matters. Touches do not pass
+/// The plate of a notice, at the bottom of the screen or where it hides nothing that matters. Touches do not pass
 /// through it. Gives its text.
-Text& AddToastPlate(Object& parent, std::string name);
+Text& AddNoticePlate(Object& parent, std::string name);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The toast: one line over the interface, for two seconds.
+// The tip: one line over the interface, for two seconds.
 #pragma once
 
 #include "services/common.h"
@@ -13,12 +13,12 @@ public:
 
     /// A second text within the two seconds replaces the first, and goes when that would have gone.
     static void ShowTips(std::string text) {
-        Object& toast = instance->object();
-        toast.SetActive(true);
-        toast.MoveToFront();
+        Object& tip = instance->object();
+        tip.SetActive(true);
+        tip.MoveToFront();
         instance->lblText->text = std::move(text);
         instance->Start(instance->HideLater());
-        PopIn(toast);
+        PopIn(tip);
     }
 
 private:

@@ -20,8 +20,8 @@ void BuildFloatingMessage(Object& message) {
     message.Add<TextAppear>();
 }
 
-void AddToast(Object& parent) {
-    Text& label = AddToastPlate(AddCanvas(parent, "Tips", messageOrder), "MyTipView");
+void AddTipView(Object& parent) {
+    Text& label = AddNoticePlate(AddCanvas(parent, "Tips", messageOrder), "MyTipView");
     label.object().parent()->Add<MyTipView>().lblText = label;
 }
 
@@ -39,7 +39,7 @@ void AddServices(Object& scene, const GameHooks& hooks) {
     services.Add<DataGame>();
 
     services.AddChild("PoolForAds").Add<PoolForAds>().Pool = {BuildFloatingMessage};
-    AddToast(services);
+    AddTipView(services);
     services.AddChild("MyAdsRoot", BuildPromoRoot);
     RunState<World>().overlay().AddChild("InterMyAds", BuildPromoInterstitial);
 }

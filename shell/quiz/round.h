@@ -5,7 +5,7 @@
 
 namespace shell {
 
-/// Opens the question screen at the start of the current pack, with all turns. An empty pack gets a toast instead.
+/// Opens the question screen at the start of the current pack, with all turns. An empty pack gets a tip instead.
 void StartRound();
 
 /// The question that the round has reached. If there is none, this gives null and leaves for the hub.

@@ -8,7 +8,7 @@
 #include "engine/animation/motions.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/platform/toast.h"
+#include "engine/platform/notice.h"
 #include "engine/render/screen.h"
 #include "engine/ui/kit.h"
 
@@ -18,7 +18,7 @@ namespace {
 // Sorting orders, above all of the app's canvases.
 constexpr int bannerOrder = 1000;
 constexpr int cardOrder = 1001;
-constexpr int toastOrder = 1002;
+constexpr int noticeOrder = 1002;
 
 constexpr float videoSeconds = 5;
 
@@ -67,7 +67,7 @@ void AddHouseAd(Object& panel, Image icon, const char* line) {
 
 /// Notices take turns, so that none hides another: several can come at once as the app starts. One that others wait
 /// for leaves sooner, so that a notice of what was just tapped is not kept waiting long.
-struct Notices {
+struct NoticeQueue {
     std::deque<std::string> waiting;
     Ref<Object> showing;
     std::string shown;  // while `showing`
@@ -82,7 +82,7 @@ void ShowNextNotice();
 void FadeNoticeAfter(Object& canvas, float seconds) {
     const auto gone = [&canvas] {
         canvas.Destroy();
-        RunState<Notices>().showing = nullptr;
+        RunState<NoticeQueue>().showing = nullptr;
         ShowNextNotice();
     };
     StopTweens(canvas);
@@ -90,13 +90,13 @@ void FadeNoticeAfter(Object& canvas, float seconds) {
 }
 
 void ShowNextNotice() {
-    Notices& notices = RunState<Notices>();
+    NoticeQueue& notices = RunState<NoticeQueue>();
     if (notices.waiting.empty()) return;
     notices.shown = std::move(notices.waiting.front());
     notices.waiting.pop_front();
     notices.shownSince = Time::RealNow();
-    notices.showing = ShowOverApp("Notice", toastOrder, [&notices](Object& canvas) {
-        Text& label = AddToastPlate(canvas, "Toast");
+    notices.showing = ShowOverApp("Notice", noticeOrder, [&notices](Object& canvas) {
+        Text& label = AddNoticePlate(canvas, "Toast");  // the name that drive and the tests know it by
         label.text = notices.shown;
         PopIn(*label.object().parent());
         FadeNoticeAfter(canvas, notices.waiting.empty() ? noticeSeconds : noticeSecondsWhileOthersWait);
@@ -156,8 +156,8 @@ void ShowLeaderboardCard(const std::vector<LeaderboardRow>& rows) {
     });
 }
 
-void ShowToast(std::string text) {
-    Notices& notices = RunState<Notices>();
+void ShowNotice(std::string text) {
+    NoticeQueue& notices = RunState<NoticeQueue>();
     if ((notices.showing && text == notices.shown) || std::ranges::count(notices.waiting, text) > 0) return;
     notices.waiting.push_back(std::move(text));
     if (!notices.showing) return ShowNextNotice();

@@ -7,7 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/desktop/desktop.h"
-#include "engine/platform/toast.h"
+#include "engine/platform/notice.h"
 
 namespace engine {
 namespace {
@@ -41,12 +41,12 @@ fs::path DefaultProfile() {
 
 void desktop::ReportUnsaved(const fs::path& file, std::string_view reason) {
     LogError("cannot write {}: {}; playing on without saving it", file.string(), reason);
-    ShowToast("Không lưu được dữ liệu. Tiến trình lần này sẽ mất khi thoát.");
+    ShowNotice("Không lưu được dữ liệu. Tiến trình lần này sẽ mất khi thoát.");
 }
 
 void desktop::ReportUnread(const fs::path& file, std::string_view reason) {
     LogError("cannot read {}: {}; playing on without saving over it", file.string(), reason);
-    ShowToast("Không đọc được dữ liệu đã lưu. Tiến trình lần này sẽ không được lưu.");
+    ShowNotice("Không đọc được dữ liệu đã lưu. Tiến trình lần này sẽ không được lưu.");
 }
 
 void desktop::ReportUnwritableLog(const fs::path& file, std::string_view reason) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/platform/desktop/desktop.h"
+#include "engine/platform/notice.h"
 #include "engine/platform/settings.h"
-#include "engine/platform/toast.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ bool MayOpen(const std::string& address) {
 
 void FailToOpen(const std::string& address, std::string_view reason) {
     LogError("cannot open \"{}\": {}", address, reason);
-    ShowToast("Không mở được liên kết này.");
+    ShowNotice("Không mở được liên kết này.");
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void FailToOpen(const std::string& address, std::string_view reason) {
 void OpenLink(const std::string& address) {
     if (!address.empty() && !MayOpen(address)) return FailToOpen(address, "its scheme is not an allowed one");
     Record("url", {address});
-    if (address.empty() || IsPlaceholder(address)) return ShowToast("Liên kết này chưa được thiết lập.");
+    if (address.empty() || IsPlaceholder(address)) return ShowNotice("Liên kết này chưa được thiết lập.");
     if (!desktop::Options().headless && SDL_OpenURL(address.c_str()) != 0) FailToOpen(address, SDL_GetError());
 }
 
@@ -34,9 +34,9 @@ void Share(const std::string& text) {
     Record("share", {text});
     if (!desktop::Options().headless && SDL_SetClipboardText(text.c_str()) != 0) {
         LogError("cannot copy to the clipboard: {}", SDL_GetError());
-        return ShowToast("Không sao chép được nội dung.");
+        return ShowNotice("Không sao chép được nội dung.");
     }
-    ShowToast("Đã sao chép. Hãy dán để chia sẻ với bạn bè!");
+    ShowNotice("Đã sao chép. Hãy dán để chia sẻ với bạn bè!");
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/platform/desktop/desktop.h"
 #include "engine/platform/desktop/prefs_file.h"
 #include "engine/platform/files.h"
-#include "engine/platform/toast.h"
+#include "engine/platform/notice.h"
 
 namespace engine {
 namespace {
@@ -43,7 +43,7 @@ public:
             if (const auto aside = MoveAside(path_)) {
                 LogError("{} is damaged ({}); moved it to {} and started afresh", path_.string(), failure->what(),
                          *aside);
-                ShowToast("Dữ liệu đã lưu bị hỏng. Trò chơi sẽ bắt đầu lại từ đầu.");
+                ShowNotice("Dữ liệu đã lưu bị hỏng. Trò chơi sẽ bắt đầu lại từ đầu.");
                 failure = Open();
             }
         }

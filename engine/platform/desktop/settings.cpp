@@ -9,7 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/desktop/desktop.h"
 #include "engine/platform/files.h"
-#include "engine/platform/toast.h"
+#include "engine/platform/notice.h"
 
 namespace engine {
 namespace {
@@ -37,7 +37,7 @@ public:
 
         for (const std::string& assignment : desktop::Options().settings) Override(assignment);
         RejectUnknown("--set");
-        if (faulty_) ShowToast("Cài đặt có lỗi. Phần bị lỗi đã được bỏ qua.");
+        if (faulty_) ShowNotice("Cài đặt có lỗi. Phần bị lỗi đã được bỏ qua.");
     }
 
     const std::string& Get(std::string_view key) {

@@ -1,6 +1,6 @@
 #include "games/tank/editor/dialogs.h"
 
-#include "engine/platform/toast.h"
+#include "engine/platform/notice.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/editor/field_editor_controller.h"
 #include "games/tank/editor/tank_level_manager.h"
@@ -66,7 +66,7 @@ void SaveLevelController::OnClickSave() {
     if (FieldController::Instance->Save(FileName->text())) {
         PlaySound("tank/pick-up");
     } else {
-        ShowToast("The level could not be saved. It is kept only until you leave the editor.");
+        ShowNotice("The level could not be saved. It is kept only until you leave the editor.");
     }
     SetOpen(false);
 }

@@ -8,10 +8,10 @@
 #include "app/build_list.h"
 #include "engine/core/files.h"
 #include "engine/platform/analytics.h"
+#include "engine/platform/notice.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/reminders.h"
 #include "engine/platform/settings.h"
-#include "engine/platform/toast.h"
 #include "tests/support/run_test.h"
 
 namespace engine {
@@ -452,13 +452,13 @@ TEST_F(SavedStateTest, EachNoticeOfTheStartIsSeenInTurn) {
 
 TEST_F(SavedStateTest, ANoticeThatIsShowingOrWaitingIsNotQueuedAgain) {
     Launch();
-    for (const char* notice : {"first", "second", "first", "second"}) ShowToast(notice);
+    for (const char* notice : {"first", "second", "first", "second"}) ShowNotice(notice);
     std::vector<std::string> seen;
-    Ref<Object> toast;  // the one seen last, until it goes
+    Ref<Object> plate;  // the one seen last, until it goes
     WaitUntil(
         [&] {
-            if (!toast && Shows("Toast")) {
-                toast = FindNamed("Toast");
+            if (!plate && Shows("Toast")) {
+                plate = FindNamed("Toast");
                 seen.push_back(TextOf("Toast"));
             }
             return false;

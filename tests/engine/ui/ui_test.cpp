@@ -1,6 +1,6 @@
 // The UI toolkit, worked through real touches and keys.
 #include "engine/platform/ads.h"
-#include "engine/platform/toast.h"
+#include "engine/platform/notice.h"
 #include "tests/support/run_test.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ TEST_F(UiTest, ANoticeOverAButtonTakesItsTouchesButNotItsKeys) {
         AddLoud(canvas, "low", {0, -250}).keys = {"Space"};
         AddLoud(canvas, "high", {0, 300});  // so that the notice has nowhere else to go
     });
-    ShowToast("A notice with no free place.");
+    ShowNotice("A notice with no free place.");
     Frames(2);
     ASSERT_TRUE(ScreenArea(*FindNamed("Toast")).Contains({0, -250}));
 

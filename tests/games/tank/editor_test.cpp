@@ -213,7 +213,7 @@ TEST_F(EditorTest, ADamagedLevelIsToldOfOnceAsItsStageOpensAndAnOversizePreviewA
         EXPECT_EQ(Field().Name, fmt::format("Level {}", stage));
         enemiesToCome = TextOf("EnemiesCount");
         PressKey("Q");
-        Wait(2.1f);  // the toast is gone, and the menu is in
+        Wait(2.1f);  // the tip is gone, and the menu is in
         return told;
     };
     OpenMenu();
@@ -265,7 +265,7 @@ TEST_F(EditorTest, TheLoadListTellsOnceOfTheLevelsThatItLeavesOut) {
     LoadLevel("Crowd");
     EXPECT_EQ(Order().size(), 10'000u);
 
-    Wait(2.1f);  // the toast is gone
+    Wait(2.1f);  // the tip is gone
     OpenDialog("OnClickLoad");
     EXPECT_FALSE(Shows("MyTipView"));
     Tap("OnClickCancel");

@@ -7,6 +7,6 @@ namespace engine {
 
 /// Shows the text over the app for a moment, once those given before it have gone. One that is already waiting or
 /// showing is not given again.
-void ShowToast(std::string text);
+void ShowNotice(std::string text);
 
 }  // namespace engine
