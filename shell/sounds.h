@@ -1,7 +1,7 @@
 // The shell's sounds, which live for the whole run.
 #pragma once
 
-#include "services/kit/sound_bank.h"
+#include "services/shared/sound_bank.h"
 #include "shell/common.h"
 
 namespace shell {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/army/common.h"
-#include "services/kit/zoom_pulse.h"
+#include "services/shared/zoom_pulse.h"
 
 namespace army {
 

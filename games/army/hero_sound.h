@@ -3,7 +3,7 @@
 
 #include "games/army/common.h"
 #include "games/army/define.h"
-#include "services/kit/sound_bank.h"
+#include "services/shared/sound_bank.h"
 
 namespace army {
 

@@ -3,8 +3,8 @@
 
 #include "games/tiles/combo.h"
 #include "games/tiles/common.h"
-#include "services/kit/zoom_pulse.h"
 #include "services/messages/floating_text.h"
+#include "services/shared/zoom_pulse.h"
 
 namespace tiles {
 

@@ -5,8 +5,8 @@
 #include "games/tiles/sound_kimbaro.h"
 #include "services/ads/ads_admob.h"
 #include "services/data_game.h"
-#include "services/kit/back_to_hub.h"
 #include "services/messages/my_tip_view.h"
+#include "services/shared/back_to_hub.h"
 #include "services/social/google_play.h"
 
 namespace tiles {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/tiles/common.h"
-#include "services/kit/sound_bank.h"
+#include "services/shared/sound_bank.h"
 
 namespace tiles {
 

@@ -1,8 +1,8 @@
 // The developers' ad test scene: a row of buttons for each source, and a board of the twelve ready marks.
 #include "services/ads/main_ads.h"
-#include "services/kit/back_to_hub.h"
-#include "services/kit/rotate_around_forever.h"
 #include "services/scenes/scenes.h"
+#include "services/shared/back_to_hub.h"
+#include "services/shared/rotate_around_forever.h"
 
 namespace services {
 namespace {

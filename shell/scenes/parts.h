@@ -1,8 +1,8 @@
 // The pieces that the shell's scenes share.
 #pragma once
 
-#include "services/kit/lantern.h"
 #include "services/scenes/scenes.h"
+#include "services/shared/lantern.h"
 #include "shell/dialogs.h"
 
 namespace shell {

@@ -1,5 +1,5 @@
 // The logo scene, and the stand-ins for scenes that the app names but does not include.
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 #include "shell/extras/small_components.h"
 #include "shell/m_settings.h"
 #include "shell/scenes/parts.h"

@@ -8,7 +8,7 @@
 #include "games/army/state_play_game.h"
 #include "games/army/texts.h"
 #include "games/army/tutorial.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 
 namespace army {
 namespace {

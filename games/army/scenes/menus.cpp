@@ -4,7 +4,7 @@
 #include "games/army/scenes/parts.h"
 #include "games/army/state_logo.h"
 #include "games/army/state_select_level.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 
 namespace army {
 namespace {

@@ -6,7 +6,7 @@
 #include "games/army/state_pau_game.h"
 #include "games/army/state_win_lose.h"
 #include "games/army/videos.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 
 namespace army {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/platform/device.h"
 #include "games/fruit/navigation/screen_fader_singleton.h"
 #include "games/fruit/round/settings_and_pause_menu.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 #include "services/social/sharing.h"
 #include "services/social/store.h"
 

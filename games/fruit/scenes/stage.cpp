@@ -4,8 +4,8 @@
 #include "games/fruit/navigation/screen_fader_singleton.h"
 #include "games/fruit/scenes/parts.h"
 #include "games/fruit/slicing/zqb_touch_slicer.h"
-#include "services/kit/lantern.h"
 #include "services/scenes/scenes.h"
+#include "services/shared/lantern.h"
 
 namespace fruit {
 namespace {

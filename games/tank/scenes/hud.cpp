@@ -3,7 +3,7 @@
 #include "games/tank/gui/game_gui_controller.h"
 #include "games/tank/scenes/parts.h"
 #include "games/tank/tank_game_manager.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 
 namespace tank {
 namespace {

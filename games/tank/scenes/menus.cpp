@@ -5,7 +5,7 @@
 #include "games/tank/gui/main_menu_controller.h"
 #include "games/tank/scenes/parts.h"
 #include "games/tank/tank_game_manager.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 
 namespace tank {
 namespace {

@@ -2,7 +2,7 @@
 #include "games/tank/gui/end_screens.h"
 #include "games/tank/gui/score_gui_controller.h"
 #include "games/tank/scenes/parts.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 
 namespace tank {
 namespace {

@@ -5,7 +5,7 @@
 #include "games/trap/screens/rewarded_continue.h"
 #include "games/trap/sound_manager.h"
 #include "games/trap/trap_game_manager.h"
-#include "services/kit/back_to_hub.h"
+#include "services/shared/back_to_hub.h"
 #include "services/social/orvex_analytics_manager.h"
 #include "services/social/store.h"
 

@@ -1,4 +1,4 @@
-#include "services/kit/lantern.h"
+#include "services/shared/lantern.h"
 
 namespace services {
 

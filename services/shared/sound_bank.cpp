@@ -1,4 +1,4 @@
-#include "services/kit/sound_bank.h"
+#include "services/shared/sound_bank.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/kit/zoom_pulse.h"
+#include "services/shared/zoom_pulse.h"
 
 namespace services {
 namespace {
