@@ -28,7 +28,7 @@ Wait Seconds(float seconds) {
 }
 
 Wait RealSeconds(float seconds) {
-    return Until([end = Time::RealNow() + seconds] { return Time::Reached(Time::RealNow(), end); });
+    return Until([end = Time::FrameClock() + seconds] { return Time::Reached(Time::FrameClock(), end); });
 }
 
 Wait Until(std::function<bool()> condition) {

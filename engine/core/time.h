@@ -17,8 +17,9 @@ public:
     static float Delta() { return Clock().delta; }
     /// Game time since the run began.
     static double Now() { return Clock().now; }
-    /// Time since the run began, whatever the time scale.
-    static double RealNow() { return static_cast<double>(Clock().frames) / framesPerSecond; }
+    /// The frames since the run began, in seconds, whatever the time scale: the real time of the waits, tweens and
+    /// particles that ignore the scale.
+    static double FrameClock() { return static_cast<double>(Clock().frames) / framesPerSecond; }
     static std::int64_t FrameCount() { return Clock().frames; }
 
     static float Scale() { return Clock().scale; }

@@ -189,7 +189,7 @@ struct Painter::Gpu {
         }
         if (entry.scene != Scenes::CurrentIndex()) ++entry.scenesDrawnIn;
         entry.scene = Scenes::CurrentIndex();
-        entry.drawnAt = Time::RealNow();
+        entry.drawnAt = Time::FrameClock();
         return entry;
     }
 

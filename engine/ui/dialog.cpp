@@ -46,7 +46,7 @@ bool Dialog::IsCovered() const {
 }
 
 bool Dialog::TakesTouches() const {
-    return object().active() && heldFingers_.empty() && Time::RealNow() - settledFrom_ >= settleSeconds - 1e-6;
+    return object().active() && heldFingers_.empty() && Time::FrameClock() - settledFrom_ >= settleSeconds - 1e-6;
 }
 
 void Dialog::Affect(Placement& placement) const {
@@ -64,7 +64,7 @@ void Dialog::OnEnable() {
     for (const Touch& touch : Input::Touches()) {
         if (!touch.ended) heldFingers_.push_back(touch.finger);
     }
-    settledFrom_ = Time::RealNow();
+    settledFrom_ = Time::FrameClock();
 
     PopIn(*panel);
     StopTweens(*dimmer);
@@ -82,7 +82,7 @@ void Dialog::OnFrame() {
         const auto touch = std::ranges::find(touches, finger, &Touch::finger);
         return touch == touches.end() || touch->ended;
     };
-    if (std::erase_if(heldFingers_, lifted) > 0) settledFrom_ = Time::RealNow();
+    if (std::erase_if(heldFingers_, lifted) > 0) settledFrom_ = Time::FrameClock();
 }
 
 }  // namespace engine

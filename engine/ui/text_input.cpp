@@ -17,7 +17,7 @@ void TextInput::SetText(std::string text) {
 
 void TextInput::OnFrame() {
     const bool hasFocus = Ui::Selected() == object();
-    caret->SetActive(hasFocus && std::fmod(Time::RealNow(), 1) < 0.6);
+    caret->SetActive(hasFocus && std::fmod(Time::FrameClock(), 1) < 0.6);
     if (!hasFocus) return;
 
     if (!Input::Typed().empty()) Type(Input::Typed());

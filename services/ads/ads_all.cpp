@@ -58,7 +58,7 @@ void AdsAll::ShowInterstitial() {
 }
 
 float AdsAll::GetElapsedTimeSinceLastInterstitial() const {
-    return static_cast<float>(Time::RealNow() - lastInterstitialTime);
+    return static_cast<float>(Time::FrameClock() - lastInterstitialTime);
 }
 
 bool AdsAll::FirstInterstitial() {

@@ -45,7 +45,7 @@ public:
     /// Interstitials load on the hub's own timer, whatever a game asks.
     void RequestInterstitial() {}
     void ClearInterstitialCounter() { interstitialBreakCount = 0; }
-    void SaveLastInterstitialTime() { lastInterstitialTime = Time::RealNow(); }
+    void SaveLastInterstitialTime() { lastInterstitialTime = Time::FrameClock(); }
     float GetElapsedTimeSinceLastInterstitial() const;
 
     void RequestVideo();

@@ -75,7 +75,7 @@ const Move& PickMove(Rng& random) {
 
 void Harness::Monkey(float seconds) {
     Rng random = Rng(options.seed + Time::FrameCount()).Fork();
-    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
+    for (const double end = Time::FrameClock() + seconds; Time::FrameClock() < end;) {
         PickMove(random).make(*this, random);
         Frames(random.Int(1, 15));
     }

@@ -123,7 +123,7 @@ void RewardedVideoAd::Show() {
 }
 
 bool VideoNetwork::IsReady(Placement placement) {
-    return Time::Reached(Time::RealNow(), ReadyAt(placement)) && Shortage().empty();
+    return Time::Reached(Time::FrameClock(), ReadyAt(placement)) && Shortage().empty();
 }
 
 void VideoNetwork::Show(Placement placement, Handler<Result> done) {
@@ -137,7 +137,7 @@ void VideoNetwork::Show(Placement placement, Handler<Result> done) {
     Record("ad", {format, secondNetwork, "shown"});
     ReadyAt(placement) = std::numeric_limits<double>::infinity();  // the next one loads when this one has closed
     const auto end = [=](const char* how, Result result) {
-        ReadyAt(placement) = Time::RealNow() + loadSeconds;
+        ReadyAt(placement) = Time::FrameClock() + loadSeconds;
         Record("ad", {format, secondNetwork, how});
         done(result);
     };

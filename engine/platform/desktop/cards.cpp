@@ -94,7 +94,7 @@ void ShowNextNotice() {
     if (notices.waiting.empty()) return;
     notices.shown = std::move(notices.waiting.front());
     notices.waiting.pop_front();
-    notices.shownSince = Time::RealNow();
+    notices.shownSince = Time::FrameClock();
     notices.showing = ShowOverApp("Notice", noticeOrder, [&notices](Object& canvas) {
         Text& label = AddNoticePlate(canvas, "Toast");  // the name that drive and the tests know it by
         label.text = notices.shown;
@@ -162,7 +162,7 @@ void ShowNotice(std::string text) {
     notices.waiting.push_back(std::move(text));
     if (!notices.showing) return ShowNextNotice();
     if (notices.waiting.size() == 1) {
-        const auto shownFor = static_cast<float>(Time::RealNow() - notices.shownSince);
+        const auto shownFor = static_cast<float>(Time::FrameClock() - notices.shownSince);
         FadeNoticeAfter(*notices.showing, std::min(noticeSecondsWhileOthersWait - shownFor, noticeSeconds - shownFor));
     }
 }

@@ -18,7 +18,7 @@ struct Desktop {
 
 void DeliverAnswers() {
     auto& answers = RunState<Desktop>().answers;
-    while (!answers.empty() && Time::Reached(Time::RealNow(), answers.begin()->first)) {
+    while (!answers.empty() && Time::Reached(Time::FrameClock(), answers.begin()->first)) {
         try {
             answers.extract(answers.begin()).mapped()();
         } catch (const std::exception& failure) {
@@ -56,7 +56,7 @@ const RunOptions& desktop::Options() {
 }
 
 void desktop::AnswerLater(std::function<void()> answer, float seconds) {
-    RunState<Desktop>().answers.emplace(Time::RealNow() + std::max(seconds, Time::frame), std::move(answer));
+    RunState<Desktop>().answers.emplace(Time::FrameClock() + std::max(seconds, Time::frame), std::move(answer));
 }
 
 }  // namespace engine

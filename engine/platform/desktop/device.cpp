@@ -30,9 +30,9 @@ bool HasConnection() {
 class ConnectionWatch {
 public:
     bool Connected() {
-        if (Time::RealNow() >= nextLook_) {
+        if (Time::FrameClock() >= nextLook_) {
             connected_ = HasConnection();
-            nextLook_ = Time::RealNow() + secondsBetweenLooks;
+            nextLook_ = Time::FrameClock() + secondsBetweenLooks;
         }
         return connected_;
     }

@@ -31,11 +31,11 @@ void AnimationCurveMover::GetDebugInfo() {
 
 void ObjectFollow::OnStart() {
     offset = object().position() - target->position();
-    lastRealTime = Time::RealNow();
+    lastRealTime = Time::FrameClock();
 }
 
 void ObjectFollow::OnStep() {
-    const auto realSeconds = static_cast<float>(Time::RealNow() - std::exchange(lastRealTime, Time::RealNow()));
+    const auto realSeconds = static_cast<float>(Time::FrameClock() - std::exchange(lastRealTime, Time::FrameClock()));
     const float share = std::min((ignoreGameTime ? realSeconds : Time::step) * smoothing, 1.0f);
     object().SetPosition(Lerp(object().position(), target->position() + offset, share));
 }

@@ -7,7 +7,7 @@ namespace tank {
 void Emerge::Show(Action finish) {
     object().SetActive(true);
     finishEmerge_ = std::move(finish);
-    startTime_ = Time::RealNow();
+    startTime_ = Time::FrameClock();
     object().SetLocalPosition(StartPosition());
 }
 
@@ -19,7 +19,7 @@ void Emerge::SetFinishPosition() {
 
 void Emerge::OnFrame() {
     if (!startTime_) return;
-    const float share = static_cast<float>(Time::RealNow() - *startTime_) * Speed;
+    const float share = static_cast<float>(Time::FrameClock() - *startTime_) * Speed;
     share < 1 ? object().SetLocalPosition(Lerp(StartPosition(), finish_, share)) : SetFinishPosition();
 }
 

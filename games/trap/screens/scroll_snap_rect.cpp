@@ -34,7 +34,7 @@ void ScrollSnapRect::OnFrame() {
 
 void ScrollSnapRect::OnPress(Vec2 point) {
     _lerp = false;
-    _timeStamp = Time::RealNow();
+    _timeStamp = Time::FrameClock();
     _startPosition = offset_;
     grabbedAt_ = point;
 }
@@ -45,7 +45,7 @@ void ScrollSnapRect::OnDrag(Vec2 point) {
 
 void ScrollSnapRect::OnEndDrag() {
     const float distance = offset_ - _startPosition;
-    const bool isSwipe = Time::RealNow() - _timeStamp < fastSwipeThresholdTime &&
+    const bool isSwipe = Time::FrameClock() - _timeStamp < fastSwipeThresholdTime &&
                          std::abs(distance) > fastSwipeThresholdDistance && std::abs(distance) < PageSize();
     LerpToPage(isSwipe ? _currentPage + (distance > 0 ? 1 : -1) : NearestPage());
 }
