@@ -11,7 +11,8 @@
 namespace engine {
 
 struct DownloadLimits {
-    std::chrono::milliseconds time = std::chrono::seconds(20);  // by the machine's clock, which the network keeps too
+    /// From the start of the transfer, by the machine's clock, which the network keeps too.
+    std::chrono::milliseconds wallTime = std::chrono::seconds(20);
     std::size_t bytes = 8 << 20;
     /// The longest that it may hear nothing from the host: while it connects, before the answer or within it.
     std::chrono::milliseconds quiet = std::chrono::seconds(5);
@@ -22,7 +23,7 @@ struct DownloadLimits {
 ///     Download list = Fetch(address);
 ///     co_await Until([&] { return list.done(); });
 template <class Body>
-class [[nodiscard]] Answer {
+class [[nodiscard]] DownloadOf {
 public:
     struct State {
         bool done = false;
@@ -35,9 +36,9 @@ public:
         bool silent = false;
     };
 
-    explicit Answer(std::shared_ptr<const State> state) : state_(std::move(state)) {}
-    Answer(Answer&&) = default;
-    Answer& operator=(Answer&&) = default;
+    explicit DownloadOf(std::shared_ptr<const State> state) : state_(std::move(state)) {}
+    DownloadOf(DownloadOf&&) = default;
+    DownloadOf& operator=(DownloadOf&&) = default;
 
     bool done() const { return state_->done; }
     bool ok() const { return done() && error().empty(); }
@@ -54,10 +55,10 @@ private:
     std::shared_ptr<const State> state_;
 };
 
-using Download = Answer<std::string>;
+using Download = DownloadOf<std::string>;
 /// A PNG picture, decoded once it has come. Pictures are decoded one a frame, however many come at once, and one that
 /// claims more than the `largest` asked for is refused from its header.
-using PictureDownload = Answer<Picture>;
+using PictureDownload = DownloadOf<Picture>;
 
 /// Gets a web address, or a packaged file such as "asset:promo/list.txt". Any other address fails.
 Download Fetch(const std::string& address, DownloadLimits limits = {});

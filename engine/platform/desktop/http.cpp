@@ -106,7 +106,7 @@ public:
         curl_.easySetopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, webSchemes);
         curl_.easySetopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_.easySetopt(handle_, CURLOPT_MAXREDIRS, redirectLimit);
-        curl_.easySetopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.time.count()));
+        curl_.easySetopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.wallTime.count()));
         curl_.easySetopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a name look-up to end
         curl_.easySetopt(handle_, CURLOPT_ERRORBUFFER, errorText_);
         // so that an answer which says how long it is can be refused before it comes

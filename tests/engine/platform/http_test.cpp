@@ -19,7 +19,7 @@ class HttpTest : public RunTest {
 protected:
     HttpTest() { Launch(); }
 
-    static constexpr DownloadLimits patient{.time = 1h, .quiet = 1h};
+    static constexpr DownloadLimits patient{.wallTime = 1h, .quiet = 1h};
 
     Download Finish(Download download) {
         while (!download.done()) Frames(1);
@@ -101,7 +101,7 @@ TEST_F(HttpTest, ADownloadThatWaitsItsTurnIsNotFailedByItsWaitNorHeldBackByAHost
         for (int i = 0; i < 2; ++i) stalled.push_back(Fetch(host.Stall(fmt::format("/{}", i)), patient));
     }
     ASSERT_TRUE(Eventually([&] { return open() == 4; }));
-    Download waiting = Fetch(server.Serve("/waiting", "its turn"), {.time = 2s});
+    Download waiting = Fetch(server.Serve("/waiting", "its turn"), {.wallTime = 2s});
     Frames(1);
     std::this_thread::sleep_for(3s);
     Frames(1);
@@ -129,7 +129,7 @@ TEST_F(HttpTest, TwoHostsThatSayNothingHoldBackNoOtherAndAreGivenUpOnceQuietForT
     unanswered.clear();
 
     for (const std::string& address : {stalling.Stall("/quiet"), unaccepting.Address("/quiet")}) {
-        const Download download = Fetch(address, {.time = 1h, .quiet = 300ms});
+        const Download download = Fetch(address, {.wallTime = 1h, .quiet = 300ms});
         EXPECT_TRUE(Eventually([&] { return download.done(); })) << address;
         EXPECT_TRUE(download.silent()) << address;
         EXPECT_FALSE(download.refused()) << address;
@@ -202,7 +202,7 @@ TEST_F(HttpTest, FramesGoOnDuringAStallUntilItIsCancelledOrTimesOut) {
         EXPECT_FALSE(stalled.done());
     }
     EXPECT_TRUE(Eventually([&] { return server.OpenConnections() == 0; })) << "dropping a download hangs up";
-    EXPECT_THAT(Finish(Fetch(stall, {.time = 50ms})).error(), HasSubstr("Timeout"));
+    EXPECT_THAT(Finish(Fetch(stall, {.wallTime = 50ms})).error(), HasSubstr("Timeout"));
 
     const Download outlivesTheRun = Fetch(stall);
     Frames(1);
