@@ -90,7 +90,7 @@ std::vector<Image> Faces(std::string_view kind) {
     return faces;
 }
 
-Text& AddPulsedPill(Object& canvas, std::string name, Vec2 position, float width, Image icon) {
+Text& AddPillWithRoomToPulse(Object& canvas, std::string name, Vec2 position, float width, Image icon) {
     Text& count = AddPill(canvas, std::move(name), position, width, std::move(icon));
     count.style.size = 22;  // a line of it, 1.7 times as high, fits the pill
     return count;

@@ -22,7 +22,7 @@ std::vector<Image> Faces(std::string_view kind);
 
 /// A pill whose count can pulse to 1.7 times its size and still lie inside it, clear of the icon, if the pill is wide
 /// enough.
-Text& AddPulsedPill(Object& canvas, std::string name, Vec2 position, float width, Image icon);
+Text& AddPillWithRoomToPulse(Object& canvas, std::string name, Vec2 position, float width, Image icon);
 
 /// A dialog with a face and a few words.
 Dialog& AddMessageDialog(Object& canvas, std::string name, std::string title, Image face, std::string message);

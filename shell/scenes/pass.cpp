@@ -40,7 +40,7 @@ void AddCheer(Object& canvas, PassController& pass) {
     pass.sprites = Faces("happy");
     PopIn(AddText(canvas, "Cheer", "Chính xác!", {0, 146}, TonedText(palette::leaf, 68)).object());
 
-    pass.rubyText = AddPulsedPill(canvas, "RubyText", {536, 312}, 160, "icons/ruby");
+    pass.rubyText = AddPillWithRoomToPulse(canvas, "RubyText", {536, 312}, 160, "icons/ruby");
     Pulse(pass.rubyText->object(), 1.7f, 0.4f);
     Object& gain = AddText(canvas, "RubyGain", "+1", {420, 280}, TonedText(palette::sun, 38)).object();
     MoveTo(gain, {420, 312}, 0.5f).Eased(ease::OutBack);

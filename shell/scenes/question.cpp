@@ -77,9 +77,9 @@ void AddQuestionPanel(Object& canvas, Quiz& quiz) {
 }
 
 void AddStatus(Object& canvas, Quiz& quiz) {
-    quiz.luotNguText = AddPulsedPill(canvas, "LuotNguText", {-371, 312}, 330, "icons/heart-broken");
+    quiz.luotNguText = AddPillWithRoomToPulse(canvas, "LuotNguText", {-371, 312}, 330, "icons/heart-broken");
     quiz.packText = AddText(canvas, "PackText", "", {60, 312}, TonedText(palette::sun, 32));
-    quiz.rubyText = AddPulsedPill(canvas, "RubyText", {476, 312}, 160, "icons/ruby");
+    quiz.rubyText = AddPillWithRoomToPulse(canvas, "RubyText", {476, 312}, 160, "icons/ruby");
     AddButton(canvas, "OnThemRubyButtonClick", {588, 315}, {.size = {52, 52}, .icon = "icons/plus", .round = true},
               {quiz, &Quiz::OnThemRubyButtonClick});
     quiz.hoanThanhText = AddPill(canvas, "HoanThanhText", {-380, -316}, 264, "icons/check");
