@@ -81,12 +81,13 @@ public:
         Save();
     }
 
+    enum class Attempt { first, retry };
     /// A lock that is let go within a retry costs nothing, so only one that outlasts it is reported.
-    void Save(bool retrying = false) {
+    void Save(Attempt attempt = Attempt::first) {
         try {
             Write();
         } catch (const PrefsFile::Failure& failure) {
-            if (retrying && !unsaved_.empty()) TellLoss(failure.what());
+            if (attempt == Attempt::retry && !unsaved_.empty()) TellLoss(failure.what());
             RetrySoon();
         }
     }
@@ -152,7 +153,7 @@ private:
             [] {
                 Store& store = RunState<Store>();
                 store.retryDue_ = false;
-                store.Save(true);
+                store.Save(Attempt::retry);
             },
             seconds);
     }
