@@ -218,7 +218,7 @@ private:
 
     // On the network thread.
     void Run() {
-        while (TakeMail()) {
+        while (TakePosted()) {
             int running = 0;
             curl_.multiPerform(client_.get(), &running);
             CollectEnded();
@@ -228,8 +228,8 @@ private:
         running_.clear();
     }
 
-    /// False once the network is closing.
-    bool TakeMail() {
+    /// Takes on the requests and cancellations that the frame loop has posted. False once the network is closing.
+    bool TakePosted() {
         std::vector<Request> requests;
         std::vector<std::uint64_t> cancellations;
         {
@@ -297,7 +297,7 @@ private:
 
     const Curl& curl_;
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> client_;
-    std::mutex mutex_;  // guards the mail: the four below
+    std::mutex mutex_;  // guards what the two threads hand each other: the four below
     std::vector<Request> requests_;
     std::vector<std::uint64_t> cancellations_;
     std::vector<Reply> replies_;
