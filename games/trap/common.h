@@ -7,7 +7,8 @@ namespace trap {
 
 using namespace services;
 
-enum class World { classic, newWorld };
+/// The game's two sets of levels, each with its own progress, which the player knows as worlds.
+enum class LevelSet { classic, newWorld };
 enum class CurrentControls { normal, underWater, submarine };
 
 namespace tags {

@@ -37,7 +37,7 @@ void SoundManager::PlayCharacterWalkClip() {
 }
 
 void SoundManager::StartPlayingMainMusic() {
-    const bool isClassic = TrapGameManager::instance->currentWorld == World::classic;
+    const bool isClassic = TrapGameManager::instance->currentWorld == LevelSet::classic;
     if (IsOn(musicKey)) mainMusicSource->Play(isClassic ? "trap/classic" : "trap/new-world");
 }
 

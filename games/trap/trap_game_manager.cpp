@@ -44,8 +44,8 @@ void TrapGameManager::OnCreate() {
 
 /// Every level begins as its reset leaves it, so that the scene need not say the same again.
 void TrapGameManager::OnStart() {
-    ResetWorld(World::classic, *classicWorldParent);
-    ResetWorld(World::newWorld, *newWorldParent);
+    ResetWorld(LevelSet::classic, *classicWorldParent);
+    ResetWorld(LevelSet::newWorld, *newWorldParent);
     allLevels->Child(currentLevel).SetActive(true);
 }
 
@@ -74,7 +74,7 @@ void TrapGameManager::SetupGame(const std::string& type) {
         return TextAppear::ShowMeesergerText("Connect internet to load level!", place.x, place.y, 0,
                                              TextAppear::COLORRED, TextAppear::MOVE_UP, 3);
     }
-    EnterWorld(type == "classic" ? World::classic : World::newWorld, 0);
+    EnterWorld(type == "classic" ? LevelSet::classic : LevelSet::newWorld, 0);
 }
 
 void TrapGameManager::TestModePlayLevel(const Object& pressedButton) {
@@ -84,8 +84,8 @@ void TrapGameManager::TestModePlayLevel(const Object& pressedButton) {
     playerManager->SwitchControls(data.controls);
 }
 
-void TrapGameManager::EnterWorld(World world, int level) {
-    const bool isClassic = world == World::classic;
+void TrapGameManager::EnterWorld(LevelSet world, int level) {
+    const bool isClassic = world == LevelSet::classic;
     currentWorld = world;
     UIManager::_instance->StartGame();
     player().SetActive(true);
@@ -111,7 +111,7 @@ void TrapGameManager::LoadNextLevel() {
     allLevels->Child(currentLevel).SetActive(false);
     SetCurrentLevel(AdvanceProgress());
     Analytics::LogEvent("Level", "level", fmt::format(" {}", currentLevel));
-    if (currentWorld == World::classic) PrepareClassicLevel();
+    if (currentWorld == LevelSet::classic) PrepareClassicLevel();
     allLevels->Child(currentLevel).SetActive(true);
     playerManager->PlaceAt(GetCharacterStartPos());
     GameStatsScript::_instance->IncrementLevelOfPlayer();
@@ -122,13 +122,13 @@ void TrapGameManager::LoadNextLevel() {
 
 /// The index of the level to play next: the saved one, if that is further on.
 int TrapGameManager::AdvanceProgress() {
-    const char* key = currentWorld == World::classic ? _savelevel : _savelevelhard;
+    const char* key = currentWorld == LevelSet::classic ? _savelevel : _savelevelhard;
     const int saved = std::min(Prefs::GetCount(key), allLevels->childCount() - 1);
     if (currentLevel < saved) return saved;
 
     const int next = currentLevel + 1;
     Prefs::SetInt(key, next);
-    if (currentWorld == World::classic && next > lastLevelBeforeRating) rateTimer_ = Start(CallShowRate());
+    if (currentWorld == LevelSet::classic && next > lastLevelBeforeRating) rateTimer_ = Start(CallShowRate());
     return next;
 }
 
@@ -188,12 +188,12 @@ void TrapGameManager::RestartLevelAfterShowAds() {
 
 void TrapGameManager::RestartAtSameLevel() {
     AnimationTriggerManager& events = *AnimationTriggerManager::instance;
-    if (IsAt(World::classic, levels::submarineDock)) {  // the player may have crossed into the descent
+    if (IsAt(LevelSet::classic, levels::submarineDock)) {  // the player may have crossed into the descent
         playerManager->SwitchControls(CurrentControls::underWater);
         allLevels->Child(levels::submarineDock).SetActive(true);
         allLevels->Child(levels::descent).SetActive(false);
         SetX(StartPoint(levels::descent), player().position().x);
-        events.ResetAll(levels::descent, World::classic);
+        events.ResetAll(levels::descent, LevelSet::classic);
     }
     dontResetCamera = false;
     StopShaking();
@@ -220,8 +220,8 @@ void TrapGameManager::RestartGameFromStart() {
     LivesManager::instance->SetLivesToMax();
     playerManager->ResetPlayer();
     playerManager->onIce = false;
-    ResetWorld(World::classic, *classicWorldParent);
-    ResetWorld(World::newWorld, *newWorldParent);
+    ResetWorld(LevelSet::classic, *classicWorldParent);
+    ResetWorld(LevelSet::newWorld, *newWorldParent);
     AnimationTriggerManager::instance->HideArrow();
 
     playerManager->SwitchControls(CurrentControls::normal);
@@ -236,7 +236,7 @@ void TrapGameManager::RestartGameFromStart() {
     noOfTimesDieBeforeWatchingAd = 0;
 }
 
-void TrapGameManager::ResetWorld(World world, Object& parent) {
+void TrapGameManager::ResetWorld(LevelSet world, Object& parent) {
     for (int level = 1; level < parent.childCount(); ++level) {
         AnimationTriggerManager::instance->ResetAll(level, world);
         parent.Child(level).SetActive(false);

@@ -14,7 +14,7 @@ namespace trap {
 class TestLevelsData : public Component {
 public:
     CurrentControls controls = CurrentControls::normal;
-    World world = World::classic;
+    LevelSet world = LevelSet::classic;
     int levelNum = 0;
 };
 
@@ -45,7 +45,7 @@ public:
     /// Stops sound and time while the app is paused.
     bool usePauseOverride = false;
 
-    World currentWorld = World::classic;
+    LevelSet currentWorld = LevelSet::classic;
     int currentLevel = 0;
     bool gameRunning = false;
     bool isGameOver = false;  // a death is being handled
@@ -54,7 +54,7 @@ public:
     int noOfTimesDieBeforeWatchingAd = 0;
 
     Object& player() const { return playerManager->object(); }
-    bool IsAt(World world, int level) const { return currentWorld == world && currentLevel == level; }
+    bool IsAt(LevelSet world, int level) const { return currentWorld == world && currentLevel == level; }
     Vec2 GetCharacterStartPos() const { return StartPoint(currentLevel).position(); }
 
     void OnClick10LivesMode();
@@ -102,10 +102,10 @@ private:
     void OnAppPause(bool paused);
 
     Object& StartPoint(int level) const { return allLevels->Child(level).Child(0); }
-    void EnterWorld(World world, int level);
+    void EnterWorld(LevelSet world, int level);
     int AdvanceProgress();
     void PrepareClassicLevel();
-    void ResetWorld(World world, Object& parent);
+    void ResetWorld(LevelSet world, Object& parent);
     Sequence CallShowRate();
     static void ScheduleCustom(int seconds);
 

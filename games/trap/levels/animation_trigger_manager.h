@@ -46,7 +46,7 @@ public:
     /// Runs the handler of one event code, if it has one.
     void TriggerAnimation(int level, std::string_view type);
     /// Puts a level's surprises back, so that they can spring again.
-    void ResetAll(int level, World world);
+    void ResetAll(int level, LevelSet world);
 
     // For props and clips.
     void W1L2PlayCeilingFallAnim();

@@ -89,7 +89,7 @@ void PlayerManager::LeavePaddle(Layer paddleLayer) {
 
 void PlayerManager::TouchDeadly() {
     TrapGameManager& game = *TrapGameManager::instance;
-    if (!game.IsAt(World::newWorld, levels::newWorldEnd)) return BeStruck();
+    if (!game.IsAt(LevelSet::newWorld, levels::newWorldEnd)) return BeStruck();
     Freeze();
     stars->Emit(14);
     SoundManager::_instance->PlayCharacterActionClip(SoundManager::dieDound);
@@ -150,9 +150,9 @@ void PlayerManager::ResetPlayer() {
 
     const TrapGameManager& game = *TrapGameManager::instance;
     if (currentControls == CurrentControls::submarine) Face(-1);
-    if (game.IsAt(World::classic, levels::surfacing)) SwitchControls(CurrentControls::submarine);
+    if (game.IsAt(LevelSet::classic, levels::surfacing)) SwitchControls(CurrentControls::submarine);
     const bool shortOfAir =
-        game.IsAt(World::classic, levels::cannon) || game.IsAt(World::classic, levels::submarineDock);
+        game.IsAt(LevelSet::classic, levels::cannon) || game.IsAt(LevelSet::classic, levels::submarineDock);
     oxygen().SetOxygen(shortOfAir ? PlayerOxygenBar::shortBreath : 1);
     if (currentControls == CurrentControls::underWater) oxygen().StartDepletingOxygen();
     MatchColliders();

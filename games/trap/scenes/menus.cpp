@@ -183,8 +183,8 @@ void AddQuitQuestion(Object& canvas, UIManager& ui) {
 Object& AddLevelPicker(Object& canvas, TrapGameManager& game) {
     Object& picker = AddDimmer(canvas);
     AddText(picker, "FPS", "", {0, 320}, WhiteText(28)).object().Add<FPSDisplay>();
-    for (const World world : {World::classic, World::newWorld}) {
-        const bool isClassic = world == World::classic;
+    for (const LevelSet world : {LevelSet::classic, LevelSet::newWorld}) {
+        const bool isClassic = world == LevelSet::classic;
         for (int i = 0; i < (isClassic ? game.classicWorldParent : game.newWorldParent)->childCount(); ++i) {
             const Vec2 place = Vec2{i % 10, -(i / 10)} * 90.0f + Vec2{-405, isClassic ? 200 : -60};
             Button& button =

@@ -63,7 +63,7 @@ TEST_F(TrapExtras, TestModeStartsTheLevelThatThePickerNames) {
     ASSERT_EQ(std::ssize(buttons), classicLevels + game.newWorldParent->childCount());
     TapAt(harness::TouchPoint(*buttons[classicLevels + 5]));
     Wait(0.5f);
-    EXPECT_EQ(game.currentWorld, trap::World::newWorld);
+    EXPECT_EQ(game.currentWorld, trap::LevelSet::newWorld);
     EXPECT_EQ(game.currentLevel, 5);
     EXPECT_FALSE(Shows("MainMenuScreen"));
     EXPECT_TRUE(Shows("GameplayScreen"));

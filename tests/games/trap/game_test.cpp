@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 using testing::Contains;
 using testing::HasSubstr;
-constexpr trap::World classic = trap::World::classic;
+constexpr trap::LevelSet classic = trap::LevelSet::classic;
 
 class TrapGame : public TrapTest {
 protected:
@@ -292,7 +292,7 @@ TEST_F(TrapGame, TheEndRoomDestroysItselfAndIsWholeAgainAfterADeath) {
 }
 
 TEST_F(TrapGame, TheLastFlagEndsTheGameAndEachVideoIsAnsweredOnce) {
-    OpenAt(trap::World::newWorld, 18);
+    OpenAt(trap::LevelSet::newWorld, 18);
     Follow("run 0.2; jump 1.8; run 2");
     Wait(1.5f);
     ASSERT_TRUE(Shows("GameOverScreen"));
@@ -347,7 +347,7 @@ TEST_F(TrapGame, SurvivesTheMonkey) {
     MonkeyIn([&] {
         Choose("PlayTrap");
         ++visit;
-        JumpToLevel(visit % 2 ? classic : trap::World::newWorld, visit + 3);
+        JumpToLevel(visit % 2 ? classic : trap::LevelSet::newWorld, visit + 3);
     });
 }
 

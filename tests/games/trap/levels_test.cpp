@@ -5,7 +5,7 @@
 
 namespace {
 
-using trap::World;
+using trap::LevelSet;
 constexpr float humanSlop = 0.11f;  // seconds either way, at every move alike
 constexpr float handSlop = 0.1f;    // seconds either way, at each move apart
 
@@ -25,14 +25,14 @@ private:
     }
 };
 
-class TrapLevel : public TrapTest, public testing::WithParamInterface<std::tuple<World, int>> {
+class TrapLevel : public TrapTest, public testing::WithParamInterface<std::tuple<LevelSet, int>> {
 protected:
     void Enter() {
         options.settings = {"ads=off", "promoList="};
         OpenAt(world, level);
     }
 
-    const World world = std::get<0>(GetParam());
+    const LevelSet world = std::get<0>(GetParam());
     const int level = std::get<1>(GetParam());
 };
 
@@ -205,14 +205,14 @@ TEST_P(TrapLevelView, KeepsTheWanderingPlayerInViewAndClearOfTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, TrapLevelView,
-                         testing::Combine(testing::Values(World::classic), testing::Range(0, 13)));
+                         testing::Combine(testing::Values(LevelSet::classic), testing::Range(0, 13)));
 INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevelView,
-                         testing::Combine(testing::Values(World::newWorld), testing::Range(0, 19)));
+                         testing::Combine(testing::Values(LevelSet::newWorld), testing::Range(0, 19)));
 
 /// The descent's screen scrolls, and whoever keeps low rides its bottom, into either corner.
 TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
     options.settings = {"ads=off", "promoList="};
-    OpenAt(World::classic, trap::levels::descent);
+    OpenAt(LevelSet::classic, trap::levels::descent);
     const std::vector<Cover> covers = Covers();
     std::set<std::string> hiders;
     int lowFrames = 0;
@@ -231,7 +231,7 @@ TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
 /// backdrop and the spikes that ride at the top of the screen.
 TEST_F(TrapTest, StartsTheDescentAgainWhollyInView) {
     options.settings = {"ads=off", "promoList="};
-    OpenAt(World::classic, trap::levels::descent);
+    OpenAt(LevelSet::classic, trap::levels::descent);
     const engine::Object& top = *Game().allLevels->Child(trap::levels::descent).Find("Scroller");
     const auto topOnScreen = [&top] { return engine::Camera::WorldToScreen(top.position()).y; };
     const float atRest = topOnScreen();
@@ -256,15 +256,16 @@ TEST_F(TrapTest, StartsTheDescentAgainWhollyInView) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel, testing::Combine(testing::Values(World::classic), testing::Range(0, 12)));
+INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel,
+                         testing::Combine(testing::Values(LevelSet::classic), testing::Range(0, 12)));
 INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevel,
-                         testing::Combine(testing::Values(World::newWorld), testing::Range(0, 18)));
+                         testing::Combine(testing::Values(LevelSet::newWorld), testing::Range(0, 18)));
 
 /// A measure rather than a test: `build/test-trap --gtest_also_run_disabled_tests --gtest_filter='*Margin*'` prints,
 /// for each level, the largest drift in milliseconds up to which its solution holds early and late, and which drifts
 /// from 10 to 200 ms it survives (a dot) or not (an x).
 TEST_F(TrapTest, DISABLED_ReportsEachLevelsTimingMargin) {
-    for (const World world : {World::classic, World::newWorld}) {
+    for (const LevelSet world : {LevelSet::classic, LevelSet::newWorld}) {
         for (int level = 0; level < std::ssize(RoutesOf(world)); ++level) {
             int margin[2] = {};
             std::string held[2];
@@ -277,13 +278,14 @@ TEST_F(TrapTest, DISABLED_ReportsEachLevelsTimingMargin) {
                     if (won && margin[way > 0] == ms - 10) margin[way > 0] = ms;
                 }
             }
-            std::printf("margin %s %2d: early %3d ms %s, late %3d ms %s\n", world == World::classic ? "classic" : "new",
-                        level + 1, margin[0], held[0].c_str(), margin[1], held[1].c_str());
+            std::printf("margin %s %2d: early %3d ms %s, late %3d ms %s\n",
+                        world == LevelSet::classic ? "classic" : "new", level + 1, margin[0], held[0].c_str(),
+                        margin[1], held[1].c_str());
         }
     }
 }
 
-class TrapWorld : public TrapTest, public testing::WithParamInterface<World> {
+class TrapWorld : public TrapTest, public testing::WithParamInterface<LevelSet> {
 protected:
     void PlayThrough() {
         StartWorld(GetParam());
@@ -295,7 +297,7 @@ TEST_P(TrapWorld, IsPlayedThroughTwiceAndItsScriptReplays) {
     options.seed = 1;
     OpenTrap();
     ASSERT_NO_FATAL_FAILURE(PlayThrough());
-    const bool isClassic = GetParam() == World::classic;
+    const bool isClassic = GetParam() == LevelSet::classic;
     const auto script =
         engine::AssetPath(isClassic ? "../playthroughs/trap-classic.drive" : "../playthroughs/trap-new.drive");
     ASSERT_TRUE(engine::WriteFile(script, input.Script()));
@@ -312,6 +314,6 @@ TEST_P(TrapWorld, IsPlayedThroughTwiceAndItsScriptReplays) {
     PlayThrough();
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, TrapWorld, testing::Values(World::classic, World::newWorld));
+INSTANTIATE_TEST_SUITE_P(Both, TrapWorld, testing::Values(LevelSet::classic, LevelSet::newWorld));
 
 }  // namespace

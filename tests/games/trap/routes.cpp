@@ -1,7 +1,7 @@
 // How each level is won, and how it is lost at first sight.
 #include "tests/games/trap/trap_test.h"
 
-const std::vector<Routes>& RoutesOf(trap::World world) {
+const std::vector<Routes>& RoutesOf(trap::LevelSet world) {
     static const std::vector<Routes> classic{
         {"run -1.9; jump -1.05; run -0.8; jump 0.6; run 1.25; jump 2.7; run 3.6", "run -1.9; jump -1.05; run 3",
          "Level1/Spikes", -0.2f},
@@ -72,5 +72,5 @@ const std::vector<Routes>& RoutesOf(trap::World world) {
         {"run -2.35; jump -1.3; jump 0.1; jump 1.35; jump 2.8; run 3.7", "run -2.35; jump -1.3; jump 0.1; wait 2",
          "Level18/Spikes", 0.1f},
     };
-    return world == trap::World::classic ? classic : newWorld;
+    return world == trap::LevelSet::classic ? classic : newWorld;
 }

@@ -12,21 +12,21 @@ void TrapTest::OpenTrap() {
     input.Frames(20);
 }
 
-void TrapTest::StartWorld(trap::World world) {
+void TrapTest::StartWorld(trap::LevelSet world) {
     input.Tap("OnClick1LifeMode");
     input.Frames(20);
-    input.Tap(world == trap::World::classic ? "SetupGame:classic" : "SetupGame:new");
+    input.Tap(world == trap::LevelSet::classic ? "SetupGame:classic" : "SetupGame:new");
 }
 
-void TrapTest::JumpToLevel(trap::World world, int level) {
-    Prefs::SetInt(world == trap::World::classic ? "savelevel1" : "savelevelhard1", level);
+void TrapTest::JumpToLevel(trap::LevelSet world, int level) {
+    Prefs::SetInt(world == trap::LevelSet::classic ? "savelevel1" : "savelevelhard1", level);
     StartWorld(world);
     if (level > 0) {
         ASSERT_TRUE(Wins(world));
     }
 }
 
-void TrapTest::OpenAt(trap::World world, int level) {
+void TrapTest::OpenAt(trap::LevelSet world, int level) {
     OpenTrap();
     Prefs::SetInt("Rate", 1);
     JumpToLevel(world, level);
@@ -161,7 +161,7 @@ void TrapTest::Follow(const std::string& route, const Slop& slop) {
     Step();
 }
 
-testing::AssertionResult TrapTest::Wins(trap::World world, const Slop& slop) {
+testing::AssertionResult TrapTest::Wins(trap::LevelSet world, const Slop& slop) {
     const int level = ShownLevel();
     Follow(RoutesOf(world).at(level).solution, slop);
     if (ShownLevel() > level) return testing::AssertionSuccess();

@@ -31,11 +31,11 @@ protected:
 
     /// From a start to the game's menu.
     void OpenTrap();
-    void StartWorld(trap::World world);
+    void StartWorld(trap::LevelSet world);
     /// By way of the first level and the saved progress.
-    void JumpToLevel(trap::World world, int level);
+    void JumpToLevel(trap::LevelSet world, int level);
     /// From a start, with the rate prompt out of the way.
-    void OpenAt(trap::World world, int level);
+    void OpenAt(trap::LevelSet world, int level);
     /// How far a move is off, in seconds: late, or early if negative. Asked once a move.
     using Slop = std::function<float()>;
     /// Until the route, the level or the player ends.
@@ -44,8 +44,8 @@ protected:
     void Follow(const std::string& route, float slop = 0) {
         Follow(route, [slop] { return slop; });
     }
-    testing::AssertionResult Wins(trap::World world, const Slop& slop);
-    testing::AssertionResult Wins(trap::World world, float slop = 0) {
+    testing::AssertionResult Wins(trap::LevelSet world, const Slop& slop);
+    testing::AssertionResult Wins(trap::LevelSet world, float slop = 0) {
         return Wins(world, [slop] { return slop; });
     }
     void AwaitRestart();
@@ -86,4 +86,4 @@ struct Routes {
     const char* killer;  // what that runs into: part of the object's path
     float deathX;        // and where, to within a tile
 };
-const std::vector<Routes>& RoutesOf(trap::World world);
+const std::vector<Routes>& RoutesOf(trap::LevelSet world);
