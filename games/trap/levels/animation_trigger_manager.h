@@ -63,7 +63,7 @@ public:
     void HideArrow() { w2Level8Objects.UIArrow->SetActive(false); }
     void W2L13FireBallStopAndBreak() { w2Level13Objects.FireBallAddForceScript->StopRotatingAndAddForce(); }
     void W2L14BreakPipe(std::string_view name);
-    void W2L14WaterPipeSet(std::string_view name, bool state);
+    void W2L14WaterPipeSet(std::string_view name, bool on);
     /// Only waits: the bricks after the first fall by their own clips.
     Sequence W2L17StartFallingOtherBricks();
 

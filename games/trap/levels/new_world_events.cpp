@@ -236,10 +236,10 @@ void AnimationTriggerManager::W2L14BreakPipe(std::string_view name) {
     }
 }
 
-void AnimationTriggerManager::W2L14WaterPipeSet(std::string_view name, bool state) {
+void AnimationTriggerManager::W2L14WaterPipeSet(std::string_view name, bool on) {
     auto& pipes = w2Level14Objects.testPipeWater->pipes;
     for (std::size_t i = 0; i < pipes.size(); ++i) {
-        if (name == Numbered("W2L14WaterFromPipe{}", i)) pipes[i].on = state;
+        if (name == Numbered("W2L14WaterFromPipe{}", i)) pipes[i].on = on;
     }
 }
 
