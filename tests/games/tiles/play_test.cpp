@@ -71,7 +71,7 @@ TEST_P(TileLevelTest, IsClearedByTapsAndShiftsByItsRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TileLevelTest, testing::ValuesIn(levels),
-                         [](const auto& info) { return std::to_string(info.param.number); });
+                         [](const auto& info) { return fmt::format("Level{}", info.param.number + 1); });
 
 TEST_F(TilesTest, ArrowsAtTheEndsOfEachTurningLinePointTheWayItGoesOnceForEachCell) {
     struct Case {

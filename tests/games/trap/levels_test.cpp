@@ -25,7 +25,29 @@ private:
     }
 };
 
-class TrapLevel : public TrapTest, public testing::WithParamInterface<std::tuple<LevelSet, int>> {
+using SetLevel = std::tuple<LevelSet, int>;  // a level by its index in its set
+
+/// Every level of both sets that has a route to win it, and, if asked, each set's end after them.
+std::vector<SetLevel> LevelsOfBothSets(bool withTheEnds) {
+    std::vector<SetLevel> levels;
+    for (const LevelSet world : {LevelSet::classic, LevelSet::newWorld}) {
+        for (int level = 0; level < std::ssize(RoutesOf(world)) + (withTheEnds ? 1 : 0); ++level)
+            levels.emplace_back(world, level);
+    }
+    return levels;
+}
+
+/// As the player knows the set: a world.
+std::string WorldName(LevelSet world) {
+    return world == LevelSet::classic ? "Classic" : "NewWorld";
+}
+
+/// As ClassicLevel1: the worlds count their levels from 1.
+std::string LevelName(const testing::TestParamInfo<SetLevel>& info) {
+    return fmt::format("{}Level{}", WorldName(std::get<0>(info.param)), std::get<1>(info.param) + 1);
+}
+
+class TrapLevel : public TrapTest, public testing::WithParamInterface<SetLevel> {
 protected:
     void Enter() {
         options.settings = {"ads=off", "promoList="};
@@ -204,10 +226,7 @@ TEST_P(TrapLevelView, KeepsTheWanderingPlayerInViewAndClearOfTheControls) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Classic, TrapLevelView,
-                         testing::Combine(testing::Values(LevelSet::classic), testing::Range(0, 13)));
-INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevelView,
-                         testing::Combine(testing::Values(LevelSet::newWorld), testing::Range(0, 19)));
+INSTANTIATE_TEST_SUITE_P(, TrapLevelView, testing::ValuesIn(LevelsOfBothSets(true)), LevelName);
 
 /// The descent's screen scrolls, and whoever keeps low rides its bottom, into either corner.
 TEST_F(TrapTest, KeepsTheSubmarineAboveTheControlsInTheDescent) {
@@ -256,10 +275,7 @@ TEST_F(TrapTest, StartsTheDescentAgainWhollyInView) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classic, TrapLevel,
-                         testing::Combine(testing::Values(LevelSet::classic), testing::Range(0, 12)));
-INSTANTIATE_TEST_SUITE_P(NewWorld, TrapLevel,
-                         testing::Combine(testing::Values(LevelSet::newWorld), testing::Range(0, 18)));
+INSTANTIATE_TEST_SUITE_P(, TrapLevel, testing::ValuesIn(LevelsOfBothSets(false)), LevelName);
 
 /// A measure rather than a test: `build/test-trap --gtest_also_run_disabled_tests --gtest_filter='*Margin*'` prints,
 /// for each level, the largest drift in milliseconds up to which its solution holds early and late, and which drifts
@@ -314,6 +330,7 @@ TEST_P(TrapWorld, IsPlayedThroughTwiceAndItsScriptReplays) {
     PlayThrough();
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, TrapWorld, testing::Values(LevelSet::classic, LevelSet::newWorld));
+INSTANTIATE_TEST_SUITE_P(, TrapWorld, testing::Values(LevelSet::classic, LevelSet::newWorld),
+                         [](const testing::TestParamInfo<LevelSet>& info) { return WorldName(info.param); });
 
 }  // namespace
