@@ -101,9 +101,10 @@ TEST_F(HttpTest, ADownloadThatWaitsItsTurnIsNotFailedByItsWaitNorHeldBackByAHost
         for (int i = 0; i < 2; ++i) stalled.push_back(Fetch(host.Stall(fmt::format("/{}", i)), patient));
     }
     ASSERT_TRUE(Eventually([&] { return open() == 4; }));
-    Download waiting = Fetch(server.Serve("/waiting", "its turn"), {.wallTime = 2s});
+    constexpr std::chrono::milliseconds limit = 500ms;  // of the waiting download's wall time, which its wait outlasts
+    Download waiting = Fetch(server.Serve("/waiting", "its turn"), {.wallTime = limit});
     Frames(1);
-    std::this_thread::sleep_for(3s);
+    std::this_thread::sleep_for(limit + 100ms);
     Frames(1);
     EXPECT_FALSE(waiting.done()) << waiting.error();
     stalled.clear();
