@@ -65,6 +65,10 @@ Download Fetch(const std::string& address, DownloadLimits limits = {});
 
 PictureDownload FetchPicture(const std::string& address, Int2 largest, DownloadLimits limits = {});
 
+/// The web downloads that the network is still working on or holding to their turn. Once there are none, every
+/// answer asked for is there for the next frame to hand over.
+std::size_t DownloadsUnderway();
+
 /// For the frame loop, once a frame after the downloads have moved on.
 void DecodeNextPicture();
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/platform/http.h"
 #include "engine/render/page_file.h"
 
 using namespace engine;
@@ -62,6 +63,13 @@ void GiveRealTime() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+/// Gives the network real time until it has answered everything asked of it, or for that long at most.
+void AwaitTheNetwork(std::chrono::microseconds longest) {
+    const auto until = std::chrono::steady_clock::now() + longest;
+    while (DownloadsUnderway() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+}
+
 }  // namespace
 
 bool RunTest::Eventually(const std::function<bool()>& condition) {
@@ -72,9 +80,9 @@ bool RunTest::Eventually(const std::function<bool()>& condition) {
     return WaitUntil(slowly, 600);
 }
 
-void RunTest::Play(float seconds) {
+void RunTest::Play(float seconds, std::chrono::microseconds patience) {
     for (int frame = 0; frame < seconds * Time::framesPerSecond; ++frame) {
-        GiveRealTime();
+        AwaitTheNetwork(patience);
         Frames(1);
     }
 }

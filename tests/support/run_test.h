@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ protected:
     // A server and the network take real time, which frames do not: these give them some between frames.
     /// Runs frames until the condition holds, for ten minutes of game time and some seconds of real time at least.
     bool Eventually(const std::function<bool()>& condition);
-    /// Plays that many seconds of game time.
-    void Play(float seconds);
+    /// Plays that many seconds of game time. Before each frame it waits until the network has answered every download
+    /// underway, for `patience` at most: with a host that holds its answer back, that is the real time it has.
+    void Play(float seconds, std::chrono::microseconds patience = std::chrono::milliseconds(1));
 
     /// Whether an object of that name is active.
     static bool Shows(const std::string& name);

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <map>
@@ -197,6 +198,7 @@ public:
 
     // For the frame loop.
     void Ask(Request request) {
+        ++underway_;
         Post([&] { requests_.push_back(std::move(request)); });
     }
     void Cancel(const std::vector<std::uint64_t>& ids) {
@@ -206,6 +208,8 @@ public:
         const std::lock_guard lock(mutex_);
         return std::exchange(replies_, {});
     }
+    /// Asked for, and neither answered yet nor cancelled.
+    std::size_t Underway() const { return underway_; }
 
 private:
     void Post(const std::function<void()>& write) {
@@ -240,8 +244,8 @@ private:
         }
         std::ranges::move(requests, std::back_inserter(waiting_));
         for (const std::uint64_t id : cancellations) {
-            std::erase_if(waiting_, [id](const Request& request) { return request.id == id; });
-            running_.remove_if([id](const Transfer& transfer) { return transfer.id() == id; });
+            underway_ -= std::erase_if(waiting_, [id](const Request& request) { return request.id == id; });
+            underway_ -= running_.remove_if([id](const Transfer& transfer) { return transfer.id() == id; });
         }
         return true;
     }
@@ -283,6 +287,7 @@ private:
         });
         const std::lock_guard lock(mutex_);
         std::ranges::move(replies, std::back_inserter(replies_));
+        underway_ -= replies.size();  // only once their replies are there to take
     }
 
     /// Until the first quiet time of a transfer runs out, at most.
@@ -302,6 +307,7 @@ private:
     std::vector<std::uint64_t> cancellations_;
     std::vector<Reply> replies_;
     bool isClosing_ = false;
+    std::atomic<std::size_t> underway_ = 0;
     std::deque<Request> waiting_;  // only the network thread touches these two
     std::list<Transfer> running_;
     std::thread thread_;
@@ -319,6 +325,8 @@ public:
         network_->Ask({nextId_++, address, ServerIdentityOf(address), limits});
         return Download(state);
     }
+
+    std::size_t Underway() const { return network_ ? network_->Underway() : 0; }
 
     void Poll() {
         if (!network_) return;
@@ -364,6 +372,10 @@ std::optional<State> AnswerAtOnce(const std::string& address) {
 Download Fetch(const std::string& address, DownloadLimits limits) {
     if (auto answer = AnswerAtOnce(address)) return Download(std::make_shared<State>(std::move(*answer)));
     return RunState<Client>().Start(address, limits);
+}
+
+std::size_t DownloadsUnderway() {
+    return RunState<Client>().Underway();
 }
 
 void desktop::PollDownloads() {
