@@ -3,8 +3,8 @@
 
 #include "services/promo/my_ads.h"
 #include "tests/support/app_test.h"
-#include "tests/support/forged_png.h"
-#include "tests/support/loopback_server.h"
+#include "tools/loopback/forged_png.h"
+#include "tools/loopback/loopback_server.h"
 
 namespace services {
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/render/drawing.h"
 #include "games/tank/editor/level_file.h"
 #include "services/promo/my_ads.h"
-#include "tests/support/forged_png.h"
-#include "tests/support/loopback_server.h"
 #include "tools/bench/moments.h"
 #include "tools/bench/probe.h"
+#include "tools/loopback/forged_png.h"
+#include "tools/loopback/loopback_server.h"
 
 namespace bench {
 namespace {

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "engine/core/files.h"
-#include "tests/support/forged_png.h"
-#include "tests/support/loopback_server.h"
 #include "tests/support/run_test.h"
+#include "tools/loopback/forged_png.h"
+#include "tools/loopback/loopback_server.h"
 
 namespace engine {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "engine/render/font.h"
 #include "engine/render/page_file.h"
-#include "tests/support/forged_png.h"
 #include "tests/support/inflate_count.h"
 #include "tests/support/run_test.h"
 #include "tools/harness/peak_memory.h"
+#include "tools/loopback/forged_png.h"
 
 namespace engine {
 namespace {

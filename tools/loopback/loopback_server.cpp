@@ -1,4 +1,4 @@
-#include "tests/support/loopback_server.h"
+#include "tools/loopback/loopback_server.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
-#include "tests/support/self_signed_tls.h"
+#include "tools/loopback/self_signed_tls.h"
 
 namespace {
 

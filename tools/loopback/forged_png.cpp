@@ -1,4 +1,4 @@
-#include "tests/support/forged_png.h"
+#include "tools/loopback/forged_png.h"
 
 #include <zlib.h>
 

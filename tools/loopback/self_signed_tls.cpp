@@ -1,4 +1,4 @@
-#include "tests/support/self_signed_tls.h"
+#include "tools/loopback/self_signed_tls.h"
 
 #include <fcntl.h>
 #include <openssl/ssl.h>
