@@ -51,19 +51,29 @@ TEST_F(DriveTest, EveryCommandGetsOneAnswerAndABadOneChangesNothing) {
         {"look", true},
     };
     std::string commands;
-    for (const auto& [command, ok] : script) commands += command + "\n";
-    const std::vector<json> answers = Drive("--size 640x360", commands);
+    int waited = 0;  // frames: the waits alone run them
+    for (const auto& [command, ok] : script) {
+        commands += command + "\n";
+        if (ok && command.starts_with("wait "))
+            waited += static_cast<int>(std::lround(std::stof(command.substr(5)) * engine::Time::framesPerSecond));
+    }
+    const engine::Int2 window(engine::Screen::landscapeSize / 2.0f);
+    const std::vector<json> answers = Drive(fmt::format("--size {}x{}", window.x, window.y), commands);
 
     ASSERT_EQ(answers.size(), script.size());
     for (std::size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], script[i].second) << script[i].first;
-    EXPECT_EQ(answers.end()[-3]["frames"], 162);
+    EXPECT_EQ(answers.end()[-3]["frames"], waited);
     EXPECT_EQ(answers.end()[-2]["value"], "a b");
     const json& objects = answers.back()["objects"];
     const auto button = std::ranges::find(objects, "OnExitDialogCancelButtonClick",
                                           [](const json& seen) { return seen["name"].get<std::string>(); });
     ASSERT_NE(button, objects.end());
-    EXPECT_EQ(json::array({(*button)["px"], (*button)["py"], (*button)["clickable"]}), json::array({393, 230, true}));
-    EXPECT_EQ(engine::DecodePng(engine::ReadFile(shot).value()).value().size, engine::Int2(640, 360));
+    constexpr engine::Vec2 rightAnswer{146, -100};  // where a message dialog has it, from the screen's centre, y up
+    const float scale = static_cast<float>(window.x) / engine::Screen::landscapeSize.x;  // window pixels a design one
+    const engine::Vec2 pixel = engine::Vec2(window) / 2.0f + engine::Vec2{rightAnswer.x, -rightAnswer.y} * scale;
+    EXPECT_EQ(json::array({(*button)["px"], (*button)["py"], (*button)["clickable"]}),
+              json::array({pixel.x, pixel.y, true}));
+    EXPECT_EQ(engine::DecodePng(engine::ReadFile(shot).value()).value().size, window);
 }
 
 TEST_F(DriveTest, ATapWorksBesideAFingerThatIsHeldDown) {

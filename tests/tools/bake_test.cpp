@@ -54,12 +54,13 @@ TEST_F(BakeTest, FramesEachSpriteRoundItsOrigin) {
     const json index = json::parse(Read("baked/sprites/a/b.json"));
     const json& inked = index["sprites"][0];
     EXPECT_EQ(inked["id"], "sky");
-    EXPECT_EQ(inked["rect"][2], 60);
+    constexpr double standardScale = 1.5;  // baked pixels to a design pixel, where a sprite does not say
+    EXPECT_EQ(inked["rect"][2], 40 * standardScale) << "its width in baked pixels";
     EXPECT_EQ(inked["size"], json({40, 40}));
     EXPECT_EQ(inked["pivot"], json({0.25, 0.25}));
     EXPECT_EQ(inked["border"], json({1, 2, 3, 4}));
     const json& boxed = index["sprites"][1];
-    EXPECT_EQ(boxed["rect"][2], 1400);
+    EXPECT_EQ(boxed["rect"][2], 700 * 2) << "its box's width at its own scale";
     EXPECT_EQ(boxed["pivot"], json({0, 1}));
     EXPECT_NE(boxed["page"], index["sprites"][2]["page"]);
     EXPECT_EQ(index["pages"][1]["file"], "b.1.page");

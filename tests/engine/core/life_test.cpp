@@ -212,13 +212,14 @@ TEST_F(LifeTest, TimeScaleZeroStopsGameTimeButNotFrames) {
     Time::SetScale(0);
     Wait(1);
     EXPECT_THAT(Take("log"), ElementsAre("real"));
-    EXPECT_EQ(frames, 60);
+    EXPECT_EQ(frames, Time::framesPerSecond);
     EXPECT_EQ(Time::StepCount(), 0);
 
-    Time::SetScale(2);
+    constexpr float scale = 2;
+    Time::SetScale(scale);
     Wait(1);
     EXPECT_THAT(Take("log"), ElementsAre("delayed", "part 75"));
-    EXPECT_EQ(Time::StepCount(), 100);
+    EXPECT_EQ(Time::StepCount(), std::lround(scale / Time::step)) << "the steps of the game time in a second";
 }
 
 TEST_F(LifeTest, WhatStepsMoveIsDrawnAtAnEvenPace) {

@@ -18,6 +18,7 @@ namespace {
 using DrawingTest = RunTest;
 
 constexpr Color red = Rgb(0xff0000), green = Rgb(0x00ff00), blue = Rgb(0x0000ff);
+constexpr std::size_t glyphPageBytes = sizeof(Pixel) * 1024 * 640;  // a texture of the font's 1024 x 640 pages
 
 Sprite& AddSquare(Object& parent, Vec2 position, float side, Color color) {
     Sprite& square = AddSprite(parent, "Square", Image::White(), position, Vec2{side});
@@ -394,7 +395,6 @@ TEST(PageFileTest, APageUnpacksToItsPixelsAndNoTruncationOfItDoes) {
 }
 
 TEST_F(DrawingTest, GlyphPagesAreKeptOnlyForTheTextsInView) {
-    constexpr std::size_t pageBytes = 4 * 1024 * 640;
     Launch([](Object& scene) {
         Object& canvas = AddCanvas(scene);
         AddText(canvas, "Few", "Chơi", {0, 200}, {.size = 30});
@@ -405,19 +405,18 @@ TEST_F(DrawingTest, GlyphPagesAreKeptOnlyForTheTextsInView) {
     });
     DrawToWindow();
     const std::size_t many = TextureBytes();
-    EXPECT_GE(many, 2 * pageBytes);
+    EXPECT_GE(many, 2 * glyphPageBytes);
 
     for (Object* text : FindObjects([](const Object& object) { return object.name == "Many"; })) text->SetActive(false);
     for (int frame = 0; frame < 4 * Time::framesPerSecond; ++frame) {
         Frames(1);
         DrawToWindow();
     }
-    EXPECT_EQ(TextureBytes(), pageBytes) << "of " << many;
+    EXPECT_EQ(TextureBytes(), glyphPageBytes) << "of " << many;
     EXPECT_TRUE(FindNamed("Few")->Get<Text>()->layout().letters.size() > 0);
 }
 
 TEST_F(DrawingTest, AGlyphInViewKeepsItsPageHoweverManyPagesComeAndGoAndNoMoreThanEightAreHeld) {
-    constexpr std::size_t pageBytes = 4 * 1024 * 640;
     Launch();
     Font& font = RunState<Font>();
     Painter& painter = RunState<Painter>();
@@ -438,7 +437,7 @@ TEST_F(DrawingTest, AGlyphInViewKeepsItsPageHoweverManyPagesComeAndGoAndNoMoreTh
         Frames(1);
         for (const int size : {150, 200, 250, 300, 350}) fill(size);
         DrawToWindow();
-        EXPECT_LE(TextureBytes(), 8 * pageBytes);
+        EXPECT_LE(TextureBytes(), 8 * glyphPageBytes);
     }
 }
 

@@ -46,7 +46,7 @@ TEST_P(TileLevelTest, IsClearedByTapsAndShiftsByItsRule) {
     Resume(full, {{"dbLevel", level.number}});
     ASSERT_EQ(Image::AllOf(folder).size(), 32u);
 
-    for (int left = 128; left > 0; left -= 2) {
+    for (auto left = std::ssize(innerCells); left > 0; left -= 2) {
         if (!AnyJoinablePair(Seen(folder))) Wait(1.1f);
         Board board = Seen(folder);
         ASSERT_EQ(board.CountAllAnimal(), left);
@@ -62,7 +62,7 @@ TEST_P(TileLevelTest, IsClearedByTapsAndShiftsByItsRule) {
         }
     }
 
-    ASSERT_TRUE(WaitUntil([] { return Tiles().size() == 128; }));
+    ASSERT_TRUE(WaitUntil([] { return Tiles().size() == innerCells.size(); }));
     EXPECT_EQ(TextOf("LevelText"), fmt::format("LEVEL:{}", level.number + 1));
     EXPECT_EQ(Prefs::GetInt("dbLevel"), level.number + 1);
     EXPECT_EQ(Prefs::GetInt("dbHeart"), 4);

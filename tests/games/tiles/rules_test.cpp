@@ -60,7 +60,7 @@ TEST(TilePaths, OfSeveralWaysTheUprightMiddleSegmentAndThenTheLowerOneIsTaken) {
 
 TEST(TileSaves, OnlyTheTextOfAClearableBoardIsRead) {
     std::string rest;
-    for (int cell = 2; cell < 128; ++cell) rest += "-0";
+    for (std::size_t cell = 2; cell < innerCells.size(); ++cell) rest += "-0";  // after the first two
     EXPECT_EQ(BoardText(Drawn({"EG"})), "-5-7" + rest);
     EXPECT_EQ(ParseBoard("-5-5" + rest), Drawn({"EE"}));
     EXPECT_TRUE(ParseBoard("-32-32" + rest));

@@ -28,7 +28,7 @@ TEST_F(TilesTest, TheTutorialIsShownOnceAndTheTouchThatEndsItWorksNoIcon) {
     OpenGame("PlayKimbaro");
     EXPECT_EQ(TextOf("ButtonPlay"), "New Game");
     Tap("ButtonPlay");
-    EXPECT_EQ(Tiles().size(), 128u);
+    EXPECT_EQ(Tiles().size(), innerCells.size());
 }
 
 TEST_F(TilesTest, ASavedGameResumesExactlyAfterARestart) {
@@ -58,7 +58,7 @@ TEST_F(TilesTest, WithNoSoundSavedGameANewOneStartsAndTheHighScoreStays) {
         EXPECT_THAT(Take("log"), Contains(HasSubstr("damaged")).Times(isDamaged));
 
         Tap("ButtonPlay");
-        ASSERT_EQ(Tiles().size(), 128u);
+        ASSERT_EQ(Tiles().size(), innerCells.size());
         const auto [first, second] = AnyJoinablePair(Seen()).value();
         Match(first, second);
         EXPECT_EQ(TextOf("ScoreText"), "SCORE: 2");
@@ -88,7 +88,7 @@ TEST_F(TilesTest, ANewGameIsStartedOnlyOnYesAndLeavesNothingToContinue) {
     Tap("IconNew");
     Wait(0.3f);
     Tap("Yes");
-    EXPECT_EQ(Seen().CountAllAnimal(), 128);
+    EXPECT_EQ(Seen().CountAllAnimal(), std::ssize(innerCells));
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"LEVEL:1", "SCORE: 0", "10"}));
     Take("sound");
     TapCell({1, 2});
