@@ -202,6 +202,10 @@ bool cActor::FightsHandToHand() const {
     return _target && stats_._rangeAtt < leastRangedReach && _blood > 0 && SquaredDistanceTo(*_target) <= closing;
 }
 
+bool cActor::StrikesHandToHand() const {
+    return FightsHandToHand() && SquaredDistanceTo(*_target) <= static_cast<float>(stats_._rangeAtt);
+}
+
 /// Reaching no further than its arm, it would stand inside a large target's body, and those who fight the same target
 /// inside each other's: each is drawn at a place of its own beside the target, in columns across the lane, far enough
 /// that the bodies show.
@@ -212,10 +216,10 @@ void cActor::StandClear() {
         // ten stand as far beyond the first ten again.
         // clang-format off
         constexpr std::array<Vec2, 10> places{{
-            {0, 0}, {0, 0.9f}, {0, -0.9f}, {1, 0.45f}, {1, -0.45f},
-            {2, 0}, {2, 0.9f}, {2, -0.9f}, {3, 0.45f}, {3, -0.45f}}};
+            {0, 0}, {0, 1.1f}, {0, -1.1f}, {1, 0.55f}, {1, -0.55f},
+            {2, 0}, {2, 1.1f}, {2, -1.1f}, {3, 0.55f}, {3, -0.55f}}};
         // clang-format on
-        constexpr float column = 0.75f;    // of its width
+        constexpr float column = 1.15f;    // of its width
         constexpr float roundColumns = 4;  // that the ten places take
         const Vec2 gap = position() - _target->position();
         const auto before = static_cast<std::size_t>(std::ranges::count_if(Comrades(), [&](const Ref<cActor>& other) {
@@ -236,7 +240,13 @@ void cActor::StandClear() {
     reach *= std::abs(object().localScale().x);
     aside.x = std::min(aside.x, RestingEdge() - reach - position().x);
     const Vec2 local = aside / object().localScale();
-    figure->StandAside(local);
+    // Those who strike or are struck drawn in front of all that walk, close in or wait, so that one walking past a
+    // fight passes behind it.
+    constexpr float engagedNearer = 10;  // units of depth, more than the field is deep
+    const bool engaged = StrikesHandToHand() || std::ranges::any_of(Opponents(), [this](const Ref<cActor>& foe) {
+                             return foe->_target.get() == this && foe->StrikesHandToHand();
+                         });
+    figure->StandAside(local, engaged ? engagedNearer : 0);
     overhead->SetLocalPosition(local + Vec2{0, figure->Height() / 2});
 }
 

@@ -69,6 +69,8 @@ private:
     float SquaredDistanceTo(const cActor& other) const;
     void FaceTarget();
     bool FightsHandToHand() const;
+    /// Fights hand to hand and reaches its target.
+    bool StrikesHandToHand() const;
     void StandClear();
     /// Falls where the player sees the whole fall.
     void Fall();

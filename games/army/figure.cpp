@@ -114,12 +114,10 @@ float Figure::Reach() const {
 
 void Figure::OnFrame() {
     constexpr float glide = 3;  // units per second
-    const Vec2 at = object().localPosition();
-    const Vec2 to = aside_ - Vec2{0, height_ / 2};
-    if (at != to) {
-        const Vec2 now = MoveToward(at, to, glide * Time::Delta());
-        object().SetLocalPosition(Vec3{now, now.y + height_ / 2});  // its depth goes with how high it is drawn
-    }
+    const Vec3 at = object().localPosition();
+    const Vec2 now = MoveToward(Vec2{at}, aside_ - Vec2{0, height_ / 2}, glide * Time::Delta());
+    const Vec3 to{now, now.y + height_ / 2 - nearer_};  // its depth goes with how high it is drawn
+    if (at != to) object().SetLocalPosition(to);
     if (flinch_ > 0) ShowFlinch(std::max(flinch_ - Time::Delta() / flinchSeconds, 0.0f));
 }
 

@@ -19,8 +19,12 @@ public:
     /// Of the costume that it wears, in world units.
     float Height() const { return height_; }
     float Width() const { return width_; }
-    /// Draws it that far from its owner, in its owner's units, gliding there; drawn higher, it is drawn further back.
-    void StandAside(Vec2 offset) { aside_ = offset; }
+    /// Draws it that far from its owner, in its owner's units, gliding there; drawn higher, it is drawn further back,
+    /// and `nearer` units of depth nearer than that.
+    void StandAside(Vec2 offset, float nearer = 0) {
+        aside_ = offset;
+        nearer_ = nearer;
+    }
     void Play(Pose pose);
     /// Plays its death: it falls over backwards, or forwards where that leaves less than `room` behind it, in its
     /// owner's units.
@@ -41,6 +45,7 @@ private:
     float height_ = 0;
     float width_ = 0;  // of the body
     Vec2 aside_{0};
+    float nearer_ = 0;
 };
 
 }  // namespace army

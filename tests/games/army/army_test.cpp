@@ -135,8 +135,9 @@ protected:
             std::vector<std::pair<const cActor*, const cActor*>> fights;
             for (const Ref<cActor>& enemy : AllGame::current->_listEnemy) {
                 const Ref<cActor>& target = enemy->target();
+                // On the ground: a fighter's depth goes with how far up the lane it stands, and is no further distance.
                 if (enemy->isBoss() || !target ||
-                    glm::distance(enemy->object().position(), target->object().position()) > 1)
+                    glm::distance(Vec2{enemy->object().position()}, Vec2{target->object().position()}) > 1)
                     continue;
                 if (target->blood() > 0) fights.emplace_back(enemy.get(), target.get());
             }
