@@ -1,7 +1,5 @@
 #include "engine/platform/desktop/desktop.h"
 
-#include <malloc.h>
-
 #include <map>
 
 #include "engine/core/time.h"
@@ -39,12 +37,6 @@ void UpdatePlatform() {
     desktop::PollDownloads();
     DecodeNextPicture();
     DeliverAnswers();
-}
-
-// The C library keeps freed memory for later allocations; the textures and objects of a closed game are many megabytes
-// that the next need not reuse.
-void ReturnFreedMemory() {
-    malloc_trim(0);
 }
 
 void StopPlatform() {

@@ -27,6 +27,9 @@ void ReportUnwritableLog(const std::filesystem::path& file, std::string_view rea
 /// Adds the record to a log of the profile, as one line.
 void AppendRecord(const std::filesystem::path& file, const nlohmann::ordered_json& record);
 
+/// Before the GL driver is loaded: keeps the heap as that driver needs it (heap.cpp).
+void PrepareHeapForGlDriver();
+
 // For StartPlatform, UpdatePlatform and StopPlatform.
 void LoadSettings();
 void LoadPrefs();

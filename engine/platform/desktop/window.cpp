@@ -1,12 +1,9 @@
 #include "engine/platform/window.h"
 
-#include <dlfcn.h>
-#include <malloc.h>
-#include <sys/mman.h>
-
 #include "engine/core/files.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/app_pause.h"
+#include "engine/platform/desktop/desktop.h"
 #include "engine/platform/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl.h"
@@ -15,8 +12,6 @@ namespace engine {
 namespace {
 
 constexpr Int2 smallestSize{480, 270};
-constexpr int ownMappingSize = 1 << 20;  // bytes
-constexpr int trimmedAbove = 8 << 20;    // bytes
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -25,13 +20,7 @@ constexpr int trimmedAbove = 8 << 20;    // bytes
 /// Once, for the rest of the process: unloading a GL driver is slow, and leaves its memory behind as leaks.
 void StartVideo(bool headless) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
-    // A GL driver that draws in software keeps its textures in our memory. From a mapping of their own, a freed one
-    // goes back to the system at once; from the heap it would stay, and a larger one after it would make the heap grow.
-    mallopt(M_MMAP_THRESHOLD, ownMappingSize);
-    // It also takes a few MB for its lists of what to draw in each frame and frees them after. What lies free at the
-    // top of the heap beyond the trim threshold goes back to the system, which would hand it over afresh, page by page,
-    // in the next frame; so the threshold stands above a frame's worth. A closed scene's memory goes back as it closes.
-    mallopt(M_TRIM_THRESHOLD, trimmedAbove);
+    desktop::PrepareHeapForGlDriver();
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -81,21 +70,6 @@ void Feed(const SDL_Event& event, Int2 windowSize) {
 }
 
 }  // namespace
-
-#ifndef __SANITIZE_ADDRESS__  // the sanitizer has its own allocator
-/// A software GL driver takes the memory of each texture from here, and clears it at once. On the usual small pages
-/// that first touch would cost more than all the rest of loading a sprite page; huge pages cost a tenth of it. Smaller
-/// blocks, and the rest of a big one past its last whole huge page, stay as they would be.
-extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) {
-    using Allocate = int (*)(void**, std::size_t, std::size_t);
-    static const auto allocate = reinterpret_cast<Allocate>(dlsym(RTLD_NEXT, "posix_memalign"));
-    constexpr std::size_t hugePage = std::size_t{2} << 20;  // bytes
-    if (size < hugePage) return allocate(block, alignment, size);
-    const int failure = allocate(block, std::max(alignment, hugePage), size);
-    if (!failure) madvise(*block, size / hugePage * hugePage, MADV_HUGEPAGE);
-    return failure;
-}
-#endif
 
 struct Window::Native {
     SdlPointer<SDL_Window> window;
