@@ -1,23 +1,14 @@
 #include "engine/render/painter.h"
 
-#include <map>
-
-#include "engine/core/files.h"
-#include "engine/core/log.h"
-#include "engine/core/scenes.h"
-#include "engine/core/time.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/window.h"
-#include "engine/render/page_file.h"
 #include "engine/render/sdl.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 namespace {
 
 constexpr Color barColor = Rgb(0x0e0a1c);  // round the screen, in a window of another shape
-// Bytes of textures in all. Beyond it, the baked pages that the current scene has not drawn go: first those that the
-// fewest scenes have drawn, such as one game's own, and of these those drawn longest ago. Below it, they stay for a
-// quick return. The current scene's own are never let go.
-constexpr std::size_t textureBudget = std::size_t{16} << 20;
 
 /// Window pixels to a design pixel of the page's art, as the quad draws it: the lesser along its two sides.
 float DrawnScale(const Page& page, const std::array<Corner, 4>& corners, const std::array<Vec2, 4>& points) {
@@ -50,17 +41,6 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
     SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, 255);
 }
 
-SdlPointer<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Int2 size) {
-    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
-
-void Upload(SDL_Texture* texture, Int2 corner, const Picture& picture) {
-    const SDL_Rect area{corner.x, corner.y, picture.size.x, picture.size.y};
-    if (!picture.pixels.empty()) SDL_UpdateTexture(texture, &area, picture.pixels.data(), picture.size.x * 4);
-}
-
 /// A sprite may be drawn this much larger than its rendition's pixels, as when it pulses, before a finer one is loaded.
 constexpr float magnificationAllowed = 1.35f;
 
@@ -74,92 +54,17 @@ int RenditionFor(const Page& page, float windowScale, float drawn) {
     return static_cast<int>(std::ranges::find_if(page.smaller, serves) - page.smaller.begin());
 }
 
-Rendition RenditionOf(const Page& page, int index) {
-    if (index < std::ssize(page.smaller)) return page.smaller[index];
-    return {page.file, page.file.empty() ? page.picture.size : page.size, page.scale};
-}
-
-/// What of a page's file or picture is loaded, in the pixels of one of its renditions.
-struct Loaded {
-    int rendition = 0;
-    Int2 fileSize{0};
-    Int2 corner{0};
-    Int2 size{0};
-
-    Loaded(const Page& page, int index) : rendition(index), fileSize(RenditionOf(page, index).size) {
-        if (page.part == Rect{Vec2{0}, Vec2{1}}) {
-            size = fileSize;
-            return;
-        }
-        // A pixel more all round, for the filtering at the part's edges.
-        corner = glm::max(Int2{glm::floor(page.part.min * Vec2{fileSize})} - 1, 0);
-        size = glm::min(Int2{glm::ceil(page.part.max * Vec2{fileSize})} + 1, fileSize) - corner;
-    }
-
-    std::size_t Bytes() const { return std::size_t{4} * size.x * size.y; }
-};
-
-/// Rows a strip at a time: first touching the memory for a whole page would take longer than all the rest.
-SdlPointer<SDL_Texture> LoadBakedPage(SDL_Renderer* renderer, const Page& page, const Loaded& loaded) {
-    constexpr int stripHeight = 32;
-    const std::filesystem::path file = RenditionOf(page, loaded.rendition).file;
-    const MappedFile bytes(file);
-    page_file::Reader reader(bytes.bytes());
-    // The sheet's index only names the size; the file's own, which the reader has bounded, must agree.
-    bool isSound = reader.width > 0 && Int2{reader.width, reader.height} == loaded.fileSize;
-    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, isSound ? loaded.size : Int2{1});
-    Picture strip({reader.width, stripHeight});
-    const int end = loaded.corner.y + loaded.size.y;
-    for (int top = 0; isSound && top < end; top += stripHeight) {
-        if (reader.height - top < stripHeight) strip = Picture({reader.width, reader.height - top});
-        isSound = reader.Unpack<Pixel>(strip.pixels);
-        const int first = std::max(top, loaded.corner.y), last = std::min(top + strip.size.y, end);
-        if (!isSound || first >= last) continue;
-        if (loaded.size.x == reader.width && first == top && last == top + strip.size.y) {
-            Recolor(strip, page.look);
-            Upload(texture.get(), {0, top - loaded.corner.y}, strip);
-        } else {
-            Picture part = strip.Cropped({loaded.corner.x, first - top}, {loaded.size.x, last - first});
-            Recolor(part, page.look);
-            Upload(texture.get(), {0, first - loaded.corner.y}, part);
-        }
-    }
-    if (!isSound) LogError("cannot read the sprites in {}", file.string());
-    return texture;
-}
-
-SdlPointer<SDL_Texture> LoadPage(SDL_Renderer* renderer, const Page& page, const Loaded& loaded) {
-    if (!page.file.empty()) return LoadBakedPage(renderer, page, loaded);
-    SdlPointer<SDL_Texture> texture = MakeTexture(renderer, loaded.size);
-    if (page.look == Look::plain && loaded.size == page.picture.size) {
-        Upload(texture.get(), {}, page.picture);
-    } else {
-        Upload(texture.get(), {}, Recolored(page.picture.Cropped(loaded.corner, loaded.size), page.look));
-    }
-    return texture;
-}
-
 }  // namespace
 
 struct Painter::Gpu {
-    struct Texture {
-        SdlPointer<SDL_Texture> handle;
-        std::optional<Loaded> loaded;
-        float windowScale = 0;  // window pixels to a design pixel, when its rendition was chosen
-        int scene = -1;         // in which it was last drawn
-        int scenesDrawnIn = 0;  // each time a scene is loaded
-        double drawnAt = 0;
-    };
-
     SDL_Renderer* renderer = RunState<Window>().renderer();
-    std::map<std::shared_ptr<const Page>, Texture> textures;
-    std::size_t textureBytes = 0;
+    TextureCache textures{renderer};
     SdlPointer<SDL_Texture> cameraImage;  // only while there is a fringe
     Int2 cameraImageSize{0};
     float windowScale = 1;
 
     // The batch.
-    const Page* page = nullptr;
+    std::shared_ptr<const Page> page;
     SDL_Texture* texture = nullptr;
     int rendition = 0;
     Vec2 uvScale{1}, uvShift{0};  // from the page's texture coordinates to those of the part that is loaded
@@ -173,32 +78,16 @@ struct Painter::Gpu {
 
     /// The page's texture, loaded if need be. Its rendition is chosen again for a window of another size, and a finer
     /// one is loaded for a drawing that would magnify it too much.
-    Texture& Ready(const std::shared_ptr<const Page>& wanted, float scale) {
-        Texture& entry = textures[wanted];
-        const int chosen = RenditionToDraw(*wanted, scale);
-        const bool isStale = entry.loaded && (entry.loaded->rendition < chosen ||
-                                              (entry.windowScale != windowScale && entry.loaded->rendition != chosen));
-        if (isStale) Free(entry);
-        if (!entry.handle) {
-            const Loaded loaded(*wanted, chosen);
-            MakeRoom(loaded.Bytes());
-            entry.handle = LoadPage(renderer, *wanted, loaded);
-            entry.loaded = loaded;
-            entry.windowScale = windowScale;
-            textureBytes += loaded.Bytes();
-        }
-        if (entry.scene != Scenes::CurrentIndex()) ++entry.scenesDrawnIn;
-        entry.scene = Scenes::CurrentIndex();
-        entry.drawnAt = Time::FrameClock();
-        return entry;
+    const TextureCache::Texture& Ready(const std::shared_ptr<const Page>& wanted, float scale) {
+        return textures.Ready(wanted, RenditionToDraw(*wanted, scale), windowScale);
     }
 
     /// Makes it the batch's.
     void Use(const std::shared_ptr<const Page>& wanted, float scale) {
-        const Texture& entry = Ready(wanted, scale);
-        const Loaded& loaded = *entry.loaded;
-        page = wanted.get();
-        texture = entry.handle.get();
+        const TextureCache::Texture& ready = Ready(wanted, scale);
+        const Loaded& loaded = ready.loaded;
+        page = wanted;
+        texture = ready.handle.get();
         rendition = loaded.rendition;
         uvScale = Vec2{loaded.fileSize} / Vec2{glm::max(loaded.size, 1)};
         uvShift = Vec2{loaded.corner} / Vec2{glm::max(loaded.size, 1)};
@@ -213,57 +102,6 @@ struct Painter::Gpu {
         }
         return cameraImage.get();
     }
-
-    /// Keeps what is known of its use.
-    void Free(Texture& texture) {
-        if (texture.handle) textureBytes -= texture.loaded->Bytes();
-        texture.handle.reset();
-        texture.loaded.reset();
-    }
-
-    /// Frees the textures that nobody holds any more.
-    void FreeIdleTextures() {
-        for (auto entry = textures.begin(); entry != textures.end();) {
-            const auto next = std::next(entry);
-            if (entry->first.use_count() == 1) {
-                Free(entry->second);
-                textures.erase(entry);
-            }
-            entry = next;
-        }
-        page = nullptr;
-    }
-
-    /// Frees baked pages that earlier scenes left behind until there is room for that many more bytes, or no such
-    /// page is left.
-    void MakeRoom(std::size_t bytes) {
-        bool freed = false;
-        const auto goesSooner = [](const Texture& one, const Texture& other) {
-            return std::pair{one.scenesDrawnIn, one.drawnAt} < std::pair{other.scenesDrawnIn, other.drawnAt};
-        };
-        while (textureBytes + bytes > textureBudget) {
-            auto first = textures.end();
-            for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
-                const Texture& texture = entry->second;
-                const bool isLeftOver =
-                    texture.handle && texture.scene != Scenes::CurrentIndex() && !entry->first->file.empty();
-                if (isLeftOver && (first == textures.end() || goesSooner(texture, first->second))) first = entry;
-            }
-            if (first == textures.end()) break;
-            Free(first->second);
-            freed = true;
-        }
-        if (freed) LetGo();
-    }
-
-    /// The driver frees a texture's memory only once it has finished drawing with something after it. This frame has
-    /// begun, so that is now.
-    void LetGo() {
-        SDL_RenderFlush(renderer);
-        const SDL_Rect corner{0, 0, 1, 1};
-        Pixel pixel;
-        SDL_RenderReadPixels(renderer, &corner, pixelFormat, &pixel, sizeof pixel);
-    }
 };
 
 Painter::Painter() : gpu_(std::make_unique<Gpu>()) {}
@@ -271,7 +109,7 @@ Painter::Painter() : gpu_(std::make_unique<Gpu>()) {}
 Painter::~Painter() = default;
 
 std::size_t Painter::textureBytes() const {
-    return gpu_->textureBytes;
+    return gpu_->textures.bytes();
 }
 
 std::array<Corner, 4> Painter::Corners(const Rect& area, const Rect& uv, Color bottom, Color top) {
@@ -290,7 +128,7 @@ void Painter::Quad(const std::shared_ptr<const Page>& page, const std::array<Cor
     if (!bounds.Overlaps(clipInPixels_)) return;
 
     const float scale = page->smaller.empty() || isStretched ? 0 : DrawnScale(*page, corners, points);
-    if (page.get() != gpu_->page || blend != gpu_->blend || gpu_->RenditionToDraw(*page, scale) > gpu_->rendition) {
+    if (page != gpu_->page || blend != gpu_->blend || gpu_->RenditionToDraw(*page, scale) > gpu_->rendition) {
         Flush();
         gpu_->Use(page, scale);
         gpu_->blend = blend;
@@ -312,7 +150,7 @@ int Painter::Paint(const std::vector<Placement>& visuals, const Viewport& viewpo
                    float fringe) {
     gpu_->drawCalls = 0;
     gpu_->windowScale = Viewport(RunState<Window>().size()).scale();
-    gpu_->FreeIdleTextures();
+    gpu_->textures.ForgetGonePages();
 
     // What lies behind a visual that covers the whole screen is not seen, and its pages need not be loaded.
     constexpr float slack = 0.01f;  // a design pixel's share that rounding may leave open, too little to show
@@ -334,6 +172,7 @@ int Painter::Paint(const std::vector<Placement>& visuals, const Viewport& viewpo
         Clear(viewport, targetSize, background);
     }
     Draw({plain, visuals.end()}, viewport, targetSize);
+    gpu_->page.reset();  // so that it goes when nothing else holds it
     SDL_RenderSetClipRect(gpu_->renderer, nullptr);
     return gpu_->drawCalls;
 }
