@@ -128,17 +128,15 @@ void Font::ForgetIdleGlyphs() {
 void Font::StartPage() {
     shelf_ = {0, 0};
     shelfHeight_ = 0;
-    if (std::shared_ptr<const Page> spare = TakeSparePage()) {
+    if (std::shared_ptr<const GlyphPage> spare = TakeSparePage()) {
         page_ = std::move(spare);
         return;
     }
-    Page blank;
-    blank.picture.size = pageSize;  // and no pixels: each glyph brings its own
-    page_ = std::make_shared<Page>(std::move(blank));
+    page_ = std::make_shared<GlyphPage>(pageSize);
 }
 
-std::shared_ptr<const Page> Font::TakeSparePage() {
-    std::map<std::shared_ptr<const Page>, std::int64_t> lastDrawn;  // the frame in which a glyph of it last was
+std::shared_ptr<const GlyphPage> Font::TakeSparePage() {
+    std::map<std::shared_ptr<const GlyphPage>, std::int64_t> lastDrawn;  // the frame in which a glyph of it last was
     for (const auto& [key, glyph] : glyphs_) {
         std::int64_t& last = lastDrawn[glyph.page];
         last = std::max(last, glyph.drawnIn);
@@ -149,13 +147,13 @@ std::shared_ptr<const Page> Font::TakeSparePage() {
     const std::size_t held = lastDrawn.size() + (page_ ? 1 : 0);
     if (frame_ - oldest->second <= spareFrames && held < mostPages) return nullptr;
 
-    const std::shared_ptr<const Page> spare = oldest->first;
+    const std::shared_ptr<const GlyphPage> spare = oldest->first;
     std::erase_if(glyphs_, [&spare](const auto& entry) { return entry.second.page == spare; });
     return spare;
 }
 
-std::set<std::shared_ptr<const Page>> Font::ForgetGlyphsUnseenFor(int frames) {
-    std::set<std::shared_ptr<const Page>> emptied;
+std::set<std::shared_ptr<const GlyphPage>> Font::ForgetGlyphsUnseenFor(int frames) {
+    std::set<std::shared_ptr<const GlyphPage>> emptied;
     std::erase_if(glyphs_, [&](const auto& entry) {
         const bool isUnseen = frame_ - entry.second.drawnIn > frames;
         if (isUnseen) emptied.insert(entry.second.page);

@@ -16,7 +16,7 @@ public:
     struct Glyph {
         Rect area;  // in pixels from the pen's place on the baseline, y up
         Rect uv;
-        std::shared_ptr<const Page> page;
+        std::shared_ptr<const GlyphPage> page;
         std::int64_t drawnIn = 0;  // the frame in which it was last drawn
     };
 
@@ -40,15 +40,15 @@ private:
     /// A page other than the current one to be filled again with its texture, its glyphs forgotten: the one drawn
     /// longest ago, if none of it has been drawn for a while or as many pages are held as may be. None if there is no
     /// such page.
-    std::shared_ptr<const Page> TakeSparePage();
+    std::shared_ptr<const GlyphPage> TakeSparePage();
     /// Forgets the glyphs that have not been drawn for that many frames, and gives the pages that only they were on.
-    std::set<std::shared_ptr<const Page>> ForgetGlyphsUnseenFor(int frames);
+    std::set<std::shared_ptr<const GlyphPage>> ForgetGlyphsUnseenFor(int frames);
 
     std::unique_ptr<Face> measuring_;
     std::unique_ptr<Face> drawing_;
     std::unordered_map<std::uint64_t, float> advances_;
 
-    std::shared_ptr<const Page> page_;
+    std::shared_ptr<const GlyphPage> page_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
     std::int64_t frame_ = 0;  // of the last call
     Int2 shelf_{0};           // where the next glyph goes

@@ -31,6 +31,12 @@ struct Page {
     Rect part{Vec2{0}, Vec2{1}};  // what of the file or picture the texture holds, as texture coordinates, y down
 };
 
+/// A page that the font fills with letters, one at a time as they are first drawn (Painter::Patch). It has a size and
+/// no pixels of its own: its texture starts blank.
+struct GlyphPage : Page {
+    explicit GlyphPage(Int2 pixels) { picture.size = pixels; }
+};
+
 class Image {
 public:
     struct Region {

@@ -142,7 +142,7 @@ void Painter::Quad(const std::shared_ptr<const Page>& page, const std::array<Cor
     for (const int offset : {0, 1, 2, 0, 2, 3}) gpu_->indices.push_back(first + offset);
 }
 
-void Painter::Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture) {
+void Painter::Patch(const std::shared_ptr<const GlyphPage>& page, Int2 corner, const Picture& picture) {
     Upload(gpu_->Ready(page, 0).handle.get(), corner, picture);
 }
 

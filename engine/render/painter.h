@@ -41,9 +41,9 @@ public:
     }
     static std::array<Corner, 4> Corners(const Rect& area, const Rect& uv, Color bottom, Color top);
 
-    /// Fills a part of a page's texture that is not in use yet, from that top left corner on. The page itself stays as
-    /// it is.
-    void Patch(const std::shared_ptr<const Page>& page, Int2 corner, const Picture& picture);
+    /// Fills a part of a glyph page's texture that is not in use yet, from that top left corner on. The page itself
+    /// stays as it is.
+    void Patch(const std::shared_ptr<const GlyphPage>& page, Int2 corner, const Picture& picture);
 
     // For whoever draws a frame.
 
