@@ -1,8 +1,8 @@
 #include "app/build_list.h"
 
 #include "games/army/hero_game.h"
+#include "games/army/hud/videos.h"
 #include "games/army/scenes/scenes.h"
-#include "games/army/videos.h"
 #include "games/fruit/scenes/scenes.h"
 #include "games/tank/scenes/scenes.h"
 #include "games/tiles/scenes/scenes.h"

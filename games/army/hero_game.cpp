@@ -1,12 +1,12 @@
 #include "games/army/hero_game.h"
 
-#include "games/army/hero_cam.h"
+#include "games/army/battle/hero_cam.h"
+#include "games/army/battle/player_temp.h"
+#include "games/army/battle/waves.h"
 #include "games/army/hero_sound.h"
-#include "games/army/player_temp.h"
-#include "games/army/state_win_lose.h"
-#include "games/army/tutorial.h"
-#include "games/army/videos.h"
-#include "games/army/waves.h"
+#include "games/army/hud/tutorial.h"
+#include "games/army/hud/videos.h"
+#include "games/army/screens/state_win_lose.h"
 #include "services/promo/my_ads.h"
 
 namespace army {

@@ -1,9 +1,9 @@
 // The battle: what the player holds, the start and the end of a level, and the game's speed.
 #pragma once
 
-#include "games/army/counter.h"
+#include "games/army/battle/rules.h"
+#include "games/army/hud/counter.h"
 #include "games/army/main_game.h"
-#include "games/army/rules.h"
 
 namespace army {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/army/common.h"
-#include "games/army/define.h"
+#include "games/army/data/define.h"
 #include "services/shared/sound_bank.h"
 
 namespace army {

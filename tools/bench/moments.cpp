@@ -1,7 +1,7 @@
 #include "tools/bench/moments.h"
 
 #include "engine/engine.h"
-#include "games/army/all_game.h"
+#include "games/army/battle/all_game.h"
 #include "games/fruit/effects/frenzy_effect.h"
 #include "games/trap/trap_game_manager.h"
 

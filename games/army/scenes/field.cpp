@@ -1,6 +1,6 @@
 // The battlefield, and the unit that is being placed on it.
-#include "games/army/costumes.h"
-#include "games/army/player_temp.h"
+#include "games/army/battle/player_temp.h"
+#include "games/army/data/costumes.h"
 #include "games/army/scenes/parts.h"
 
 namespace army {

@@ -1,13 +1,13 @@
 // The scene "HeroGame" as a whole, with its sounds and its tutorial.
-#include "games/army/all_game.h"
-#include "games/army/hero_cam.h"
-#include "games/army/hero_save_game.h"
+#include "games/army/battle/all_game.h"
+#include "games/army/battle/hero_cam.h"
+#include "games/army/data/hero_save_game.h"
 #include "games/army/hero_sound.h"
+#include "games/army/hud/texts.h"
+#include "games/army/hud/tutorial.h"
 #include "games/army/scenes/parts.h"
 #include "games/army/scenes/scenes.h"
-#include "games/army/state_play_game.h"
-#include "games/army/texts.h"
-#include "games/army/tutorial.h"
+#include "games/army/screens/state_play_game.h"
 #include "services/shared/back_to_hub.h"
 
 namespace army {

@@ -1,12 +1,12 @@
 // The battle's buttons, and the counters that stay in sight over the panels and the level select.
-#include "games/army/battle_hud.h"
-#include "games/army/costumes.h"
-#include "games/army/iap_coin1.h"
-#include "games/army/player_temp.h"
+#include "games/army/battle/player_temp.h"
+#include "games/army/battle/waves.h"
+#include "games/army/data/costumes.h"
+#include "games/army/hud/battle_hud.h"
+#include "games/army/hud/videos.h"
 #include "games/army/scenes/parts.h"
-#include "games/army/state_pau_game.h"
-#include "games/army/videos.h"
-#include "games/army/waves.h"
+#include "games/army/screens/iap_coin1.h"
+#include "games/army/screens/state_pau_game.h"
 
 namespace army {
 namespace {

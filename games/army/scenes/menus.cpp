@@ -1,9 +1,9 @@
 // The screens before a battle: the logo, the loading screen and the level select.
-#include "games/army/costumes.h"
-#include "games/army/hero_fb_share.h"
+#include "games/army/data/costumes.h"
 #include "games/army/scenes/parts.h"
-#include "games/army/state_logo.h"
-#include "games/army/state_select_level.h"
+#include "games/army/screens/hero_fb_share.h"
+#include "games/army/screens/state_logo.h"
+#include "games/army/screens/state_select_level.h"
 #include "services/shared/back_to_hub.h"
 
 namespace army {

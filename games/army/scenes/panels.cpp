@@ -1,11 +1,11 @@
 // What opens over the battle: the pause panel, the exchange, the result and the rating dialog.
-#include "games/army/costumes.h"
-#include "games/army/iap_coin1.h"
-#include "games/army/rate2.h"
+#include "games/army/data/costumes.h"
+#include "games/army/hud/videos.h"
 #include "games/army/scenes/parts.h"
-#include "games/army/state_pau_game.h"
-#include "games/army/state_win_lose.h"
-#include "games/army/videos.h"
+#include "games/army/screens/iap_coin1.h"
+#include "games/army/screens/rate2.h"
+#include "games/army/screens/state_pau_game.h"
+#include "games/army/screens/state_win_lose.h"
 #include "services/shared/back_to_hub.h"
 
 namespace army {

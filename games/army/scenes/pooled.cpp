@@ -1,10 +1,10 @@
 // The templates of everything that comes and goes on the field.
-#include "games/army/missile.h"
-#include "games/army/pools.h"
+#include "games/army/battle/missile.h"
+#include "games/army/battle/pools.h"
+#include "games/army/battle/skill.h"
+#include "games/army/battle/worker.h"
+#include "games/army/hud/texts.h"
 #include "games/army/scenes/parts.h"
-#include "games/army/skill.h"
-#include "games/army/texts.h"
-#include "games/army/worker.h"
 
 namespace army {
 namespace {

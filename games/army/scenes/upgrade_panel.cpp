@@ -1,7 +1,7 @@
 // The upgrade panel and its popup.
-#include "games/army/costumes.h"
+#include "games/army/data/costumes.h"
 #include "games/army/scenes/parts.h"
-#include "games/army/state_update_skill.h"
+#include "games/army/screens/state_update_skill.h"
 
 namespace army {
 namespace {

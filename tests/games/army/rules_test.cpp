@@ -1,5 +1,5 @@
 // The army game's rules that need no scene.
-#include "games/army/rules.h"
+#include "games/army/battle/rules.h"
 
 namespace army {
 namespace {
