@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/audio/audio.h"
-#include "engine/audio/sound.h"
-#include "engine/audio/sound_device.h"
+#include "engine/audio/detail/sound.h"
+#include "engine/audio/detail/sound_device.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/physics/solver.h"
+#include "engine/physics/detail/solver.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <deque>
 #include <memory>
 
-#include "engine/physics/collider_index.h"
-#include "engine/physics/contact.h"
+#include "engine/physics/detail/collider_index.h"
+#include "engine/physics/detail/contact.h"
 #include "engine/physics/physics.h"
 
 namespace engine {

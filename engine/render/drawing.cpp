@@ -7,8 +7,8 @@
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail/sdl.h"
 #include "engine/render/painter.h"
-#include "engine/render/sdl.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
-#include "engine/render/sdl.h"
-#include "engine/render/texture_cache.h"
+#include "engine/render/detail/sdl.h"
+#include "engine/render/detail/texture_cache.h"
 
 namespace engine {
 namespace {

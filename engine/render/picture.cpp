@@ -6,7 +6,7 @@
 #include <csetjmp>
 #include <utility>
 
-#include "engine/render/sdl.h"
+#include "engine/render/detail/sdl.h"
 
 namespace engine {
 

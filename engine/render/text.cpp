@@ -1,7 +1,7 @@
 #include "engine/render/text.h"
 
 #include "engine/core/run_state.h"
-#include "engine/render/font.h"
+#include "engine/render/detail/font.h"
 
 namespace engine {
 namespace {

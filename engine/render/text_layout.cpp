@@ -5,7 +5,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
-#include "engine/render/font.h"
+#include "engine/render/detail/font.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/platform/app_pause.h"
 #include "engine/platform/desktop/desktop.h"
 #include "engine/platform/input.h"
+#include "engine/render/detail/sdl.h"
 #include "engine/render/screen.h"
-#include "engine/render/sdl.h"
 
 namespace engine {
 namespace {

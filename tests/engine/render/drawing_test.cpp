@@ -5,7 +5,7 @@
 
 #include "engine/core/files.h"
 
-#include "engine/render/font.h"
+#include "engine/render/detail/font.h"
 #include "engine/render/page_file.h"
 #include "tests/support/inflate_count.h"
 #include "tests/support/run_test.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/detail/sdl.h"
 #include "engine/render/image.h"
-#include "engine/render/sdl.h"
 
 namespace engine {
 

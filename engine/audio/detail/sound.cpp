@@ -1,4 +1,4 @@
-#include "engine/audio/sound.h"
+#include "engine/audio/detail/sound.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>

@@ -1,4 +1,4 @@
-#include "engine/physics/collider_index.h"
+#include "engine/physics/detail/collider_index.h"
 
 #include <utility>
 

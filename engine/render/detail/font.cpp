@@ -1,11 +1,11 @@
-#include "engine/render/font.h"
+#include "engine/render/detail/font.h"
 
 #include <SDL_ttf.h>
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
-#include "engine/render/sdl.h"
+#include "engine/render/detail/sdl.h"
 
 namespace engine {
 namespace {

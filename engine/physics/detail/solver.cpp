@@ -1,4 +1,4 @@
-#include "engine/physics/solver.h"
+#include "engine/physics/detail/solver.h"
 
 #include "engine/core/time.h"
 

@@ -1,4 +1,4 @@
-#include "engine/audio/sound_device.h"
+#include "engine/audio/detail/sound_device.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
