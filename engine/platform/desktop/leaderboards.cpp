@@ -2,11 +2,11 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/world.h"
-#include "engine/platform/desktop/cards.h"
 #include "engine/platform/desktop/desktop.h"
 #include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/detail/cards.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/cards.h"
+#include "engine/ui/detail/cards.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,5 @@
-// What the desktop shows in place of the phone's ads and leaderboards. A full-screen card covers the app, and is gone
-// by the time it calls back.
+// Private to the engine: what the desktop draws in place of the phone's ads, leaderboards and notices, for its forms of
+// those services in platform/desktop/. A full-screen card covers the app, and is gone by the time it calls back.
 #pragma once
 
 #include <functional>
