@@ -1,6 +1,21 @@
 #include "games/tiles/block.h"
 
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/animation/tween.h"
+#include "engine/core/math.h"
+#include "engine/render/visual.h"
+
 namespace tiles {
+
+using engine::Affine;
+using engine::Animate;
+using engine::Placement;
+using engine::Pulse;
+using engine::StopTweens;
+using engine::Vec2;
+namespace ease = engine::ease;
+
 namespace {
 
 constexpr float arrivalSeconds = 0.2f;

@@ -1,5 +1,7 @@
 #include "games/tiles/board.h"
 
+#include <algorithm>
+
 namespace tiles {
 
 int Board::CountAllAnimal() const {
@@ -17,7 +19,7 @@ void Board::SetupFirstLevel() {
     for (int i = 0; i < std::ssize(innerCells); ++i) (*this)[innerCells[i]] = i / CountSameType + 1;
 }
 
-void Board::ChangeRandomMap(Rng& random) {
+void Board::ChangeRandomMap(engine::Rng& random) {
     for (int n = CountAllAnimal(); n > 2; --n) Swap(random.Int(1, n + 1), n);
 }
 

@@ -3,8 +3,9 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
-#include "games/tiles/common.h"
+#include "engine/core/random.h"
 
 namespace tiles {
 
@@ -68,7 +69,7 @@ public:
     /// Fills the board, kind after kind.
     void SetupFirstLevel();
     /// Shuffles the tiles among the cells that hold one.
-    void ChangeRandomMap(Rng& random);
+    void ChangeRandomMap(engine::Rng& random);
 
 private:
     void Swap(int a, int b);

@@ -1,8 +1,26 @@
 #include "games/tiles/board_view.h"
 
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/line.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/picking.h"
 #include "games/tiles/effects.h"
 
 namespace tiles {
+
+using engine::Color;
+using engine::Line;
+using engine::Object;
+using engine::ObjectAt;
+using engine::Ref;
+using engine::Rgb;
+using engine::Sprite;
+using engine::Vec2;
+using engine::Vec3;
+
 namespace {
 
 constexpr Color matchGreen = Rgb(0x7dff5e);

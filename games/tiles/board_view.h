@@ -1,6 +1,16 @@
 // Shows the board in the world: a tile object for every inner cell, the paths, and the points that a match earns.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/pool.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
 #include "games/tiles/block.h"
 #include "games/tiles/levels.h"
 #include "games/tiles/path_search.h"
@@ -10,30 +20,30 @@ namespace tiles {
 inline constexpr float StartX = -7.5f, StartY = 4.8f;  // of cell (0, 0)
 inline constexpr float BlockW = 0.97f, BlockH = 1.1f;
 
-inline Vec2 GetPositionWorldXY(Point cell) {
+inline engine::Vec2 GetPositionWorldXY(Point cell) {
     return {StartX + static_cast<float>(cell.y) * BlockW, StartY - static_cast<float>(cell.x) * BlockH};
 }
 
-class BoardView : public Component {
+class BoardView : public engine::Component {
 public:
     /// The pool's templates.
     enum Pooled { tile, scoreText };
 
-    Ref<ObjectPool> PoolPlayer;
-    Template segment;  // of a path: one or more lines, the first of which takes the colour
-    Template burst;    // where a tile goes
-    Template arrow;    // that points the way a line of tiles is about to turn
+    engine::Ref<engine::ObjectPool> PoolPlayer;
+    engine::Template segment;  // of a path: one or more lines, the first of which takes the colour
+    engine::Template burst;    // where a tile goes
+    engine::Template arrow;    // that points the way a line of tiles is about to turn
 
     /// Gives every inner cell its object.
     void InitMap();
-    void ChangeStyle(const PictureSet& set) { pictures_ = Image::AllOf(set.folder); }
+    void ChangeStyle(const PictureSet& set) { pictures_ = engine::Image::AllOf(set.folder); }
     /// Brings the tiles in line with the board. Those that have been shifted slide to their new cells.
     void UpdateMap(const Board& board);
     /// The same for a board that is new or shuffled: its tiles appear in a wave.
     void Deal(const Board& board);
 
     /// The cell whose tile is at that screen point.
-    static std::optional<Point> CellAt(Vec2 screenPoint);
+    static std::optional<Point> CellAt(engine::Vec2 screenPoint);
     Block& GetObjectXY(Point cell) const { return *ObjectAnimal[cell]; }
 
     void ShowMatch(const Path& path, int multiplier);
@@ -51,13 +61,13 @@ private:
         int steps;
     };
 
-    void DrawLine(const Path& path, Color color, float seconds);
+    void DrawLine(const Path& path, engine::Color color, float seconds);
     void ShowShift(const LineShift& shift);
     void ForgetShifts();
 
-    Grid<Ref<Block>> ObjectAnimal;
+    Grid<engine::Ref<Block>> ObjectAnimal;
     Grid<Point> shownAt_;  // where each cell's tile is still to be seen
-    std::vector<Image> pictures_;
+    std::vector<engine::Image> pictures_;
 };
 
 }  // namespace tiles

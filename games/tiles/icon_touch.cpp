@@ -1,11 +1,24 @@
 #include "games/tiles/icon_touch.h"
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/platform/input.h"
+#include "engine/ui/picking.h"
 #include "games/tiles/sound_kimbaro.h"
 #include "services/data_game.h"
 #include "services/social/google_play.h"
 #include "services/social/store.h"
 
 namespace tiles {
+
+using engine::Input;
+using engine::Object;
+using engine::ObjectAt;
+using engine::Ref;
+using services::DataGame;
+using services::GooglePlay;
+using services::OpenStorePage;
+
 namespace {
 
 constexpr float lockSeconds = 1;

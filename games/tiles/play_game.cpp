@@ -1,15 +1,36 @@
 #include "games/tiles/play_game.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/core/sequence.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "games/tiles/rate.h"
 #include "games/tiles/sound_kimbaro.h"
 #include "services/ads/ads_admob.h"
+#include "services/ads/ads_all.h"
 #include "services/data_game.h"
 #include "services/messages/my_tip_view.h"
 #include "services/shared/back_to_hub.h"
 #include "services/social/google_play.h"
 
 namespace tiles {
+
+using engine::Analytics;
+using engine::Input;
+using engine::KeepScreenAwake;
+using engine::PlaySound;
+using engine::Random;
+using engine::Seconds;
+using engine::Sequence;
+using services::AdsAdmob;
+using services::AdsAll;
+using services::BackToHub;
+using services::DataGame;
+using services::GooglePlay;
+using services::MyTipView;
+
 namespace {
 
 // In seconds.

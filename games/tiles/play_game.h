@@ -1,6 +1,13 @@
 // The tile game's main component. play_game.cpp leads from screen to screen, and play_game_board.cpp plays a level.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 #include "games/tiles/board_view.h"
 #include "games/tiles/hud.h"
 #include "games/tiles/screens.h"
@@ -9,22 +16,22 @@ namespace tiles {
 
 class Rate;
 
-class PlayGame : public Component {
+class PlayGame : public engine::Component {
 public:
     enum class State { tutorial, menu, playing, paused, newGameQuestion, tally, endMessage };
 
-    static inline Ref<PlayGame> current;
+    static inline engine::Ref<PlayGame> current;
 
-    Ref<BoardView> view;
-    Ref<Hud> hud;
-    Ref<Backdrop> BGPause;
-    Ref<Menu> menu;
-    Ref<Messenger> Messerger;
-    Ref<BigMessage> BGBigMesserger;
-    Ref<Object> BGPopUpNewGame;
-    Ref<Object> BGPopUpTuto;
-    Ref<Rate> rating;
-    Template confetti;
+    engine::Ref<BoardView> view;
+    engine::Ref<Hud> hud;
+    engine::Ref<Backdrop> BGPause;
+    engine::Ref<Menu> menu;
+    engine::Ref<Messenger> Messerger;
+    engine::Ref<BigMessage> BGBigMesserger;
+    engine::Ref<engine::Object> BGPopUpNewGame;
+    engine::Ref<engine::Object> BGPopUpTuto;
+    engine::Ref<Rate> rating;
+    engine::Template confetti;
 
     State state() const { return _stateGamePlay; }
     int hearts() const { return progress_._currentHeart; }
@@ -54,11 +61,11 @@ private:
     void ShowMainMenu();
     void RunTutorial();
     /// Shows a message that stays, after a while. Then a touch may end the tutorial.
-    Sequence ShowMessengerDelay(std::string text, float seconds);
+    engine::Sequence ShowMessengerDelay(std::string text, float seconds);
     void EndTutorial();
     void ShowBoard();
     void StartNewLevel();
-    Sequence Tally();
+    engine::Sequence Tally();
     void FinishLevel();
     void EndGame(const Ending& ending);
     void LeaveEndMessage();

@@ -1,8 +1,16 @@
 // PlayGame within a level: the clock, choosing and matching tiles, hints and reshuffles.
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "games/tiles/play_game.h"
 #include "games/tiles/sound_kimbaro.h"
 
 namespace tiles {
+
+using engine::Input;
+using engine::Random;
+using engine::Time;
+
 namespace {
 
 // Seconds after a match.

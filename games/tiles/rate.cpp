@@ -1,11 +1,26 @@
 #include "games/tiles/rate.h"
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/platform/input.h"
+#include "engine/ui/picking.h"
 #include "games/tiles/play_game.h"
 #include "games/tiles/sound_kimbaro.h"
 #include "services/social/sharing.h"
 #include "services/social/store.h"
 
 namespace tiles {
+
+using engine::Input;
+using engine::Object;
+using engine::ObjectAt;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using services::OpenStorePage;
+using services::SendMail;
+
 namespace {
 
 constexpr float leaveSeconds = 0.5f;

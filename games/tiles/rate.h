@@ -1,11 +1,12 @@
 // The panel that asks for a rating after the first level. Whatever the answer, the next level follows.
 #pragma once
 
-#include "games/tiles/common.h"
+#include "engine/core/component.h"
+#include "engine/core/sequence.h"
 
 namespace tiles {
 
-class Rate : public Component {
+class Rate : public engine::Component {
 public:
     void Show();
     void Close();
@@ -14,7 +15,7 @@ public:
 
 private:
     void OnFrame() override;
-    Sequence Leave();
+    engine::Sequence Leave();
 
     bool isLeaving_ = false;
 };

@@ -1,10 +1,24 @@
 #include "games/tiles/save_game.h"
 
+#include <fmt/core.h>
+
 #include <bitset>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/platform/prefs.h"
 
 #include "games/tiles/levels.h"
 
 namespace tiles {
+
+using engine::Log;
+using engine::Parse;
+using engine::Prefs;
+using engine::Split;
+
 namespace {
 
 constexpr const char* _dbMap = "dbMap1";

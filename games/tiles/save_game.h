@@ -1,6 +1,10 @@
 // A game in progress, and how it is kept in the preference store.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "games/tiles/board.h"
 
 namespace tiles {

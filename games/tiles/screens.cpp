@@ -1,6 +1,17 @@
 #include "games/tiles/screens.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+
 namespace tiles {
+
+using engine::Canvas;
+using engine::PopIn;
+using engine::Sprite;
+using engine::Vec2;
+
 namespace {
 
 constexpr int overBoard = 7;

@@ -1,7 +1,8 @@
 // The tile game's effects. Their switch lasts for the run, and is not saved.
 #pragma once
 
-#include "games/tiles/common.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
 #include "services/shared/sound_bank.h"
 
 namespace tiles {
@@ -9,14 +10,14 @@ namespace tiles {
 /// In the order of the bank's sounds.
 enum class Effect { choose, match, mismatch, deadBoard, combo4, combo5, play, hint, levelStart, tick, timeOver };
 
-class SoundKimbaro : public SoundBank {
+class SoundKimbaro : public services::SoundBank {
 public:
-    static inline Ref<SoundKimbaro> Instance;
+    static inline engine::Ref<SoundKimbaro> Instance;
 
     static void Play(Effect effect) { Instance->PlaySoundFX(static_cast<int>(effect)); }
 
     void ToggleSfx() {
-        SoundSfx = RunState<Switch>().on = !SoundSfx;
+        SoundSfx = engine::RunState<Switch>().on = !SoundSfx;
         if (!SoundSfx) SoundStopSfx();
     }
 
@@ -28,9 +29,9 @@ private:
     };
 
     void OnCreate() override {
-        SoundBank::OnCreate();
+        services::SoundBank::OnCreate();
         Instance = this;
-        SoundSfx = RunState<Switch>().on;
+        SoundSfx = engine::RunState<Switch>().on;
     }
 };
 

@@ -1,7 +1,22 @@
 // The bay behind the menu, and the sea bed behind the board.
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
 #include "games/tiles/scenes/parts.h"
 
 namespace tiles {
+
+using engine::DecorRandom;
+using engine::Image;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Vec2;
+namespace ease = engine::ease;
+
 namespace {
 
 struct Weed {

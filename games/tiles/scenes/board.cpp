@@ -1,7 +1,46 @@
 // The tiles, the tray under them, and what a match throws up.
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/pool.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/line.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/palette.h"
 #include "games/tiles/scenes/parts.h"
 
 namespace tiles {
+
+using engine::Animator;
+using engine::BoxCollider;
+using engine::Camera;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Color;
+using engine::Image;
+using engine::Key;
+using engine::Line;
+using engine::Object;
+using engine::ObjectPool;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Rect;
+using engine::Rgb;
+using engine::Sprite;
+using engine::Text;
+using engine::Vec2;
+using engine::WhiteText;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr const char* plainTile = "tiles/pieces/tile";

@@ -1,8 +1,33 @@
 // The message box, the new-game question, the end message and the rating panel.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/picking.h"
 #include "games/tiles/rate.h"
 #include "games/tiles/scenes/parts.h"
 
 namespace tiles {
+
+using engine::AddCloseButton;
+using engine::Dialog;
+using engine::Image;
+using engine::InkText;
+using engine::MakePickable;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Sprite;
+using engine::Text;
+using engine::TonedText;
+using engine::Vec2;
+namespace palette = engine::palette;
+
 namespace {
 
 Messenger& AddMessenger(Object& canvas) {

@@ -1,10 +1,20 @@
 // The one scene of the tile game.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/kit.h"
 #include "games/tiles/scenes/parts.h"
 #include "games/tiles/scenes/scenes.h"
 #include "games/tiles/sound_kimbaro.h"
 #include "services/scenes/scenes.h"
 
 namespace tiles {
+
+using engine::AddWorldCanvas;
+using engine::Camera;
+using engine::Object;
+using engine::Vec2;
+using services::dialogOrder;
 
 void BuildGameScene(Object& scene) {
     const Vec2 middle = (GetPositionWorldXY({1, 1}) + GetPositionWorldXY({Hang, Cot})) / 2.0f;

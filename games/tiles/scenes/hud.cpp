@@ -1,7 +1,23 @@
 // The figures above the board and the icons beside it. They leave the ring round the board free for the paths.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/picking.h"
 #include "games/tiles/scenes/parts.h"
 
 namespace tiles {
+
+using engine::AddIcon;
+using engine::Button;
+using engine::MakePickable;
+using engine::Object;
+using engine::Tone;
+using engine::Vec2;
+using engine::WhiteText;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr float topRow = 326;

@@ -1,8 +1,36 @@
 // The menu and the tutorial.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/widget.h"
 #include "games/tiles/scenes/parts.h"
 #include "services/scenes/scenes.h"
 
 namespace tiles {
+
+using engine::AddPanel;
+using engine::Align;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::Image;
+using engine::InkText;
+using engine::Input;
+using engine::Object;
+using engine::Screen;
+using engine::Sprite;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using engine::Widget;
+using services::AddPromoCopy;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Vec2 cellSize{BlockW * pixelsPerUnit, BlockH* pixelsPerUnit};

@@ -1,10 +1,10 @@
 // The tile game's scene.
 #pragma once
 
-#include "games/tiles/common.h"
+#include "engine/core/object.h"
 
 namespace tiles {
 
-void BuildGameScene(Object& scene);
+void BuildGameScene(engine::Object& scene);
 
 }  // namespace tiles

@@ -4,6 +4,19 @@
 #include "tests/games/tiles/tiles_test.h"
 
 namespace tiles {
+
+using engine::Button;
+using engine::Camera;
+using engine::FindNamed;
+using engine::FindObjects;
+using engine::Image;
+using engine::Object;
+using engine::Prefs;
+using engine::Ref;
+using engine::Rng;
+using engine::Sprite;
+using engine::Vec2;
+
 namespace {
 
 /// Shifts the line through that cell once for each letter: Left, Right, Up or Down.

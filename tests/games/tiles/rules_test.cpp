@@ -5,6 +5,9 @@
 #include "tests/support/run_test.h"
 
 namespace tiles {
+
+using engine::Rng;
+
 namespace {
 
 Board RandomBoard(Rng& random) {

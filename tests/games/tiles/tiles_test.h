@@ -15,7 +15,7 @@ using testing::IsEmpty;
 
 class TilesTest : public AppTest {
 protected:
-    using Saved = std::map<std::string, Prefs::Value>;
+    using Saved = std::map<std::string, engine::Prefs::Value>;
 
     TilesTest() { options.settings = {"ads=off"}; }
 
@@ -26,9 +26,9 @@ protected:
             {{"cc1", 1}, {"dbMap1", BoardText(board)}, {"dbLevel", 1}, {"dbHeart", 3}, {"dbScore", 0}, {"dbTime", 0}});
         for (const auto& [key, value] : saved) {
             if (const auto* text = std::get_if<std::string>(&value)) {
-                Prefs::SetString(key, *text);
+                engine::Prefs::SetString(key, *text);
             } else {
-                Prefs::SetInt(key, static_cast<int>(std::get<std::int64_t>(value)));
+                engine::Prefs::SetInt(key, static_cast<int>(std::get<std::int64_t>(value)));
             }
         }
         Tap("PlayKimbaro");
@@ -40,24 +40,25 @@ protected:
         Take("sound");
     }
 
-    static std::vector<Object*> Tiles() {
-        return FindObjects([](const Object& object) { return object.tag == "Player"; });
+    static std::vector<engine::Object*> Tiles() {
+        return engine::FindObjects([](const engine::Object& object) { return object.tag == "Player"; });
     }
 
     /// The board, with the kinds that the pictures have in that set.
     static Board Seen(const std::string& folder = "Animal/animal2") {
-        const std::vector<Image> pictures = Image::AllOf(folder);
+        const std::vector<engine::Image> pictures = engine::Image::AllOf(folder);
         Board board;
-        for (const Object* tile : Tiles()) {
-            const auto picture = std::ranges::find(pictures, tile->Get<Sprite>()->image);
+        for (const engine::Object* tile : Tiles()) {
+            const auto picture = std::ranges::find(pictures, tile->Get<engine::Sprite>()->image);
             EXPECT_NE(picture, pictures.end());
-            const Int2 cell = glm::round((Vec2{tile->position()} - Vec2{-7.5f, 4.8f}) / Vec2{0.97f, -1.1f});
+            const engine::Int2 cell =
+                glm::round((engine::Vec2{tile->position()} - engine::Vec2{-7.5f, 4.8f}) / engine::Vec2{0.97f, -1.1f});
             board[{cell.y, cell.x}] = static_cast<int>(picture - pictures.begin()) + 1;
         }
         return board;
     }
 
-    void TapCell(Point cell) { TapAt(Camera::WorldToScreen(GetPositionWorldXY(cell))); }
+    void TapCell(Point cell) { TapAt(engine::Camera::WorldToScreen(GetPositionWorldXY(cell))); }
 
     void Match(Point first, Point second) {
         TapCell(first);

@@ -2,6 +2,17 @@
 #include "tests/games/tiles/tiles_test.h"
 
 namespace tiles {
+
+using engine::Button;
+using engine::Camera;
+using engine::FindNamed;
+using engine::FindObjects;
+using engine::Image;
+using engine::Input;
+using engine::Object;
+using engine::Prefs;
+using engine::Slider;
+
 namespace {
 
 TEST_F(TilesTest, TheTutorialIsShownOnceAndTheTouchThatEndsItWorksNoIcon) {
