@@ -137,14 +137,25 @@ const Picture& BakedPixels(const std::filesystem::path& file) {
     return entry->second;
 }
 
+constexpr std::uint8_t showing = 64;  // the least alpha of a pixel that counts as drawn
+
+/// A region's pixels on its page: `low` is the top left corner, `high` the bottom right one, past the last pixel.
+struct RegionPixels {
+    const Picture& page;
+    Int2 low, high;
+};
+
+RegionPixels PixelsOf(const Image::Region& region) {
+    const Picture& page = region.page->file.empty() ? region.page->picture : BakedPixels(region.page->file);
+    const Vec2 pageSize = page.size;
+    return {page, Int2(glm::round(Vec2{region.uv.min.x, region.uv.max.y} * pageSize)),
+            Int2(glm::round(Vec2{region.uv.max.x, region.uv.min.y} * pageSize))};
+}
+
 /// The corners of the ends of each row of the image's pixels that show, as shares of its width and height from the
 /// bottom left. Whatever it is turned to, they reach as far as the pixels do.
 std::vector<Vec2> FindShowingEnds(const Image::Region& region) {
-    constexpr std::uint8_t showing = 64;
-    const Picture& page = region.page->file.empty() ? region.page->picture : BakedPixels(region.page->file);
-    const Vec2 pageSize = page.size;
-    const Int2 low(glm::round(Vec2{region.uv.min.x, region.uv.max.y} * pageSize));  // the top left corner
-    const Int2 high(glm::round(Vec2{region.uv.max.x, region.uv.min.y} * pageSize));
+    const auto [page, low, high] = PixelsOf(region);
     const Vec2 size(high - low);
     std::vector<Vec2> ends;
     for (int y = low.y; y < high.y; ++y) {
@@ -174,14 +185,11 @@ std::vector<Vec2> ShowingEnds(const Image::Region& region) {
 bool ShowsAt(const Sprite& sprite, Vec2 share) {
     const Image::Region& region = sprite.image.region();
     if (region.borderLow != Vec2{0} || region.borderHigh != Vec2{0}) return true;
-    const Picture& page = region.page->file.empty() ? region.page->picture : BakedPixels(region.page->file);
-    const Vec2 pageSize = page.size;
-    const Int2 low(glm::round(Vec2{region.uv.min.x, region.uv.max.y} * pageSize));  // the top left corner
-    const Int2 high(glm::round(Vec2{region.uv.max.x, region.uv.min.y} * pageSize));
+    const auto [page, low, high] = PixelsOf(region);
     const Vec2 size(high - low);
     const int x = std::clamp(low.x + static_cast<int>(share.x * size.x), low.x, high.x - 1);
     const int y = std::clamp(static_cast<int>(static_cast<float>(high.y) - share.y * size.y), low.y, high.y - 1);
-    return page.At(x, y).a >= 64;
+    return page.At(x, y).a >= showing;
 }
 
 std::optional<Rect> ShowingArea(const Sprite& sprite, const Placement& placed) {
