@@ -3,7 +3,9 @@
 
 #include "engine/platform/device.h"
 #include "games/army/battle/c_actor.h"
+#include "games/army/battle/fight_layout.h"
 #include "games/army/battle/worker.h"
+#include "games/army/main_game.h"
 
 namespace army {
 
@@ -22,6 +24,12 @@ private:
     }
 
     void OnStart() override { Analytics::LogEvent("Start", "start", "1"); }
+
+    void OnFrame() override {
+        if (MainGame::InBattle()) layout_.Arrange(_listPlayer, _listEnemy);
+    }
+
+    FightLayout layout_;
 };
 
 }  // namespace army

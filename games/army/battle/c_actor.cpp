@@ -15,8 +15,6 @@ constexpr float bossScale = 2;
 constexpr float slowedPace = 0.25f;
 constexpr int leastRangedReach = 4;  // squared; whoever reaches less far fights hand to hand
 constexpr int firstLargeCreature = 100;
-// Of the half widths of two bodies that fight hand to hand, how far apart they are drawn.
-constexpr float touching = 0.85f;
 
 struct IdGenaral {
     int next = 0;
@@ -24,11 +22,6 @@ struct IdGenaral {
 
 float Tenths(int value) {
     return static_cast<float>(value) / 10;
-}
-
-/// The right edge of the view that the battle starts in, in world units: what comes out of the cave is cut there.
-float RestingEdge() {
-    return -HeroCam::reach + Screen::Bounds().max.x / Camera::Main()->pixelsPerUnit;
 }
 
 }  // namespace
@@ -111,7 +104,6 @@ void cActor::OnFrame() {
     if (_blood <= 0) return Die();
     if (_isPlayer == enemy && position().x <= castleX) return HeroGame::instance->SetWinLose(false);
 
-    StandClear();
     const float pace = EndureEffects();
     figure->SetPace(pace);
     if (pace == 0) return;
@@ -206,54 +198,53 @@ bool cActor::StrikesHandToHand() const {
     return FightsHandToHand() && SquaredDistanceTo(*_target) <= static_cast<float>(stats_._rangeAtt);
 }
 
-/// Reaching no further than its arm, it would stand inside a large target's body, and those who fight the same target
-/// inside each other's: each is drawn at a place of its own beside the target, in columns across the lane, far enough
-/// that the bodies show.
-void cActor::StandClear() {
-    Vec2 aside{0};  // in world units
-    if (FightsHandToHand()) {
-        // Of the places on one side of a target, in columns of the fighter's width and rows of its height; the next
-        // ten stand as far beyond the first ten again.
-        // clang-format off
-        constexpr std::array<Vec2, 10> places{{
-            {0, 0}, {0, 1.1f}, {0, -1.1f}, {1, 0.55f}, {1, -0.55f},
-            {2, 0}, {2, 1.1f}, {2, -1.1f}, {3, 0.55f}, {3, -0.55f}}};
-        // clang-format on
-        constexpr float column = 1.15f;    // of its width
-        constexpr float roundColumns = 4;  // that the ten places take
-        const Vec2 gap = position() - _target->position();
-        const auto before = static_cast<std::size_t>(std::ranges::count_if(Comrades(), [&](const Ref<cActor>& other) {
-            return other->_id < _id && other->_target == _target && other->FightsHandToHand() &&
-                   (other->position().x >= _target->position().x) == (gap.x >= 0);
-        }));
-        const Vec2 place = places[before % places.size()];
-        const float round = static_cast<float>(before / places.size()) * roundColumns;
-        const float x =
-            touching * (figure->Width() + _target->figure->Width()) / 2 + (place.x + round) * column * figure->Width();
-        aside = Vec2{std::copysign(x, gap.x), place.y * figure->Height()} - gap;
+Vec2 cActor::DrawnSize() const {
+    return Vec2{figure->Width(), figure->Height()} * glm::abs(Vec2{object().localScale()});
+}
+
+float cActor::DrawnReach() const {
+    return figure->Reach() * std::abs(object().localScale().x);
+}
+
+cActor::Overhead cActor::OverheadParts() const {
+    std::vector<Rect> shown;
+    for (const Sprite* sprite : overhead->GetAllBelow<Sprite>()) {
+        if (sprite->object().activeSelf() && sprite->image)
+            shown.push_back(Rect::Around(sprite->object().localPosition(), sprite->size));
     }
-    // Nor is a body drawn past the edge, where the player would see only half of it.
-    float reach = figure->Reach();  // in its own units
+    // The bar lies within its track.
+    std::erase_if(shown, [&shown](const Rect& part) {
+        return std::ranges::any_of(shown,
+                                   [&part](const Rect& other) { return other != part && other.Union(part) == other; });
+    });
+    Overhead parts{};
+    const Vec2 scale = glm::abs(Vec2{object().localScale()});
+    const Vec2 head{0, DrawnSize().y / 2};
+    for (std::size_t i = 0; i < std::min(shown.size(), parts.size()); ++i)
+        parts[i] = {shown[i].min * scale + head, shown[i].max * scale + head};
+    return parts;
+}
+
+void cActor::DrawAside(Vec2 offset, bool engaged) {
+    // Nor is a body drawn past the edge, where the player would see only half of it, nor its shadow.
+    float reach = DrawnReach();
     if (ShadowsEnemy && ShadowsEnemy->active()) {
-        reach = std::max(reach, ShadowsEnemy->Get<Sprite>()->size.x / 2 * figure->object().localScale().x);
+        const float shadow = ShadowsEnemy->Get<Sprite>()->size.x / 2 * figure->object().localScale().x;
+        reach = std::max(reach, shadow * std::abs(object().localScale().x));
     }
-    reach *= std::abs(object().localScale().x);
-    aside.x = std::min(aside.x, RestingEdge() - reach - position().x);
-    const Vec2 local = aside / object().localScale();
-    // Those who strike or are struck drawn in front of all that walk, close in or wait, so that one walking past a
-    // fight passes behind it.
+    offset.x = std::min(offset.x, HeroCam::RestingEdge() - reach - position().x);
+    const Vec2 local = offset / Vec2{object().localScale()};
+    // Those who strike or are struck are drawn in front of all that walk, close in or wait, so that one walking past
+    // a fight passes behind it.
     constexpr float engagedNearer = 10;  // units of depth, more than the field is deep
-    const bool engaged = StrikesHandToHand() || std::ranges::any_of(Opponents(), [this](const Ref<cActor>& foe) {
-                             return foe->_target.get() == this && foe->StrikesHandToHand();
-                         });
     figure->StandAside(local, engaged ? engagedNearer : 0);
     overhead->SetLocalPosition(local + Vec2{0, figure->Height() / 2});
 }
 
 void cActor::Fall() {
     const bool backToTheRight = static_cast<float>(_isPlayer) * object().localScale().x < 0;
-    const float room =
-        backToTheRight ? RestingEdge() - figure->object().position().x : std::numeric_limits<float>::infinity();
+    const float room = backToTheRight ? HeroCam::RestingEdge() - figure->object().position().x
+                                      : std::numeric_limits<float>::infinity();
     figure->Fall(room / std::abs(object().localScale().x));
 }
 

@@ -36,8 +36,25 @@ public:
     Element element() const { return _type; }
     int blood() const { return _blood; }
     bool isBoss() const { return _isBoss; }
+    Side side() const { return _isPlayer; }
     /// Whom it runs at or fights, if anyone.
     const Ref<cActor>& target() const { return _target; }
+    Vec2 position() const { return object().position(); }
+    /// Closes in on its target to strike it with its own arm, or strikes it.
+    bool FightsHandToHand() const;
+    /// Fights hand to hand and reaches its target.
+    bool StrikesHandToHand() const;
+
+    // How it is drawn, in world units.
+    /// Of its body, as it stands.
+    Vec2 DrawnSize() const;
+    /// How far from its middle its body and its arms reach to either side as it stands and strikes.
+    float DrawnReach() const;
+    /// Where the track of its bar and its badge lie, from its middle; one that it lacks is empty.
+    using Overhead = std::array<Rect, 2>;
+    Overhead OverheadParts() const;
+    /// Draws it `offset` from where it stands, and in front of all that are not `engaged` in a fight.
+    void DrawAside(Vec2 offset, bool engaged);
 
 private:
     /// What a set-up takes from the tables.
@@ -68,15 +85,10 @@ private:
     Ref<cActor> NearestOpponent() const;
     float SquaredDistanceTo(const cActor& other) const;
     void FaceTarget();
-    bool FightsHandToHand() const;
-    /// Fights hand to hand and reaches its target.
-    bool StrikesHandToHand() const;
-    void StandClear();
     /// Falls where the player sees the whole fall.
     void Fall();
     void Strike();
     void PlaceAt(Vec2 position) { object().SetPosition(Vec3{position, position.y}); }
-    Vec2 position() const { return object().position(); }
     std::vector<Ref<cActor>>& Comrades() const;
     std::vector<Ref<cActor>>& Opponents() const;
 

@@ -113,9 +113,15 @@ float Figure::Reach() const {
 }
 
 void Figure::OnFrame() {
-    constexpr float glide = 3;  // units per second
+    // It darts to a new place, slowing as it gets there: each second it would cover all but e^-1/settle of the way
+    // left, and no less than a walk.
+    constexpr float settle = 0.05f;  // seconds
+    constexpr float leastGlide = 3;  // units per second
     const Vec3 at = object().localPosition();
-    const Vec2 now = MoveToward(Vec2{at}, aside_ - Vec2{0, height_ / 2}, glide * Time::Delta());
+    const Vec2 place = aside_ - Vec2{0, height_ / 2};
+    const float left = glm::distance(Vec2{at}, place);
+    const float step = std::max(left * (1 - std::exp(-Time::Delta() / settle)), leastGlide * Time::Delta());
+    const Vec2 now = MoveToward(Vec2{at}, place, step);
     const Vec3 to{now, now.y + height_ / 2 - nearer_};  // its depth goes with how high it is drawn
     if (at != to) object().SetLocalPosition(to);
     if (flinch_ > 0) ShowFlinch(std::max(flinch_ - Time::Delta() / flinchSeconds, 0.0f));

@@ -11,6 +11,8 @@ public:
     static inline Ref<HeroCam> instance;
 
     void PanTo(float x) { object().SetPosition(Vec2{std::clamp(x, -reach, reach), 0}); }
+    /// The right edge of the view that the battle starts in, in world units: what comes out of the cave is cut there.
+    static float RestingEdge() { return -reach + Screen::Bounds().max.x / Camera::Main()->pixelsPerUnit; }
 
 private:
     void OnCreate() override { instance = this; }

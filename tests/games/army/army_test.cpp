@@ -332,6 +332,7 @@ TEST_P(ArmyBattleTest, ThePlayerSeesEveryFightAtRest) {
         EXPECT_GE(watch.fallsInView * 10, watch.falls * 9)
             << watch.fallsInView << " of " << watch.falls << " fell in view";
         EXPECT_EQ(watch.bossFallsInView, watch.bossFalls) << "the boss fell out of view";
+        EXPECT_GE(watch.melee.pairsSeen * 20, watch.melee.pairs * 19) << watch.melee.Figures();
         EXPECT_EQ(watch.covered, 0) << "samples of a fighter under the HUD";
         EXPECT_GE(watch.shortestHero * phone, leastHero);
     }
@@ -369,6 +370,7 @@ TEST_P(ArmyFightTest, EachFighterInMeleeShowsHalfItsBody) {
         MeleeWatch watch;
         Defend([] { return false; }, [&watch] { watch.Look(); });
         EXPECT_GE(watch.pairs, 100);
+        EXPECT_GE(watch.pairsSeen * 20, watch.pairs * 19) << watch.Figures();
     }
 }
 
