@@ -108,6 +108,7 @@ float Covering(const Drawn& over, const Drawn& under) {
 /// The fighters given their places so far, and the bars of those who are drawn where they stand.
 class Placing {
 public:
+    Placing() = default;
     explicit Placing(std::vector<cActor::Overhead> bars) : bars_(std::move(bars)) {}
 
     /// The largest share of a body that would lie under others with that one added.
@@ -160,18 +161,6 @@ public:
     const Drawn* Find(const cActor* fighter) const {
         const auto found = std::ranges::find(placed_, fighter, &Drawn::fighter);
         return found == placed_.end() ? nullptr : &*found;
-    }
-
-    std::vector<Drawn>& placed() { return placed_; }
-
-    /// Counts again what lies over each, as the fighters' depths have changed.
-    void Recount() {
-        std::vector<Drawn> all = std::move(placed_);
-        placed_.clear();
-        for (Drawn& drawn : all) {
-            drawn.covered = 0;
-            Add(drawn);
-        }
     }
 
 private:
@@ -228,6 +217,23 @@ float FightLayout::Side(const cActor& enemy) const {
     return gap == 0 ? -static_cast<float>(enemy.side()) : std::copysign(1.0f, gap);
 }
 
+void FightLayout::PlaceUnits(const std::vector<Ref<cActor>>& units) {
+    const bool same = std::ranges::equal(units, units_, [](const Ref<cActor>& unit, const Stand& stand) {
+        return unit.get() == stand.unit && unit->position() == stand.position && unit->DrawnSize() == stand.size;
+    });
+    if (same) return;
+    Placing placing;
+    std::vector<Stand> placed;
+    for (const Ref<cActor>& unit : units) {
+        const auto before = std::ranges::find(units_, unit.get(), &Stand::unit);
+        const Vec2 centre = placing.ClearPlace(*unit, {unit->position(), 1, UnitSteps()}, false,
+                                               before != units_.end() ? std::optional(before->centre) : std::nullopt);
+        placing.Add(DrawnAt(*unit, centre, false));
+        placed.push_back({unit.get(), unit->position(), unit->DrawnSize(), centre});
+    }
+    units_ = std::move(placed);
+}
+
 void FightLayout::Arrange(const std::vector<Ref<cActor>>& units, const std::vector<Ref<cActor>>& enemies) {
     const std::set<const cActor*> engaged = Engaged(units, enemies);
     const std::vector<const cActor*> inTurn = InTurn(enemies, engaged);
@@ -246,11 +252,8 @@ void FightLayout::Arrange(const std::vector<Ref<cActor>>& units, const std::vect
         placing.Add(DrawnAt(fighter, centre, isEngaged));
     };
 
-    // The units first, near where they stand, as though none were in a fight, so that a fight that starts or ends
-    // moves none of them.
-    for (const Ref<cActor>& unit : units) place(*unit, {unit->position(), 1, UnitSteps()}, false);
-    for (Drawn& drawn : placing.placed()) drawn.engaged = engaged.contains(drawn.fighter);
-    placing.Recount();
+    PlaceUnits(units);
+    for (const Stand& stand : units_) placing.Add(DrawnAt(*stand.unit, stand.centre, engaged.contains(stand.unit)));
 
     static const std::vector<Step> here{{Vec2{0}, 0}};
     for (const cActor* enemy : inTurn) {

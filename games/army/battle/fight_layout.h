@@ -26,6 +26,18 @@ private:
         Vec2 centre{0};
     };
 
+    /// Where a unit was drawn, and what it was like then.
+    struct Stand {
+        const cActor* unit = nullptr;
+        Vec2 position{0};
+        Vec2 size{0};
+        Vec2 centre{0};
+    };
+
+    /// Gives each unit a place near where it stands, among the units alone, so that no fight that starts or ends and
+    /// no enemy that walks by moves any. Units stay where they are put, so that their places change with the army
+    /// alone.
+    void PlaceUnits(const std::vector<Ref<cActor>>& units);
     const Kept* Before(const cActor& fighter) const;
     /// The enemies that are given places, in the order they are given them.
     std::vector<const cActor*> InTurn(const std::vector<Ref<cActor>>& enemies,
@@ -33,7 +45,8 @@ private:
     /// The way along x from its target that one who attacks it is drawn.
     float Side(const cActor& enemy) const;
 
-    std::vector<Kept> kept_;  // of the frame before, in the order they were given their places
+    std::vector<Stand> units_;
+    std::vector<Kept> kept_;  // of the enemies in the frame before, in the order they were given their places
 };
 
 }  // namespace army
