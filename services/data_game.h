@@ -1,8 +1,11 @@
 // The app's static configuration. Every id and address is a setting of the same name.
 #pragma once
 
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/settings.h"
-#include "services/common.h"
 
 namespace services {
 
@@ -10,10 +13,10 @@ namespace services {
 struct Configured {
     const char* key;
 
-    operator std::string() const { return Setting(key); }
+    operator std::string() const { return engine::Setting(key); }
 };
 
-class DataGame : public Component {
+class DataGame : public engine::Component {
 public:
     static constexpr const char* MyVersion = "60";
 
@@ -57,7 +60,7 @@ public:
     static constexpr const char* IAP_NAME_ITEM_COIN2 = "E";
     static constexpr int MAXLEVEL = 55;
     /// The highest level reached.
-    static int& LevelMaxCurrent() { return RunState<Progress>().levelMaxCurrent; }
+    static int& LevelMaxCurrent() { return engine::RunState<Progress>().levelMaxCurrent; }
 
 private:
     struct Progress {

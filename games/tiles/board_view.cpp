@@ -1,5 +1,7 @@
 #include "games/tiles/board_view.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

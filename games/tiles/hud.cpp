@@ -1,5 +1,7 @@
 #include "games/tiles/hud.h"
 
+#include <fmt/core.h>
+
 #include "games/tiles/levels.h"
 
 namespace tiles {

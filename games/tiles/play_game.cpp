@@ -1,5 +1,7 @@
 #include "games/tiles/play_game.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/sequence.h"

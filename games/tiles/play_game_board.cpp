@@ -1,4 +1,6 @@
 // PlayGame within a level: the clock, choosing and matching tiles, hints and reshuffles.
+#include <fmt/core.h>
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"

@@ -1,9 +1,21 @@
 #include "services/ads/ads_admob.h"
 
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/platform/ads.h"
 #include "services/ads/ads_all.h"
 #include "services/data_game.h"
 
 namespace services {
+
+using engine::AdRequest;
+using engine::BannerAd;
+using engine::Event;
+using engine::InterstitialAd;
+using engine::Log;
+using engine::RewardedVideoAd;
+using engine::StartAdNetwork;
+
 namespace {
 
 AdRequest TargetedRequest() {

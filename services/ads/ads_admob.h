@@ -1,14 +1,19 @@
 // The first ad network's banner, interstitial and rewarded video. It never decides when one is shown.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/platform/ads.h"
-#include "services/common.h"
 
 namespace services {
 
-class AdsAdmob : public Component {
+class AdsAdmob : public engine::Component {
 public:
-    static inline Ref<AdsAdmob> Instance;
+    static inline engine::Ref<AdsAdmob> Instance;
 
     void RequestBanner();
     void ShowBaner();
@@ -31,12 +36,12 @@ private:
     void OnDestroy() override { DestroyBanner(); }
     void HandleRewarded();
     void HandleVideoClosed();
-    void LogOn(Event<>& event, const char* line);
-    void LogOn(Event<const std::string&>& event, const char* lineStart);
+    void LogOn(engine::Event<>& event, const char* line);
+    void LogOn(engine::Event<const std::string&>& event, const char* lineStart);
 
-    std::unique_ptr<BannerAd> bannerView;
-    std::unique_ptr<InterstitialAd> interstitial;
-    Ref<RewardedVideoAd> rewardBasedVideo;
+    std::unique_ptr<engine::BannerAd> bannerView;
+    std::unique_ptr<engine::InterstitialAd> interstitial;
+    engine::Ref<engine::RewardedVideoAd> rewardBasedVideo;
     bool rewardBasedEventHandlersSet = false;
     bool _isReceiveReward = false;  // the video that is showing has paid
 };

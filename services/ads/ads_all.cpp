@@ -1,6 +1,11 @@
 #include "services/ads/ads_all.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
+#include "engine/platform/prefs.h"
 #include "services/ads/ads_admob.h"
 #include "services/ads/orvex_ads.h"
 #include "services/messages/my_tip_view.h"
@@ -8,6 +13,12 @@
 #include "services/social/store.h"
 
 namespace services {
+
+using engine::Analytics;
+using engine::IsOnline;
+using engine::Prefs;
+using engine::Time;
+
 namespace {
 
 void LogVideo(const char* value) {

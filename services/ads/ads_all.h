@@ -1,12 +1,14 @@
 // The ad policy: whether a break gets an interstitial, which source serves it, and which game a video's reward goes to.
 #pragma once
 
-#include "services/common.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
 #include "services/game_hooks.h"
 
 namespace services {
 
-class AdsAll : public Component {
+class AdsAll : public engine::Component {
 public:
     enum Game {
         GameGLV,  // the quiz
@@ -28,7 +30,7 @@ public:
     static constexpr const char* firstInterstitial_keySave = "AdsManager_FirstInterstitial8";
     /// What the player reads when a video is asked for and none is ready.
     static constexpr const char* noVideoYet = "Chưa có video, bạn thử lại sau nhé!";
-    static inline Ref<AdsAll> Instance;
+    static inline engine::Ref<AdsAll> Instance;
 
     GameHooks hooks;
     Game CurrentGame = GameGLV;
@@ -45,7 +47,7 @@ public:
     /// Interstitials load on the hub's own timer, whatever a game asks.
     void RequestInterstitial() {}
     void ClearInterstitialCounter() { interstitialBreakCount = 0; }
-    void SaveLastInterstitialTime() { lastInterstitialTime = Time::FrameClock(); }
+    void SaveLastInterstitialTime() { lastInterstitialTime = engine::Time::FrameClock(); }
     float GetElapsedTimeSinceLastInterstitial() const;
 
     void RequestVideo();

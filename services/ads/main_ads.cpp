@@ -1,11 +1,29 @@
 #include "services/ads/main_ads.h"
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/render/text.h"
+#include "engine/ui/picking.h"
 #include "services/ads/ads_admob.h"
 #include "services/ads/ads_all.h"
 #include "services/ads/orvex_ads.h"
 #include "services/social/google_play.h"
 
 namespace services {
+
+using engine::FindNamed;
+using engine::Input;
+using engine::Object;
+using engine::ObjectAt;
+using engine::Ref;
+using engine::Scenes;
+using engine::Text;
+using engine::Time;
+
 namespace {
 
 constexpr std::pair<std::string_view, void (*)()> actions[] = {

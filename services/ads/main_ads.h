@@ -3,11 +3,14 @@
 
 #include <array>
 
-#include "services/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
 
 namespace services {
 
-class MainAds : public Component {
+class MainAds : public engine::Component {
 public:
     /// What each ready mark stands for. The third and fourth networks are not in this app.
     enum Mark {
@@ -27,7 +30,7 @@ public:
     };
 
     /// Eight are hidden at start and shown while their source is ready; nothing changes the other four.
-    std::array<Ref<Object>, markCount> marks;
+    std::array<engine::Ref<engine::Object>, markCount> marks;
 
 private:
     void OnCreate() override;
@@ -35,7 +38,7 @@ private:
     void OnFrame() override;
     void ShowReadiness();
 
-    Ref<Text> _textTime;
+    engine::Ref<engine::Text> _textTime;
     float _currentime = 0;  // seconds since the panel started
     float Maxtime = 3;      // when the marks are next brought up to date
 };

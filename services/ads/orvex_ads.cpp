@@ -1,8 +1,13 @@
 #include "services/ads/orvex_ads.h"
 
+#include "engine/core/log.h"
+#include "engine/platform/ads.h"
 #include "services/ads/ads_all.h"
 
 namespace services {
+
+using engine::LogError;
+using engine::VideoNetwork;
 
 void OrvexAds::ShowInterstitial() {
     if (CheckInsterstitialAvailable()) VideoNetwork::Show(VideoNetwork::Placement::standard);

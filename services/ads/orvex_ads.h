@@ -1,23 +1,28 @@
 // The second ad network's two placements: the default one, which serves as an interstitial, and the rewarded video.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/platform/ads.h"
-#include "services/common.h"
 
 namespace services {
 
-class OrvexAds : public Component {
+class OrvexAds : public engine::Component {
 public:
-    static inline Ref<OrvexAds> Instance;
+    static inline engine::Ref<OrvexAds> Instance;
 
-    bool CheckInsterstitialAvailable() const { return VideoNetwork::IsReady(VideoNetwork::Placement::standard); }
-    bool CheckVideoAvailable() const { return VideoNetwork::IsReady(VideoNetwork::Placement::rewardedVideo); }
+    bool CheckInsterstitialAvailable() const {
+        return engine::VideoNetwork::IsReady(engine::VideoNetwork::Placement::standard);
+    }
+    bool CheckVideoAvailable() const {
+        return engine::VideoNetwork::IsReady(engine::VideoNetwork::Placement::rewardedVideo);
+    }
     void ShowInterstitial();
     void ShowVideo();
 
 private:
     void OnCreate() override { Instance = this; }
-    void HandleShowResult(VideoNetwork::Result result);
+    void HandleShowResult(engine::VideoNetwork::Result result);
 };
 
 }  // namespace services

@@ -1,13 +1,14 @@
 // The place of an ad network that the app no longer uses.
 #pragma once
 
-#include "services/common.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace services {
 
-class StartAppAds : public Component {
+class StartAppAds : public engine::Component {
 public:
-    static inline Ref<StartAppAds> instance;
+    static inline engine::Ref<StartAppAds> instance;
 
     void ShowSplash() {}
     void ShowAd() {}

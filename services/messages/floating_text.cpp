@@ -1,6 +1,20 @@
 #include "services/messages/floating_text.h"
 
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/render/text.h"
+#include "engine/ui/palette.h"
+
 namespace services {
+
+using engine::Color;
+using engine::Rgb;
+using engine::Text;
+using engine::Time;
+using engine::Vec3;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr std::pair<Color, Color> gradients[] = {

@@ -1,11 +1,14 @@
 // A short text in the world that stands, rises or blinks, and then hides itself. The games' floating texts build on it.
 #pragma once
 
-#include "services/common.h"
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/render/text.h"
 
 namespace services {
 
-class FloatingText : public Component {
+class FloatingText : public engine::Component {
 public:
     /// The main colour, and the second.
     enum Colors { COLOR_RED_YE, COLORGREEN_YE, COLORGREY_YE, COLORBLUE_CYAN, COLORWHITE_BLACK, COLORRED };
@@ -19,11 +22,11 @@ public:
     void SetUp(float x, float y, float z, std::string text, int color, Motion typemove, float time);
 
     /// A value that is none of Colors changes nothing.
-    static void Paint(Text& text, int color);
+    static void Paint(engine::Text& text, int color);
 
 protected:
     void OnEnable() override;
-    Text& textMesh() const { return *object().Get<Text>(); }
+    engine::Text& textMesh() const { return *object().Get<engine::Text>(); }
 
 private:
     void OnFrame() override;

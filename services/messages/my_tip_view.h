@@ -1,24 +1,31 @@
 // The tip: one line over the interface, for two seconds.
 #pragma once
 
-#include "services/common.h"
+#include <string>
+
+#include "engine/animation/motions.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/text.h"
 
 namespace services {
 
-class MyTipView : public Component {
+class MyTipView : public engine::Component {
 public:
-    static inline Ref<MyTipView> instance;
+    static inline engine::Ref<MyTipView> instance;
 
-    Ref<Text> lblText;
+    engine::Ref<engine::Text> lblText;
 
     /// A second text within the two seconds replaces the first, and goes when that would have gone.
     static void ShowTips(std::string text) {
-        Object& tip = instance->object();
+        engine::Object& tip = instance->object();
         tip.SetActive(true);
         tip.MoveToFront();
         instance->lblText->text = std::move(text);
         instance->Start(instance->HideLater());
-        PopIn(tip);
+        engine::PopIn(tip);
     }
 
 private:
@@ -27,8 +34,8 @@ private:
         object().SetActive(false);
     }
 
-    Sequence HideLater() {
-        co_await RealSeconds(2);
+    engine::Sequence HideLater() {
+        co_await engine::RealSeconds(2);
         object().SetActive(false);
     }
 };

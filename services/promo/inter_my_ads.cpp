@@ -1,9 +1,22 @@
 #include "services/promo/inter_my_ads.h"
 
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/links.h"
 #include "services/promo/my_ads.h"
 
 namespace services {
+
+using engine::Analytics;
+using engine::FindComponent;
+using engine::OpenLink;
+using engine::Ref;
+using engine::RunState;
+using engine::Time;
+using engine::World;
 
 void LogInterstitial(const std::string& value) {
     Analytics::LogEvent("Internstital", "ShowInterstitial", value);

@@ -1,7 +1,12 @@
 // The app's own interstitial, which shows one of the maker's other apps. Like any full-screen ad it covers the app.
 #pragma once
 
-#include "services/common.h"
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
 #include "services/promo/promo_list.h"
 
 namespace services {
@@ -9,15 +14,15 @@ namespace services {
 /// The analytics event of everything that happens to an interstitial, whatever its source.
 void LogInterstitial(const std::string& value);
 
-class InterMyAds : public Component {
+class InterMyAds : public engine::Component {
 public:
-    static inline Ref<InterMyAds> _current;
-    static Ref<InterMyAds> GetInstance();
+    static inline engine::Ref<InterMyAds> _current;
+    static engine::Ref<InterMyAds> GetInstance();
 
-    Ref<Sprite> _iConGame;
-    Ref<Text> _name;
-    Ref<Text> _des;
-    Ref<Text> BtClose;  // counts down, then reads "X"
+    engine::Ref<engine::Sprite> _iConGame;
+    engine::Ref<engine::Text> _name;
+    engine::Ref<engine::Text> _des;
+    engine::Ref<engine::Text> BtClose;  // counts down, then reads "X"
 
     bool CheckInsterstitialAvailable() const;
     void ShowInterstitial();

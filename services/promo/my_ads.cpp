@@ -1,12 +1,53 @@
 #include "services/promo/my_ads.h"
 
+#include "engine/app.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/address.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
+#include "engine/platform/http.h"
 #include "engine/platform/links.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui.h"
 #include "services/ads/ads_all.h"
 #include "services/messages/text_appear.h"
 #include "services/promo/my_native_list_app.h"
 
 namespace services {
+
+using engine::Analytics;
+using engine::App;
+using engine::Camera;
+using engine::Download;
+using engine::DownloadLimits;
+using engine::Fetch;
+using engine::FetchPicture;
+using engine::FindComponent;
+using engine::Image;
+using engine::Int2;
+using engine::IsOnline;
+using engine::IsWebAddress;
+using engine::LaunchApp;
+using engine::Log;
+using engine::Object;
+using engine::OpenLink;
+using engine::Picture;
+using engine::PictureDownload;
+using engine::Prefs;
+using engine::Ref;
+using engine::Sprite;
+using engine::Time;
+using engine::Ui;
+
 namespace {
 
 constexpr float retrySeconds = 2;

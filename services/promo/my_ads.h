@@ -4,37 +4,47 @@
 // that lists all the apps. Games switch its parent, the root, off while they run.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/platform/http.h"
-#include "services/common.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "services/promo/promo_list.h"
 #include "services/promo/refusals.h"
 
 namespace services {
 
 /// Marks where on its canvas a scene has room for the panel's icon.
-class PromoSpot : public Component {
+class PromoSpot : public engine::Component {
 public:
-    static inline Ref<PromoSpot> current;
+    static inline engine::Ref<PromoSpot> current;
 
 private:
     void OnEnable() override { current = this; }
 };
 
-class MyAds : public Component {
+class MyAds : public engine::Component {
 public:
-    static inline Ref<MyAds> instance;
-    static Ref<MyAds> GetInstance();
+    static inline engine::Ref<MyAds> instance;
+    static engine::Ref<MyAds> GetInstance();
     static void SetRootActive(bool active);
 
     std::string url;
-    Ref<Object> icon;  // the main button, with the icon on it
-    Ref<Sprite> _imageIconGame;
-    Ref<ClipPlayer> animator;  // has the clip "Appear"
-    Ref<Object> _warning;      // says that there is no network
-    Ref<Object> sheet;
-    Ref<Object> videoButton;
+    engine::Ref<engine::Object> icon;  // the main button, with the icon on it
+    engine::Ref<engine::Sprite> _imageIconGame;
+    engine::Ref<engine::ClipPlayer> animator;  // has the clip "Appear"
+    engine::Ref<engine::Object> _warning;      // says that there is no network
+    engine::Ref<engine::Object> sheet;
+    engine::Ref<engine::Object> videoButton;
     /// Its children are the entries, each with its install button as first child and a sprite called "Icon".
-    Ref<Object> ListGame;
+    engine::Ref<engine::Object> ListGame;
     std::function<void(const ClassMyAds& app)> addEntry;
 
     void Show();
@@ -48,7 +58,7 @@ public:
     int _numberAds() const { return static_cast<int>(MyAdsClass.size()); }
     const ClassMyAds& App(int index) const { return MyAdsClass.at(index); }
     /// Empty until it has loaded.
-    Image IconOf(int index) const { return SpriteAdsGame.at(index); }
+    engine::Image IconOf(int index) const { return SpriteAdsGame.at(index); }
     /// The app whose icon is showing, if there is a list and its link could be opened now.
     const ClassMyAds* OfferedApp() const;
 
@@ -74,9 +84,9 @@ private:
     void CheckInstall(ClassMyAds& app);
 
     std::vector<ClassMyAds> MyAdsClass;
-    std::vector<Image> SpriteAdsGame;
-    std::vector<Download> listDownloads_;
-    std::map<int, PictureDownload> iconDownloads_;  // by record
+    std::vector<engine::Image> SpriteAdsGame;
+    std::vector<engine::Download> listDownloads_;
+    std::map<int, engine::PictureDownload> iconDownloads_;  // by record
     Refusals refusals_;
     int _numAdsLoaded = 0;
     int _indexAds = 0;  // the record that is showing

@@ -1,9 +1,17 @@
 #include "services/promo/promo_list.h"
 
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/address.h"
-#include "services/common.h"
 
 namespace services {
+
+using engine::IsWebAddress;
+using engine::Log;
+using engine::Parse;
+using engine::Split;
+using engine::Trim;
+
 namespace {
 
 enum Field { DBNAME = 1, NAME, LINK, PACK, BONUS, LINKIMAGE, DES, fieldCount };

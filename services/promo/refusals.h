@@ -2,10 +2,11 @@
 // they are asked for again.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
-#include "services/common.h"
+#include "engine/core/time.h"
 
 namespace services {
 
@@ -17,12 +18,12 @@ public:
     void Refuse(const std::string& address) {
         Rest& rest = rests_[address];
         rest.refusals = std::min(rest.refusals + 1, 1 + mostDoublings);
-        rest.until = Time::Now() + firstRest * (1 << (rest.refusals - 1));
+        rest.until = engine::Time::Now() + firstRest * (1 << (rest.refusals - 1));
     }
     void Accept(const std::string& address) { rests_.erase(address); }
     bool Rests(const std::string& address) const {
         const auto rest = rests_.find(address);
-        return rest != rests_.end() && !Time::Reached(Time::Now(), rest->second.until);
+        return rest != rests_.end() && !engine::Time::Reached(engine::Time::Now(), rest->second.until);
     }
 
 private:

@@ -1,10 +1,43 @@
 // The developers' ad test scene: a row of buttons for each source, and a board of the twelve ready marks.
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/picking.h"
 #include "services/ads/main_ads.h"
 #include "services/scenes/scenes.h"
 #include "services/shared/back_to_hub.h"
 #include "services/shared/rotate_around_forever.h"
 
 namespace services {
+
+using engine::AddButton;
+using engine::AddCamera;
+using engine::AddIconButton;
+using engine::AddPanel;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddWorldCanvas;
+using engine::Align;
+using engine::Camera;
+using engine::InkText;
+using engine::Input;
+using engine::MakePickable;
+using engine::Object;
+using engine::Sprite;
+using engine::TextStyle;
+using engine::Tone;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+namespace palette = engine::palette;
+
 namespace {
 
 struct Row {

@@ -1,4 +1,11 @@
 // The objects that live from the first scene to the end of the run.
+#include "engine/core/object.h"
+#include "engine/core/run_state.h"
+#include "engine/core/world.h"
+#include "engine/render/text.h"
+#include "engine/render/visual.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "services/ads/ads_admob.h"
 #include "services/ads/ads_all.h"
 #include "services/ads/orvex_ads.h"
@@ -10,6 +17,16 @@
 #include "services/social/orvex_analytics_manager.h"
 
 namespace services {
+
+using engine::AddCanvas;
+using engine::AddNoticePlate;
+using engine::Canvas;
+using engine::Object;
+using engine::RunState;
+using engine::Text;
+using engine::WhiteText;
+using engine::World;
+
 namespace {
 
 constexpr int messageOrder = 900;  // over every canvas of a scene

@@ -1,10 +1,61 @@
 // The cross-promotion icon, sheet and interstitial.
+#include <fmt/core.h>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
 #include "engine/platform/settings.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/scroll_view.h"
 #include "services/promo/inter_my_ads.h"
 #include "services/promo/my_native_list_app.h"
 #include "services/scenes/scenes.h"
 
 namespace services {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddCloseButton;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddPlate;
+using engine::AddScrollView;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::Align;
+using engine::Axis;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Canvas;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Dialog;
+using engine::InkText;
+using engine::Input;
+using engine::Object;
+using engine::ScrollView;
+using engine::Setting;
+using engine::Spin;
+using engine::Sprite;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 // Sorting orders.

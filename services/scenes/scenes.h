@@ -1,7 +1,8 @@
 // The services' scene data.
 #pragma once
 
-#include "services/common.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "services/game_hooks.h"
 
 namespace services {
@@ -10,15 +11,15 @@ namespace services {
 inline constexpr int dialogOrder = 10;
 
 /// Adds the objects that every scene reaches, unless the run has them already.
-void AddServices(Object& scene, const GameHooks& hooks);
+void AddServices(engine::Object& scene, const GameHooks& hooks);
 
 /// The scene's own small copy of the cross-promotion icon, on a canvas.
-Object& AddPromoCopy(Object& parent, Vec2 position);
+engine::Object& AddPromoCopy(engine::Object& parent, engine::Vec2 position);
 
-void BuildAdTestScene(Object& scene);
+void BuildAdTestScene(engine::Object& scene);
 
 // For AddServices.
-void BuildPromoRoot(Object& root);
-void BuildPromoInterstitial(Object& screen);
+void BuildPromoRoot(engine::Object& root);
+void BuildPromoInterstitial(engine::Object& screen);
 
 }  // namespace services

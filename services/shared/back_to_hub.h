@@ -1,6 +1,8 @@
 // The way from a game back to the hub.
 #pragma once
 
+#include "engine/core/scenes.h"
+#include "engine/render/screen.h"
 #include "services/ads/ads_all.h"
 #include "services/promo/my_ads.h"
 
@@ -10,9 +12,9 @@ inline constexpr const char* hubScene = "MainScene";
 
 inline void BackToHub() {
     AdsAll::Instance->ShowInterstitial();
-    Screen::SetOrientation(Orientation::landscapeLeft);
+    engine::Screen::SetOrientation(engine::Orientation::landscapeLeft);
     MyAds::SetRootActive(true);
-    Scenes::Load(hubScene);
+    engine::Scenes::Load(hubScene);
 }
 
 }  // namespace services

@@ -1,6 +1,22 @@
 #include "services/shared/lantern.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/line.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+
 namespace services {
+
+using engine::AddSprite;
+using engine::Image;
+using engine::Line;
+using engine::Object;
+using engine::Sway;
+using engine::Vec2;
+namespace palette = engine::palette;
 
 void AddLantern(Object& parent, Vec2 knot, float scale, Image image) {
     constexpr float top = 364;  // just above the screen's top edge

@@ -1,12 +1,13 @@
 // Turns its object clockwise, once every five seconds.
 #pragma once
 
-#include "services/common.h"
+#include "engine/animation/motions.h"
+#include "engine/core/component.h"
 
 namespace services {
 
-class RotateAroundForever : public Component {
-    void OnStart() override { Spin(object(), -5); }
+class RotateAroundForever : public engine::Component {
+    void OnStart() override { engine::Spin(object(), -5); }
 };
 
 }  // namespace services

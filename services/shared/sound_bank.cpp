@@ -1,6 +1,14 @@
 #include "services/shared/sound_bank.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
 namespace services {
+
+using engine::AudioSource;
+using engine::Object;
+using engine::Ref;
 
 void SoundBank::OnCreate() {
     object().AddChild("Voices", [this](Object& voices) {

@@ -1,11 +1,16 @@
 // Numbered effects and tunes behind two switches. The quiz's and the games' sound players build on it.
 #pragma once
 
-#include "services/common.h"
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace services {
 
-class SoundBank : public Component {
+class SoundBank : public engine::Component {
 public:
     static constexpr int MAXFXLOOP = 3;  // voices of each many-voice effect
 
@@ -33,7 +38,7 @@ protected:
     void OnCreate() override;
 
 private:
-    using Sources = std::vector<Ref<AudioSource>>;
+    using Sources = std::vector<engine::Ref<engine::AudioSource>>;
 
     Sources SourceSFX;
     Sources SourceFXLoop;

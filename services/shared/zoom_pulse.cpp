@@ -1,6 +1,18 @@
 #include "services/shared/zoom_pulse.h"
 
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+
 namespace services {
+
+using engine::Component;
+using engine::NextFrame;
+using engine::Object;
+using engine::Sequence;
+
 namespace {
 
 // Absolute, whatever the object's own scale.

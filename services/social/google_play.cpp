@@ -1,9 +1,15 @@
 #include "services/social/google_play.h"
 
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/leaderboards.h"
-#include "services/common.h"
 
 namespace services {
+
+using engine::Leaderboards;
+using engine::Log;
+using engine::RunState;
+
 namespace {
 
 struct SignInState {

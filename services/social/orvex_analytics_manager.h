@@ -1,16 +1,20 @@
 // Custom events for the second analytics service.
 #pragma once
 
-#include "services/common.h"
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/platform/analytics.h"
 
 namespace services {
 
-class OrvexAnalyticsManager : public Component {
+class OrvexAnalyticsManager : public engine::Component {
 public:
-    static inline Ref<OrvexAnalyticsManager> _instance;
+    static inline engine::Ref<OrvexAnalyticsManager> _instance;
 
     void TrackAnEvent(const std::string& title, const std::string& subTitle) {
-        Analytics::CustomEvent(title, {{"Desc : ", subTitle}});
+        engine::Analytics::CustomEvent(title, {{"Desc : ", subTitle}});
     }
 
 private:

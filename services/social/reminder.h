@@ -2,14 +2,15 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
+#include "engine/core/random.h"
 #include "engine/platform/reminders.h"
-#include "services/common.h"
 
 namespace services {
 
-inline Reminder AppReminder(int delaySeconds, std::string message) {
-    return {.id = DecorRandom().Int(0, std::numeric_limits<int>::max()),
+inline engine::Reminder AppReminder(int delaySeconds, std::string message) {
+    return {.id = engine::DecorRandom().Int(0, std::numeric_limits<int>::max()),
             .delay = delaySeconds,
             .title = "Castorwynde",
             .message = std::move(message),

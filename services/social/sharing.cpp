@@ -1,9 +1,21 @@
 #include "services/social/sharing.h"
 
+#include <fmt/core.h>
+
+#include "engine/platform/address.h"
 #include "engine/platform/device.h"
+#include "engine/platform/links.h"
+#include "engine/platform/settings.h"
 #include "services/social/store.h"
 
 namespace services {
+
+using engine::DeviceModel;
+using engine::EscapeForAddress;
+using engine::OpenLink;
+using engine::OperatingSystem;
+using engine::Setting;
+using engine::Share;
 
 void ShareIntent::shareApp() {
     Share(fmt::format("Download {} from {}&hl=en", Setting("productName"), StorePageAddress()));

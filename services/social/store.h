@@ -1,18 +1,20 @@
 // This app's page in the store.
 #pragma once
 
+#include <string>
+
+#include "engine/platform/address.h"
 #include "engine/platform/links.h"
 #include "engine/platform/settings.h"
-#include "services/common.h"
 
 namespace services {
 
 inline std::string StorePageAddress() {
-    return Setting("storePage") + "?id=" + EscapeForAddress(Setting("applicationId"));
+    return engine::Setting("storePage") + "?id=" + engine::EscapeForAddress(engine::Setting("applicationId"));
 }
 
 inline void OpenStorePage() {
-    OpenLink(StorePageAddress());
+    engine::OpenLink(StorePageAddress());
 }
 
 }  // namespace services

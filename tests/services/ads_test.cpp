@@ -1,4 +1,8 @@
 // The pacing of interstitials, their three sources, and the other services that games call.
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/prefs.h"
 #include "services/ads/ads_all.h"
 #include "services/data_game.h"
 #include "services/messages/text_appear.h"
@@ -7,6 +11,12 @@
 #include "tests/support/app_test.h"
 
 namespace services {
+
+using engine::FindNamed;
+using engine::Prefs;
+using engine::Split;
+using engine::Time;
+
 namespace {
 
 using testing::ElementsAre;

@@ -1,12 +1,25 @@
 // The cross-promotion panel, fed by a real server.
 #include <thread>
 
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "services/promo/my_ads.h"
 #include "tests/support/app_test.h"
 #include "tools/loopback/forged_png.h"
 #include "tools/loopback/loopback_server.h"
 
 namespace services {
+
+using engine::EncodePng;
+using engine::FindNamed;
+using engine::Picture;
+using engine::Prefs;
+using engine::Ref;
+using engine::Sprite;
+
 namespace {
 
 using testing::Contains;

@@ -1,10 +1,12 @@
 // The bay behind the menu, and the sea bed behind the board.
 #include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/render/particles.h"
+#include "engine/ui/kit.h"
 #include "games/tiles/scenes/parts.h"
 
 namespace tiles {

@@ -14,6 +14,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/palette.h"
 #include "games/tiles/scenes/parts.h"
 

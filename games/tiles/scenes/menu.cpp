@@ -1,4 +1,6 @@
 // The menu and the tutorial.
+#include <fmt/core.h>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/platform/input.h"
