@@ -1,10 +1,29 @@
 #include "shell/dialogs.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "engine/platform/analytics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
 #include "services/social/store.h"
 #include "shell/m_settings.h"
 #include "shell/sounds.h"
 
 namespace shell {
+
+using engine::Analytics;
+using engine::Button;
+using engine::Component;
+using engine::Dialog;
+using engine::Object;
+using engine::Seconds;
+using engine::Sequence;
+using engine::ShowRating;
+using services::OpenStorePage;
 
 void ClickAndShow(Object& dialog, bool show) {
     SoundSingleton::PlayClickSound();

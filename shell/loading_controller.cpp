@@ -1,6 +1,13 @@
 #include "shell/loading_controller.h"
 
+#include "engine/animation/motions.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/reminders.h"
 #include "services/promo/my_ads.h"
 #include "services/social/google_play.h"
 #include "services/social/reminder.h"
@@ -9,6 +16,22 @@
 #include "shell/sounds.h"
 
 namespace shell {
+
+using engine::Analytics;
+using engine::AssetPath;
+using engine::Breathe;
+using engine::CancelReminders;
+using engine::LogError;
+using engine::Prefs;
+using engine::ReadFile;
+using engine::Scenes;
+using engine::ScheduleReminder;
+using engine::Time;
+using services::AppReminder;
+using services::GooglePlay;
+using services::MyAds;
+using services::OpenStorePage;
+
 namespace {
 
 constexpr float fillSeconds = 2;

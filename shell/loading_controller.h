@@ -1,22 +1,31 @@
 // The first screen of a run: it loads the settings and the questions, fills its bar and waits for a touch.
 #pragma once
 
-#include "shell/common.h"
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/text.h"
+#include "engine/ui/slider.h"
 #include "shell/quiz/question_packs.h"
 
 namespace shell {
 
-class LoadingController : public Component {
+class LoadingController : public engine::Component {
 public:
     static constexpr const char* solanvaoGame = "Solanvaogame";  // the key of the launch counter
-    static inline Ref<LoadingController> instance;
+    static inline engine::Ref<LoadingController> instance;
 
     // The basic, normal and user question files, among the assets.
     std::string question0, question1, question2;
-    Ref<Slider> slider;
-    Ref<Text> progressText;
-    Ref<Text> loadingText;
-    Ref<Object> LogoRate;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Text> progressText;
+    engine::Ref<engine::Text> loadingText;
+    engine::Ref<engine::Object> LogoRate;
 
     void EnterMM();
     void GoToStore();
@@ -36,9 +45,9 @@ public:
     static QuestionPacks::Type PackType() { return Packs().packType; }
 
 private:
-    static QuestionPacks& Packs() { return RunState<QuestionPacks>(); }
+    static QuestionPacks& Packs() { return engine::RunState<QuestionPacks>(); }
     /// How many runs have got as far as a full bar.
-    static int SoLanVaoGame() { return Prefs::GetCount(solanvaoGame); }
+    static int SoLanVaoGame() { return engine::Prefs::GetCount(solanvaoGame); }
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,6 +1,10 @@
 #include "shell/m_settings.h"
 
+#include "engine/platform/prefs.h"
+
 namespace shell {
+
+using engine::Prefs;
 
 void MSettings::GetSaveData() {
     sound = Prefs::GetInt(SOUND_KEY, sound) != 0;

@@ -1,7 +1,8 @@
 // The quiz's saved settings, the state of the round that is being played, and the numbers of its scenes.
 #pragma once
 
-#include "shell/common.h"
+#include "engine/audio/audio.h"
+#include "engine/core/run_state.h"
 
 namespace shell {
 
@@ -34,7 +35,7 @@ struct MSettings {
     void SaveBestScoreNormal() const { Save(BEST_KEY_NORMAL, bestScoreNormal); }
     void SaveBestScoreUser() const { Save(BEST_KEY_USER, bestScoreUser); }
 
-    void playSound(AudioSource& source) const {
+    void playSound(engine::AudioSource& source) const {
         if (sound) source.Play();
     }
 
@@ -44,7 +45,7 @@ private:
 
 /// The run's.
 inline MSettings& Settings() {
-    return RunState<MSettings>();
+    return engine::RunState<MSettings>();
 }
 
 }  // namespace shell

@@ -1,8 +1,17 @@
 #include "shell/sounds.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "services/shared/sound_bank.h"
 #include "shell/m_settings.h"
 
 namespace shell {
+
+using engine::AudioSource;
+using engine::Ref;
+using engine::Scenes;
+using services::SoundBank;
 
 void SoundSingleton::OnCreate() {
     if (instance) return object().Destroy();

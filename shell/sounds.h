@@ -1,15 +1,18 @@
 // The shell's sounds, which live for the whole run.
 #pragma once
 
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "services/shared/sound_bank.h"
-#include "shell/common.h"
 
 namespace shell {
 
 /// The four interface sounds: the audio sources of its object, in this order. The first copy stays.
-class SoundSingleton : public Component {
+class SoundSingleton : public engine::Component {
 public:
-    static inline Ref<SoundSingleton> instance;
+    static inline engine::Ref<SoundSingleton> instance;
 
     static void PlayClickSound();
     static void PlaySuccessSound();
@@ -19,23 +22,23 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<AudioSource> clickSound;
-    Ref<AudioSource> successSound;
-    Ref<AudioSource> failedSound;
-    Ref<AudioSource> takeScreenshotSound;
+    engine::Ref<engine::AudioSource> clickSound;
+    engine::Ref<engine::AudioSource> successSound;
+    engine::Ref<engine::AudioSource> failedSound;
+    engine::Ref<engine::AudioSource> takeScreenshotSound;
 };
 
 /// The quiz's effect bank. The latest copy takes the place of the one before.
-class Sound : public SoundBank {
+class Sound : public services::SoundBank {
 public:
-    static inline Ref<Sound> Instance;
+    static inline engine::Ref<Sound> Instance;
 
     /// Cuts off any other single effect.
     void PlaySoundFX(int index);
-    void PlaySoundRight() { PlaySoundFX(DecorRandom().Int(0, 6)); }
-    void PlaySoundWrong() { PlaySoundFX(DecorRandom().Int(6, 13)); }
+    void PlaySoundRight() { PlaySoundFX(engine::DecorRandom().Int(0, 6)); }
+    void PlaySoundWrong() { PlaySoundFX(engine::DecorRandom().Int(6, 13)); }
     /// For going on to the next question.
-    void PlaySoundTiep() { PlaySoundFX(DecorRandom().Int(13, 18)); }
+    void PlaySoundTiep() { PlaySoundFX(engine::DecorRandom().Int(13, 18)); }
 
     /// Sets both switches from the saved sound setting.
     void FollowSettings();
@@ -45,7 +48,7 @@ private:
 };
 
 /// Keeps the bank's first tune playing through the hub and the quiz, and nowhere else.
-class ThemeMusic : public Component {
+class ThemeMusic : public engine::Component {
     void OnLateFrame() override;
 };
 

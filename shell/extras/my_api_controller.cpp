@@ -1,10 +1,13 @@
 #include "shell/extras/my_api_controller.h"
 
+#include "engine/core/object.h"
 #include "engine/platform/settings.h"
 #include "shell/json_fields.h"
 #include "shell/m_settings.h"
 
 namespace shell {
+
+using engine::Setting;
 
 ApiDataModel ApiDataModel::CreateFromJSON(std::string_view text) {
     const nlohmann::json record = nlohmann::json::parse(text);

@@ -1,7 +1,11 @@
 // The holder of the remote configuration. This version never fetches it, so every value is the empty one.
 #pragma once
 
-#include "shell/common.h"
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace shell {
 
@@ -18,9 +22,9 @@ struct ApiDataModel {
 };
 
 /// The static operations do nothing while there is no holder. The first holder stays.
-class MyAPIController : public Component {
+class MyAPIController : public engine::Component {
 public:
-    static inline Ref<MyAPIController> instance;
+    static inline engine::Ref<MyAPIController> instance;
     static std::string GET_DATA_URL();
 
     ApiDataModel apiData;

@@ -1,10 +1,19 @@
 #include "shell/extras/question_factory.h"
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/run_state.h"
+#include "engine/core/strings.h"
+
 #include <nlohmann/json.hpp>
 
-#include "shell/common.h"
-
 namespace shell {
+
+using engine::LogError;
+using engine::Parse;
+using engine::Random;
+using engine::RunState;
+
 namespace {
 
 using nlohmann::json;

@@ -1,8 +1,25 @@
 #include "shell/hub/carousel_highlight.h"
 
+#include "engine/animation/tween.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/scroll_view.h"
 #include "shell/sounds.h"
 
 namespace shell {
+
+using engine::Button;
+using engine::Color;
+using engine::Ref;
+using engine::ScaleTo;
+using engine::SnapList;
+using engine::StopTweens;
+using engine::Vec2;
+namespace palette = engine::palette;
+
 namespace {
 
 void Dress(Button& entry, float scale, Color tint) {

@@ -1,9 +1,26 @@
 #include "shell/hub/launchers.h"
 
+#include <optional>
+
+#include "engine/core/scenes.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/input.h"
+#include "engine/render/screen.h"
 #include "services/ads/ads_admob.h"
+#include "services/ads/ads_all.h"
 #include "services/promo/my_ads.h"
 
 namespace shell {
+
+using engine::Analytics;
+using engine::Input;
+using engine::Orientation;
+using engine::Scenes;
+using engine::Screen;
+using services::AdsAdmob;
+using services::AdsAll;
+using services::MyAds;
+
 namespace {
 
 using enum Launch::Banner;

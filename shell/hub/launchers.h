@@ -1,19 +1,21 @@
 // Launching the games, from the hub and from the question screen: what each needs of the screen and of the ads.
 #pragma once
 
+#include <optional>
+
+#include "engine/render/screen.h"
 #include "services/ads/ads_all.h"
-#include "shell/common.h"
 
 namespace shell {
 
 struct Launch {
     enum class Banner { untouched, shown, hidden };
 
-    AdsAll::Game game;
+    services::AdsAll::Game game;
     const char* label;  // for analytics
     const char* scene;
     Banner banner;
-    std::optional<Orientation> orientation;
+    std::optional<engine::Orientation> orientation;
     bool hidesPromo = false;
     bool singleTouch = false;
     bool dropsInterstitial = true;
@@ -27,7 +29,7 @@ struct Launch {
     Launch FromQuestionScreen() const;
 };
 
-const Launch& LaunchOf(AdsAll::Game game);
+const Launch& LaunchOf(services::AdsAll::Game game);
 
 void ShowFreshBanner();
 

@@ -1,8 +1,23 @@
 #include "shell/hub/loi_hay.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "engine/core/strings.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/prefs.h"
 
 namespace shell {
+
+using engine::Analytics;
+using engine::AssetPath;
+using engine::LogError;
+using engine::Prefs;
+using engine::ReadFile;
+using engine::RunState;
+using engine::Split;
+using engine::Trim;
+
 namespace {
 
 struct Sayings {

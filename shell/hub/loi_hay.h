@@ -1,7 +1,12 @@
 // The panel of sayings ("lời hay"). Each time it appears it shows the next one, also from run to run.
 #pragma once
 
-#include "shell/common.h"
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
 
 namespace shell {
 
@@ -14,12 +19,12 @@ struct DataLoiHay {
     static const std::vector<Saying>& _dataLoiHay();
 };
 
-class LoiHay : public Component {
+class LoiHay : public engine::Component {
 public:
     static constexpr const char* _loihay = "LoiHay";  // the key of the index
 
-    Ref<Text> E;  // English
-    Ref<Text> V;  // Vietnamese
+    engine::Ref<engine::Text> E;  // English
+    engine::Ref<engine::Text> V;  // Vietnamese
 
     /// Of the next saying to show.
     static int _indexLoiHay();

@@ -1,7 +1,18 @@
 #include "shell/hub/main_controller.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
+#include "engine/platform/links.h"
+#include "engine/platform/settings.h"
+#include "engine/render/screen.h"
 #include "services/ads/ads_admob.h"
+#include "services/ads/ads_all.h"
 #include "services/promo/my_ads.h"
 #include "services/social/google_play.h"
 #include "services/social/store.h"
@@ -11,6 +22,24 @@
 #include "shell/quiz/round.h"
 
 namespace shell {
+
+using engine::Analytics;
+using engine::DecorRandom;
+using engine::Input;
+using engine::KeepScreenAwake;
+using engine::OpenLink;
+using engine::Orientation;
+using engine::PopIn;
+using engine::Scenes;
+using engine::Screen;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Setting;
+using engine::Time;
+using services::AdsAdmob;
+using services::AdsAll;
+using services::GooglePlay;
+using services::MyAds;
 
 void MainController::OnCreate() {
     // However the last game was left.

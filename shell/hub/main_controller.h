@@ -1,38 +1,49 @@
 // The main menu, which is also the hub of all the games. Its public operations are bound to the scene's buttons.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/dialog.h"
+#include "services/ads/ads_all.h"
 #include "shell/dialogs.h"
 #include "shell/hub/launchers.h"
 #include "shell/sounds.h"
 
 namespace shell {
 
-class MainController : public Component {
+class MainController : public engine::Component {
 public:
-    Ref<Sprite> logoIcon;
-    std::vector<Image> faceIcons;
-    Ref<Text> rubyText;
-    Ref<Sprite> soundImage;
-    Image soundOnSpr;
-    Image soundOffSpr;
-    Ref<RubyDialog> addRubyDialog;
-    Ref<RateDialog> rateDialog;
-    Ref<Object> noticeDialog;
-    Ref<Dialog> exitDialog;
-    Ref<Object> curtain;  // hides the menu while it waits on a screen that has been turned upright
+    engine::Ref<engine::Sprite> logoIcon;
+    std::vector<engine::Image> faceIcons;
+    engine::Ref<engine::Text> rubyText;
+    engine::Ref<engine::Sprite> soundImage;
+    engine::Image soundOnSpr;
+    engine::Image soundOffSpr;
+    engine::Ref<RubyDialog> addRubyDialog;
+    engine::Ref<RateDialog> rateDialog;
+    engine::Ref<engine::Object> noticeDialog;
+    engine::Ref<engine::Dialog> exitDialog;
+    engine::Ref<engine::Object> curtain;  // hides the menu while it waits on a screen that has been turned upright
 
     void OnPlayButtonClick();
-    void PlayKimbaro() { Play(AdsAll::GameMBR); }
-    void PlaySnake() { Play(AdsAll::GameSnake); }
-    void PlayUnblockIt() { Play(AdsAll::GameUnlbock); }
-    void PlayShotting2048() { Play(AdsAll::GameShooting2048); }
-    void PlayShottingBall() { Play(AdsAll::GameShootingBall); }
-    void PlayRiseUp() { Start(PlayAfterWait(AdsAll::GameRiseUp)); }
-    void PlayHero() { Play(AdsAll::GameHero); }
-    void PlayTrap() { Play(AdsAll::GameTrap); }
-    void PlayCandy() { Play(AdsAll::GameCandy); }
-    void PlayTank() { Play(AdsAll::GameTank); }
-    void PlayFruit() { Play(AdsAll::GameFRuit); }
+    void PlayKimbaro() { Play(services::AdsAll::GameMBR); }
+    void PlaySnake() { Play(services::AdsAll::GameSnake); }
+    void PlayUnblockIt() { Play(services::AdsAll::GameUnlbock); }
+    void PlayShotting2048() { Play(services::AdsAll::GameShooting2048); }
+    void PlayShottingBall() { Play(services::AdsAll::GameShootingBall); }
+    void PlayRiseUp() { Start(PlayAfterWait(services::AdsAll::GameRiseUp)); }
+    void PlayHero() { Play(services::AdsAll::GameHero); }
+    void PlayTrap() { Play(services::AdsAll::GameTrap); }
+    void PlayCandy() { Play(services::AdsAll::GameCandy); }
+    void PlayTank() { Play(services::AdsAll::GameTank); }
+    void PlayFruit() { Play(services::AdsAll::GameFRuit); }
 
     void OnAddRubyButtonClick() { addRubyDialog->Open(); }
     void OnAddRubyDialogCloseClick() { ClickAndShow(addRubyDialog->object(), false); }
@@ -66,12 +77,12 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    static void Play(AdsAll::Game game);
-    Sequence PlayAfterWait(AdsAll::Game game);
-    Sequence CycleFaces();
+    static void Play(services::AdsAll::Game game);
+    engine::Sequence PlayAfterWait(services::AdsAll::Game game);
+    engine::Sequence CycleFaces();
     void ShowSoundIcon();
 
-    Image faceSeleceted;
+    engine::Image faceSeleceted;
     int temmm = 0;  // presses of the hidden switch
 };
 

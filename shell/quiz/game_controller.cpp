@@ -1,13 +1,47 @@
 #include "shell/quiz/game_controller.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
 #include "engine/core/files.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
 #include "engine/platform/files.h"
+#include "engine/platform/input.h"
+#include "engine/render/drawing.h"
+#include "engine/render/text.h"
+#include "services/ads/ads_all.h"
 #include "services/messages/my_tip_view.h"
 #include "shell/loading_controller.h"
 #include "shell/m_settings.h"
 #include "shell/quiz/round.h"
 
 namespace shell {
+
+using engine::CachePath;
+using engine::DecorRandom;
+using engine::EndOfFrame;
+using engine::Input;
+using engine::NextFrame;
+using engine::Object;
+using engine::PngShot;
+using engine::Pulse;
+using engine::Ref;
+using engine::Scenes;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Text;
+using engine::Time;
+using engine::WriteFile;
+using services::AdsAll;
+using services::MyTipView;
+namespace ease = engine::ease;
+
 namespace {
 
 // The turns label has two wordings.

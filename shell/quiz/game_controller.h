@@ -2,8 +2,19 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 #include "engine/render/drawing.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/dialog.h"
+#include "services/ads/ads_all.h"
 #include "shell/dialogs.h"
 #include "shell/hub/launchers.h"
 #include "shell/quiz/question.h"
@@ -12,30 +23,30 @@
 namespace shell {
 
 /// A "lượt ngu" is a wrong-answer turn.
-class GameController : public Component {
+class GameController : public engine::Component {
 public:
     static constexpr int turnPrice = 5;  // rubies
-    static inline Ref<GameController> current;
+    static inline engine::Ref<GameController> current;
 
-    Ref<Text> questionText;
-    Ref<Text> ans1Text, ans2Text, ans3Text, ans4Text;
+    engine::Ref<engine::Text> questionText;
+    engine::Ref<engine::Text> ans1Text, ans2Text, ans3Text, ans4Text;
     float answerSize = 34;  // design pixels, before the four are fitted together
-    Ref<Text> packText;
-    Ref<Text> rubyText;
-    Ref<Text> luotNguText;
-    Ref<Text> authText;
-    Ref<Text> hoanThanhText;  // the streak
-    Ref<Text> TopText;        // the best streak
-    Ref<Sprite> faceLogo;
-    std::vector<Image> sprites;
-    Ref<Object> hetLuotNguDialog;  // out of turns
-    Ref<Object> WarningTryVideoLateText;
-    Ref<RubyDialog> addRubyDialog;
-    Ref<Object> noticeDialog;
-    Ref<Dialog> exitDialog;
+    engine::Ref<engine::Text> packText;
+    engine::Ref<engine::Text> rubyText;
+    engine::Ref<engine::Text> luotNguText;
+    engine::Ref<engine::Text> authText;
+    engine::Ref<engine::Text> hoanThanhText;  // the streak
+    engine::Ref<engine::Text> TopText;        // the best streak
+    engine::Ref<engine::Sprite> faceLogo;
+    std::vector<engine::Image> sprites;
+    engine::Ref<engine::Object> hetLuotNguDialog;  // out of turns
+    engine::Ref<engine::Object> WarningTryVideoLateText;
+    engine::Ref<RubyDialog> addRubyDialog;
+    engine::Ref<engine::Object> noticeDialog;
+    engine::Ref<engine::Dialog> exitDialog;
 
     /// The answer of that number, from 1, was pressed and is wrong.
-    Event<int> answeredWrongly;
+    engine::Event<int> answeredWrongly;
 
     /// Gives the turn that a video has earned, whether or not the screen is still there.
     static void RewardVideo();
@@ -61,12 +72,12 @@ public:
     void OnExitDialogThoatButtonClick();
     void OnExitDialogCancelButtonClick() { ClickAndShow(exitDialog->object(), false); }
 
-    void PlayKimbaro() { Play(AdsAll::GameMBR); }
-    void PlaySnake() { Play(AdsAll::GameSnake); }
-    void PlayUnblockIt() { Play(AdsAll::GameUnlbock); }
-    void PlayShotting2048() { Play(AdsAll::GameShooting2048); }
-    void PlayRiseUp() { Play(AdsAll::GameRiseUp); }
-    void PlayShottingBall() { Play(AdsAll::GameShootingBall); }
+    void PlayKimbaro() { Play(services::AdsAll::GameMBR); }
+    void PlaySnake() { Play(services::AdsAll::GameSnake); }
+    void PlayUnblockIt() { Play(services::AdsAll::GameUnlbock); }
+    void PlayShotting2048() { Play(services::AdsAll::GameShooting2048); }
+    void PlayRiseUp() { Play(services::AdsAll::GameRiseUp); }
+    void PlayShottingBall() { Play(services::AdsAll::GameShootingBall); }
 
     // These only click.
     void OnAddRubyDialogVideoAdsClick() { SoundSingleton::PlayClickSound(); }
@@ -80,20 +91,20 @@ private:
     /// The screenshots that have been taken are finished at once when the screen goes.
     void OnDisable() override;
 
-    static void Play(AdsAll::Game game);
+    static void Play(services::AdsAll::Game game);
     void Fill(Question& question);
     void Answer(int number);
     void ShowTurns(const char* caption);
-    void Close(Object& dialog);
+    void Close(engine::Object& dialog);
     void OfferTurnsIfOut();
-    Sequence WarnOfNoVideo();
-    Sequence SaveScreenshot(std::list<PngShot>::iterator shot);
+    engine::Sequence WarnOfNoVideo();
+    engine::Sequence SaveScreenshot(std::list<engine::PngShot>::iterator shot);
     /// However much of it is left.
-    void WriteScreenshot(std::list<PngShot>::iterator shot);
+    void WriteScreenshot(std::list<engine::PngShot>::iterator shot);
 
-    Image ranLogo;              // this screen's face
-    bool passed_ = false;       // the screen stays until the frame ends, and takes no more answers
-    std::list<PngShot> shots_;  // under way, in the order they were asked for
+    engine::Image ranLogo;              // this screen's face
+    bool passed_ = false;               // the screen stays until the frame ends, and takes no more answers
+    std::list<engine::PngShot> shots_;  // under way, in the order they were asked for
 };
 
 }  // namespace shell

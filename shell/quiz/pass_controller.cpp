@@ -1,6 +1,13 @@
 #include "shell/quiz/pass_controller.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/strings.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "services/ads/ads_all.h"
 #include "shell/loading_controller.h"
 #include "shell/m_settings.h"
@@ -8,6 +15,15 @@
 #include "shell/sounds.h"
 
 namespace shell {
+
+using engine::Analytics;
+using engine::DecorRandom;
+using engine::Input;
+using engine::IsOnline;
+using engine::Scenes;
+using engine::Trim;
+using services::AdsAll;
+
 namespace {
 
 constexpr std::array DEFAULT_EXPLAINS{

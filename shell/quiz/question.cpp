@@ -1,9 +1,14 @@
 #include "shell/quiz/question.h"
 
-#include "shell/common.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "shell/json_fields.h"
 
 namespace shell {
+
+using engine::LogError;
+using engine::Trim;
+
 namespace {
 
 using nlohmann::json;

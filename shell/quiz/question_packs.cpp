@@ -1,8 +1,10 @@
 #include "shell/quiz/question_packs.h"
 
-#include "shell/common.h"
+#include "engine/core/random.h"
 
 namespace shell {
+
+using engine::Random;
 
 void QuestionPacks::setNormalPack() {
     Open(Random().Int(0, 2) == 1 ? USER_TYPE : NORMAL_TYPE);

@@ -1,11 +1,18 @@
 #include "shell/quiz/select_pack_controller.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/scenes.h"
+#include "engine/platform/input.h"
 #include "shell/loading_controller.h"
 #include "shell/m_settings.h"
 #include "shell/quiz/round.h"
 #include "shell/sounds.h"
 
 namespace shell {
+
+using engine::Input;
+using engine::Scenes;
 
 void SelectPackController::OnStart() {
     const auto status = [](int best, const std::vector<Question>& list) {

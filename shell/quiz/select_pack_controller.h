@@ -1,14 +1,16 @@
 // The screen that shows both packs, and starts the quiz in one of them.
 #pragma once
 
-#include "shell/common.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
 
 namespace shell {
 
-class SelectPackController : public Component {
+class SelectPackController : public engine::Component {
 public:
-    Ref<Text> normalStatusText;
-    Ref<Text> userStatusText;
+    engine::Ref<engine::Text> normalStatusText;
+    engine::Ref<engine::Text> userStatusText;
 
     void OnNormalPackClick();
     void OnUserPackClick();

@@ -1,5 +1,22 @@
 // The main menu and hub.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "services/promo/my_ads.h"
+#include "services/scenes/scenes.h"
+#include "services/shared/lantern.h"
 #include "shell/extras/my_api_controller.h"
 #include "shell/hub/carousel_highlight.h"
 #include "shell/hub/loi_hay.h"
@@ -9,6 +26,38 @@
 #include "shell/scenes/scenes.h"
 
 namespace shell {
+
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPill;
+using engine::AddPlate;
+using engine::AddSnapList;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::Bob;
+using engine::Breathe;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::Object;
+using engine::Rgb;
+using engine::Scenes;
+using engine::Screen;
+using engine::SnapList;
+using engine::Sprite;
+using engine::Tone;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using engine::Widget;
+using services::AddLantern;
+using services::dialogOrder;
+using services::PromoSpot;
+namespace palette = engine::palette;
+
 namespace {
 
 using Hub = MainController;

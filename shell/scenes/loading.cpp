@@ -1,4 +1,16 @@
 // The loading screen, and the shell's persistent objects.
+#include <fmt/core.h>
+
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/render/visual.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/notice_plate.h"
+#include "engine/ui/palette.h"
+#include "services/shared/lantern.h"
 #include "shell/extras/my_api_controller.h"
 #include "shell/extras/small_components.h"
 #include "shell/loading_controller.h"
@@ -7,6 +19,25 @@
 #include "shell/sounds.h"
 
 namespace shell {
+
+using engine::AddBar;
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::AudioSource;
+using engine::ButtonLook;
+using engine::CanvasGroup;
+using engine::FadeTo;
+using engine::KeepInSight;
+using engine::Object;
+using engine::Screen;
+using engine::Time;
+using engine::WhiteText;
+using services::AddLantern;
+namespace palette = engine::palette;
+
 namespace {
 
 void BuildInterfaceSounds(Object& object) {

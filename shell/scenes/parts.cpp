@@ -1,9 +1,56 @@
 #include "shell/scenes/parts.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "services/messages/my_tip_view.h"
 #include "shell/dialogs.h"
 
 namespace shell {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddCloseButton;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddPill;
+using engine::AddSprite;
+using engine::AddStarRow;
+using engine::AddText;
+using engine::Bob;
+using engine::Breathe;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::Handler;
+using engine::Image;
+using engine::InkText;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Screen;
+using engine::Sprite;
+using engine::Sway;
+using engine::Text;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using services::MyTipView;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr const char* notInThisVersion = "Tính năng này chưa có trong phiên bản hiện tại.";

@@ -1,9 +1,51 @@
 // The screen after a right answer.
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/animation/tween.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "services/scenes/scenes.h"
+#include "services/shared/lantern.h"
 #include "shell/quiz/pass_controller.h"
 #include "shell/scenes/parts.h"
 #include "shell/scenes/scenes.h"
 
 namespace shell {
+
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddPanel;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Breathe;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::InkText;
+using engine::MoveTo;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::PopIn;
+using engine::Pulse;
+using engine::Rgb;
+using engine::Spin;
+using engine::Sprite;
+using engine::TonedText;
+using engine::Vec2;
+using services::AddLantern;
+using services::AddPromoCopy;
+using services::dialogOrder;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr RateDialog::Wording ratingWording{

@@ -1,9 +1,57 @@
 // The question screen.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "services/ads/ads_all.h"
+#include "services/scenes/scenes.h"
 #include "shell/quiz/game_controller.h"
 #include "shell/scenes/parts.h"
 #include "shell/scenes/scenes.h"
 
 namespace shell {
+
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPanel;
+using engine::AddPill;
+using engine::AddPlate;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Align;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::InkText;
+using engine::Object;
+using engine::PopIn;
+using engine::Pulse;
+using engine::Ref;
+using engine::SetTone;
+using engine::Sprite;
+using engine::Sway;
+using engine::Text;
+using engine::Tone;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using engine::Wobble;
+using services::AdsAll;
+using services::dialogOrder;
+namespace palette = engine::palette;
+
 namespace {
 
 using Quiz = GameController;

@@ -1,9 +1,35 @@
 // The pack selection screen.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/render/text.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "services/shared/lantern.h"
 #include "shell/quiz/select_pack_controller.h"
 #include "shell/scenes/parts.h"
 #include "shell/scenes/scenes.h"
 
 namespace shell {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPill;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Bob;
+using engine::Object;
+using engine::Text;
+using engine::Tone;
+using engine::TonedText;
+using engine::WhiteText;
+using services::AddLantern;
+namespace palette = engine::palette;
+
 namespace {
 
 struct PackCard {

@@ -1,4 +1,14 @@
 // The logo scene, and the stand-ins for scenes that the app names but does not include.
+#include "engine/animation/motions.h"
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "services/shared/back_to_hub.h"
 #include "shell/extras/small_components.h"
 #include "shell/m_settings.h"
@@ -7,6 +17,29 @@
 #include "shell/sounds.h"
 
 namespace shell {
+
+using engine::AddButton;
+using engine::AddCamera;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddWorldCanvas;
+using engine::Bob;
+using engine::ButtonLook;
+using engine::Camera;
+using engine::CircleCollider;
+using engine::Dialog;
+using engine::InkText;
+using engine::Input;
+using engine::Object;
+using engine::PopIn;
+using engine::Scenes;
+using engine::Screen;
+using engine::Template;
+using engine::TonedText;
+using services::BackToHub;
+namespace palette = engine::palette;
 
 void BuildLogoScene(Object& scene) {
     Object& canvas = AddWorldCanvas(scene, "Canvas", AddCamera(scene, Camera::defaultPixelsPerUnit));

@@ -1,9 +1,39 @@
 // The hub: launching, the carousel, the dialogs and the sayings.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/visual.h"
 #include "services/ads/ads_all.h"
 #include "shell/hub/loi_hay.h"
 #include "tests/support/app_test.h"
 
 namespace shell {
+
+using engine::FindNamed;
+using engine::Input;
+using engine::LayOut;
+using engine::Object;
+using engine::Prefs;
+using engine::Rect;
+using engine::Ref;
+using engine::Screen;
+using engine::Sprite;
+using engine::Text;
+using engine::TextStyle;
+using engine::Time;
+using engine::ToScreen;
+using engine::Vec2;
+using engine::WheelTurn;
+using services::AdsAll;
+
 namespace {
 
 using testing::Contains;

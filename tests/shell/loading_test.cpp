@@ -1,9 +1,17 @@
 // The loading screen, as a start with something to tell shows it.
 #include "engine/core/files.h"
-#include "shell/common.h"
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/render/screen.h"
 #include "tests/support/app_test.h"
 
 namespace shell {
+
+using engine::FindNamed;
+using engine::Rect;
+using engine::Screen;
+using engine::WriteFile;
+
 namespace {
 
 using LoadingTest = AppTest;

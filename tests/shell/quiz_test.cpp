@@ -3,13 +3,50 @@
 #include <set>
 
 #include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/drawing.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/visual.h"
 #include "shell/loading_controller.h"
 #include "shell/m_settings.h"
 #include "shell/quiz/game_controller.h"
 #include "tests/support/app_test.h"
 
 namespace shell {
+
+using engine::AssetPath;
+using engine::CaptureScreen;
+using engine::DecodePng;
+using engine::FindNamed;
+using engine::Input;
+using engine::Int2;
+using engine::KeyDown;
+using engine::KeyUp;
+using engine::LayOut;
+using engine::Object;
+using engine::Picture;
+using engine::Pixel;
+using engine::Prefs;
+using engine::ReadFile;
+using engine::Rect;
+using engine::Sprite;
+using engine::Text;
+using engine::TextStyle;
+using engine::Time;
+using engine::ToScreen;
+using engine::Trim;
+using engine::Vec2;
+using engine::WriteFile;
+
 namespace {
 
 using testing::Contains;
