@@ -17,7 +17,6 @@ namespace shell {
 
 using engine::Analytics;
 using engine::Button;
-using engine::Component;
 using engine::Dialog;
 using engine::Object;
 using engine::Seconds;

@@ -11,7 +11,6 @@ namespace shell {
 using engine::AudioSource;
 using engine::Ref;
 using engine::Scenes;
-using services::SoundBank;
 
 void SoundSingleton::OnCreate() {
     if (instance) return object().Destroy();

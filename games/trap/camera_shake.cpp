@@ -1,8 +1,15 @@
 #include "games/trap/camera_shake.h"
 
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
+
+using engine::DecorRandom;
+using engine::Time;
+using engine::UnitVector;
 
 void CameraShake::Stop() {
     shakeDuration = 0;

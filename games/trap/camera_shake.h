@@ -1,13 +1,16 @@
 // Shakes the camera that it is on, and brings it back to rest.
 #pragma once
 
-#include "games/trap/common.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace trap {
 
-class CameraShake : public Component {
+class CameraShake : public engine::Component {
 public:
-    static inline Ref<CameraShake> _instance;
+    static inline engine::Ref<CameraShake> _instance;
 
     float shakeDuration = 0;  // seconds left
     float shakeAmount = 0.7f;
@@ -26,8 +29,8 @@ private:
     void OnEnable() override { originalPos = object().localPosition(); }
     void OnFrame() override;
 
-    Vec2 originalPos{0};
-    Vec2 centre_{0};  // of the shake: where the camera was before it
+    engine::Vec2 originalPos{0};
+    engine::Vec2 centre_{0};  // of the shake: where the camera was before it
 };
 
 }  // namespace trap

@@ -1,10 +1,21 @@
 #include "games/trap/end_sequence.h"
 
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/sequence.h"
+#include "engine/physics/body.h"
 #include "games/trap/camera_shake.h"
 #include "games/trap/sound_manager.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::Object;
+using engine::Random;
+using engine::Seconds;
+using engine::Sequence;
 
 void EndSequence::Begin() {
     if (!brickPlaces_.empty()) return;

@@ -1,19 +1,28 @@
 // The self-destruct of the classic world's end room: the ceiling comes down, and the sign loses its nerve.
 #pragma once
 
-#include "games/trap/common.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/text.h"
 
 namespace trap {
 
-class EndSequence : public Component {
+class EndSequence : public engine::Component {
 public:
     static constexpr const char* errorStr = "Error!!!";
     static constexpr const char* finalText =
         "You were not supposed to be still alive. \nThis is just the start\nNew Levels next week.....";
 
-    Ref<Object> lastLevelTopBricksParent;
-    Ref<Object> UsedBricksParent;
-    Ref<Text> endText;
+    engine::Ref<engine::Object> lastLevelTopBricksParent;
+    engine::Ref<engine::Object> UsedBricksParent;
+    engine::Ref<engine::Text> endText;
     int numDestroyedBlocks = 0;
 
     /// Does nothing once it has begun.
@@ -23,15 +32,15 @@ public:
     void Restore();
 
 private:
-    Sequence StartFallingBricks();
-    Sequence HideEndText();
-    Sequence ShowEndTextError() { return Spell(errorStr, 0.1f); }
-    Sequence ShowFinalText() { return Spell(finalText, 0.15f); }
-    Sequence Spell(std::string text, float secondsPerLetter);
+    engine::Sequence StartFallingBricks();
+    engine::Sequence HideEndText();
+    engine::Sequence ShowEndTextError() { return Spell(errorStr, 0.1f); }
+    engine::Sequence ShowFinalText() { return Spell(finalText, 0.15f); }
+    engine::Sequence Spell(std::string text, float secondsPerLetter);
     void ShowFinalTextLater();
 
     // What the room was like; empty until the sequence begins.
-    std::vector<std::pair<Ref<Object>, Vec2>> brickPlaces_;
+    std::vector<std::pair<engine::Ref<engine::Object>, engine::Vec2>> brickPlaces_;
     std::string greeting_;
 };
 

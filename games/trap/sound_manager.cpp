@@ -1,9 +1,13 @@
 #include "games/trap/sound_manager.h"
 
+#include "engine/core/time.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/screens/ui_manager.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
+
+using engine::Time;
 
 void SoundManager::OnStart() {
     playerWalkAudioSource->loop = mainMusicSource->loop = true;

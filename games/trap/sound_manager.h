@@ -1,11 +1,16 @@
 // The game's music and sounds, behind the two saved switches.
 #pragma once
 
-#include "games/trap/common.h"
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/platform/prefs.h"
 
 namespace trap {
 
-class SoundManager : public Component {
+class SoundManager : public engine::Component {
 public:
     static constexpr const char* soundKey = "IsSoundOn";
     static constexpr const char* musicKey = "IsMusicOn";
@@ -15,14 +20,14 @@ public:
     static constexpr const char* walkSound = "trap/walk";
     static constexpr const char* jumpSound = "trap/jump";
     static constexpr float maxBgMusicVolume = 0.8f;  // the tunes then sound as loud as the other games'
-    static inline Ref<SoundManager> _instance;
+    static inline engine::Ref<SoundManager> _instance;
 
-    Ref<AudioSource> mainMusicSource;
-    Ref<AudioSource> UIClickSource;
-    Ref<AudioSource> playerAudioSource;
-    Ref<AudioSource> playerWalkAudioSource;
+    engine::Ref<engine::AudioSource> mainMusicSource;
+    engine::Ref<engine::AudioSource> UIClickSource;
+    engine::Ref<engine::AudioSource> playerAudioSource;
+    engine::Ref<engine::AudioSource> playerWalkAudioSource;
 
-    static bool IsOn(const char* key) { return Prefs::GetString(key) == "Yes"; }
+    static bool IsOn(const char* key) { return engine::Prefs::GetString(key) == "Yes"; }
 
     void PlayStartUIClickClip() { PlayEffect(mainStartClip); }
     void PlayNormalUIClickClip() { PlayEffect(UINormalClickClip); }

@@ -1,8 +1,25 @@
 #include "games/trap/trap_game_manager.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/scenes.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/app_pause.h"
 #include "engine/platform/device.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/reminders.h"
+#include "engine/render/camera.h"
 #include "games/trap/camera_shake.h"
+#include "games/trap/helpers.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/levels/bombs.h"
 #include "games/trap/screens/game_stats_script.h"
@@ -14,6 +31,29 @@
 #include "services/social/reminder.h"
 
 namespace trap {
+
+using engine::Analytics;
+using engine::AppPause;
+using engine::Camera;
+using engine::CancelReminders;
+using engine::IsOnline;
+using engine::Object;
+using engine::Prefs;
+using engine::Pulse;
+using engine::Ref;
+using engine::Reminder;
+using engine::RunState;
+using engine::Scenes;
+using engine::ScheduleReminder;
+using engine::Seconds;
+using engine::Sequence;
+using engine::SetListenerVolume;
+using engine::Time;
+using engine::Vec2;
+using services::AdsAll;
+using services::AppReminder;
+using services::TextAppear;
+
 namespace {
 
 constexpr float restartDelay = 1;

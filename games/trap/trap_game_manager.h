@@ -2,43 +2,51 @@
 #pragma once
 
 #include <array>
+#include <string>
 
-#include "games/trap/common.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/render/text.h"
 #include "games/trap/end_sequence.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/player/player_manager.h"
 #include "games/trap/screens/ui_anchor.h"
 
 namespace trap {
 
 /// On a button of the developers' level picker.
-class TestLevelsData : public Component {
+class TestLevelsData : public engine::Component {
 public:
     CurrentControls controls = CurrentControls::normal;
     LevelSet world = LevelSet::classic;
     int levelNum = 0;
 };
 
-class TrapGameManager : public Component {
+class TrapGameManager : public engine::Component {
 public:
     static constexpr int characterCount = 6;
     // The keys of the furthest level index reached in each world.
     static constexpr const char* _savelevel = "savelevel1";
     static constexpr const char* _savelevelhard = "savelevelhard1";
     /// A screen point, under the world selection, where the message that the game needs the internet rises.
-    static constexpr Vec2 offlineMessagePlace{0, -312};
-    static inline Ref<TrapGameManager> instance;
+    static constexpr engine::Vec2 offlineMessagePlace{0, -312};
+    static inline engine::Ref<TrapGameManager> instance;
 
     // Each child of a world is a level, and a level's child 0 is its start point.
-    Ref<Object> classicWorldParent;
-    Ref<Object> newWorldParent;
-    Ref<Object> allLevels;  // the world that is played
-    std::array<Ref<Object>, characterCount> characters;
-    Ref<PlayerManager> playerManager;
-    Ref<EndSequence> endSequence;
-    Ref<Object> canvas;
-    Ref<Object> continueButton;
-    Ref<Text> levelNumberText;
-    Ref<UIAnchor> oxygenBarImage;
+    engine::Ref<engine::Object> classicWorldParent;
+    engine::Ref<engine::Object> newWorldParent;
+    engine::Ref<engine::Object> allLevels;  // the world that is played
+    std::array<engine::Ref<engine::Object>, characterCount> characters;
+    engine::Ref<PlayerManager> playerManager;
+    engine::Ref<EndSequence> endSequence;
+    engine::Ref<engine::Object> canvas;
+    engine::Ref<engine::Object> continueButton;
+    engine::Ref<engine::Text> levelNumberText;
+    engine::Ref<UIAnchor> oxygenBarImage;
     bool canPlay10LivesMode = true;
     bool editModeOn = false;  // play starts at once, on whichever level is active
     bool testModeOn = false;  // a level picker lies over the menu
@@ -53,16 +61,16 @@ public:
     bool isWatchingAd = false;
     int noOfTimesDieBeforeWatchingAd = 0;
 
-    Object& player() const { return playerManager->object(); }
+    engine::Object& player() const { return playerManager->object(); }
     bool IsAt(LevelSet world, int level) const { return currentWorld == world && currentLevel == level; }
-    Vec2 GetCharacterStartPos() const { return StartPoint(currentLevel).position(); }
+    engine::Vec2 GetCharacterStartPos() const { return StartPoint(currentLevel).position(); }
 
     void OnClick10LivesMode();
     void OnClick1LifeMode();
     void SetActiveCharacter(int id);
     /// "classic", or anything else for the new world.
     void SetupGame(const std::string& type);
-    void TestModePlayLevel(const Object& pressedButton);
+    void TestModePlayLevel(const engine::Object& pressedButton);
 
     void LoadNextLevel();
     void SetCurrentLevel(int levelNum);
@@ -93,7 +101,7 @@ public:
     static void ScheduleCustom();
     static void CancelAll();
     void PauseOverride(bool pause);
-    static void SetTimescaleToZero() { Time::SetScale(0); }
+    static void SetTimescaleToZero() { engine::Time::SetScale(0); }
     static void ResetGame();
 
 private:
@@ -101,15 +109,15 @@ private:
     void OnStart() override;
     void OnAppPause(bool paused);
 
-    Object& StartPoint(int level) const { return allLevels->Child(level).Child(0); }
+    engine::Object& StartPoint(int level) const { return allLevels->Child(level).Child(0); }
     void EnterWorld(LevelSet world, int level);
     int AdvanceProgress();
     void PrepareClassicLevel();
-    void ResetWorld(LevelSet world, Object& parent);
-    Sequence CallShowRate();
+    void ResetWorld(LevelSet world, engine::Object& parent);
+    engine::Sequence CallShowRate();
     static void ScheduleCustom(int seconds);
 
-    SequenceId rateTimer_ = SequenceId::none;
+    engine::SequenceId rateTimer_ = engine::SequenceId::none;
     bool _isPaused = false;
     float scaleBeforePause_ = 1;
 };

@@ -1,6 +1,5 @@
 #include "services/promo/my_ads.h"
 
-#include "engine/app.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -25,7 +24,6 @@
 namespace services {
 
 using engine::Analytics;
-using engine::App;
 using engine::Camera;
 using engine::Download;
 using engine::DownloadLimits;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "games/army/battle/all_game.h"
 #include "games/fruit/effects/frenzy_effect.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace bench {

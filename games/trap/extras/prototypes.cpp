@@ -1,6 +1,25 @@
 #include "games/trap/extras/prototypes.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "games/trap/tags.h"
+
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::Collider;
+using engine::Collision;
+using engine::FindObjects;
+using engine::Object;
+using engine::Perpendicular;
+using engine::Time;
+using engine::UnitVector;
+using engine::Vec2;
 
 void testAddForce::StartRotating() {
     const auto platforms = FindObjects([](const Object& found) { return found.name == "PlatformBallGame"; });

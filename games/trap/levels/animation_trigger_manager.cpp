@@ -1,8 +1,13 @@
 #include "games/trap/levels/animation_trigger_manager.h"
 
+#include "engine/core/object.h"
+#include "games/trap/helpers.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
+
+using engine::Object;
 
 /// What belongs to one level keyword.
 struct AnimationTriggerManager::Script {

@@ -2,14 +2,22 @@
 // that handler is to do. The handlers and resets are in the *_events.cpp files.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/levels/bombs.h"
 #include "games/trap/levels/records.h"
 
 namespace trap {
 
-class AnimationTriggerManager : public Component {
+class AnimationTriggerManager : public engine::Component {
 public:
-    static inline Ref<AnimationTriggerManager> instance;
+    static inline engine::Ref<AnimationTriggerManager> instance;
 
     Level2Objects level2Objects;
     Level3Objects level3Objects;
@@ -51,7 +59,7 @@ public:
     // For props and clips.
     void W1L2PlayCeilingFallAnim();
     void TurnOnTriggerWhenBallReachedLeftEnd() { level4Objects.StartMovingBallTowardsRightTrigger->SetActive(true); }
-    void AddBrickToList(Object& brick) { w1Level5Objects.allBricksDestroyed.emplace_back(brick); }
+    void AddBrickToList(engine::Object& brick) { w1Level5Objects.allBricksDestroyed.emplace_back(brick); }
     void MoveBlockFromTopToBlock() { w1Level5Objects.brickThatBlocksEntranceAnim->Play(); }
     void HideLevel8Submarine() { w1Level8Objects.submarineEmpty->SetActive(false); }
     void W1L11DecrementScale();
@@ -65,7 +73,7 @@ public:
     void W2L14BreakPipe(std::string_view name);
     void W2L14WaterPipeSet(std::string_view name, bool on);
     /// Only waits: the bricks after the first fall by their own clips.
-    Sequence W2L17StartFallingOtherBricks();
+    engine::Sequence W2L17StartFallingOtherBricks();
 
 private:
     using Self = AnimationTriggerManager;
@@ -134,10 +142,10 @@ private:
     void SetLevel10Obstacles(bool shown);
     void ArmStar(bool armed);
 
-    Ref<PlayerManager> player;
+    engine::Ref<PlayerManager> player;
     bool makeSpikeFollowPlayer = false;
     bool level8MakeSpikeFollowPlayer = false;
-    SequenceId w2L17BricksFall = SequenceId::none;
+    engine::SequenceId w2L17BricksFall = engine::SequenceId::none;
     float timeToWait = 0.15f;  // seconds
 };
 

@@ -1,8 +1,17 @@
 #include "games/trap/levels/bombs.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "games/trap/sound_manager.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Collider;
+using engine::Spawn;
+using engine::Vec2;
+
 namespace {
 
 constexpr float bombSeconds = 3;

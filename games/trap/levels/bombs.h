@@ -1,25 +1,31 @@
 // The submarine's bombs, and the tiles that they break.
 #pragma once
 
-#include "games/trap/common.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "games/trap/tags.h"
 
 namespace trap {
 
 /// On the character.
-class DropBombs : public Component {
+class DropBombs : public engine::Component {
 public:
-    Template bombPrefab;
-    Template explosionPrefab;
-    Ref<Object> bombParent;
-    Ref<Object> explosionParent;
-    Ref<Object> bombDropPos;
+    engine::Template bombPrefab;
+    engine::Template explosionPrefab;
+    engine::Ref<engine::Object> bombParent;
+    engine::Ref<engine::Object> explosionParent;
+    engine::Ref<engine::Object> bombDropPos;
 
     void StartDroppingBombs() { StartDropping(period); }
     void StartDroppingBombsFaster() { StartDropping(1.2f); }
     void StopDroppingBombs();
-    void SetBombDropPos(Object& position) { bombDropPos = position; }
+    void SetBombDropPos(engine::Object& position) { bombDropPos = position; }
     /// Only while bombs are being dropped.
-    void InstantiateExplosion(Vec2 position);
+    void InstantiateExplosion(engine::Vec2 position);
     void DestroyBombsAndExplosions();
     void DeactivateBombs();
 
@@ -32,21 +38,21 @@ private:
     bool dropBombs = false;
 };
 
-class BombScript : public Component {
+class BombScript : public engine::Component {
 public:
     float moveDownSpeed = 3.6f;
 
     void Setup(DropBombs& dropper);
 
 private:
-    void OnFrame() override { object().Translate({0, -moveDownSpeed * Time::Delta()}); }
-    void OnTriggerEnter(Collider& other) override;
+    void OnFrame() override { object().Translate({0, -moveDownSpeed * engine::Time::Delta()}); }
+    void OnTriggerEnter(engine::Collider& other) override;
 
-    Ref<DropBombs> dropBombsScript;
+    engine::Ref<DropBombs> dropBombsScript;
 };
 
-class BreakTiles : public Component {
-    void OnTriggerEnter(Collider& other) override {
+class BreakTiles : public engine::Component {
+    void OnTriggerEnter(engine::Collider& other) override {
         if (other.object().tag == tags::bombExplosion) object().SetActive(false);
     }
 };

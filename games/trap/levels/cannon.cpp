@@ -1,8 +1,26 @@
 #include "games/trap/levels/cannon.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "games/trap/helpers.h"
 #include "games/trap/sound_manager.h"
 
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::ClipPlayer;
+using engine::Collider;
+using engine::Object;
+using engine::Pulse;
+using engine::Spawn;
+using engine::Time;
+using engine::Vec2;
 
 void CannonScript::FireBullet() {
     constexpr float bulletSeconds = 30;

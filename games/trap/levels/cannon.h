@@ -1,19 +1,23 @@
 // The cannon, whose bullets rise to the player's height, bristle, and fly to the right.
 #pragma once
 
-#include "games/trap/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "games/trap/helpers.h"
 
 namespace trap {
 
-class CannonScript : public Component {
+class CannonScript : public engine::Component {
 public:
-    Ref<Object> player;
-    Template bulletToFire;
+    engine::Ref<engine::Object> player;
+    engine::Template bulletToFire;
     // Markers.
-    Ref<Object> bulletFirePos;
-    Ref<Object> rightMostPos;
-    Ref<Object> upMax;
-    Ref<Object> downMin;
+    engine::Ref<engine::Object> bulletFirePos;
+    engine::Ref<engine::Object> rightMostPos;
+    engine::Ref<engine::Object> upMax;
+    engine::Ref<engine::Object> downMin;
 
     void StartShootingCannon() { Delay("FireBullet", 1, &CannonScript::FireBullet, 1.5f); }
     void StopShootingCannon() { Cancel("FireBullet"); }
@@ -23,7 +27,7 @@ private:
     void FireBullet();
 };
 
-class CannonBulletScript : public Component {
+class CannonBulletScript : public engine::Component {
 public:
     float bulletUpMoveSpeed = 3;
     float bulletMoveRightSpeed = 3.4f;
@@ -35,11 +39,11 @@ public:
 
 private:
     void OnFrame() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(engine::Collider& other) override;
     void ResetTarget();
     void TakeOutSpikes();
 
-    Ref<CannonScript> cannon_;
+    engine::Ref<CannonScript> cannon_;
     float targetY = 0;
     bool moveUpwards = false;
     bool moveSideWays = false;
@@ -47,8 +51,8 @@ private:
 };
 
 /// A feeler ahead of a bullet.
-class TellDadToFall : public Component {
-    void OnTriggerEnter(Collider& other) override {
+class TellDadToFall : public engine::Component {
+    void OnTriggerEnter(engine::Collider& other) override {
         if (Contains(other.object().name, "Brick")) object().parent()->Get<CannonBulletScript>()->Fall();
     }
 };

@@ -1,8 +1,19 @@
 #include "games/trap/levels/chasers.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "games/trap/helpers.h"
 #include "games/trap/sound_manager.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Collider;
+using engine::Object;
+using engine::Time;
+using engine::Vec2;
 
 void AnimateExtraLongSpike::Triggered() {
     constexpr float lastChanceToTurn = -2.39f;

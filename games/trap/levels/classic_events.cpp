@@ -1,4 +1,9 @@
 // What the zones of the classic world's dry levels set off, and how each level is put back.
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/render/visual.h"
+#include "games/trap/helpers.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/screens/ui_manager.h"
 #include "games/trap/sound_manager.h"
@@ -6,6 +11,12 @@
 #include "services/social/store.h"
 
 namespace trap {
+
+using engine::Collider;
+using engine::Graphic;
+using engine::Object;
+using engine::Ref;
+using services::OpenStorePage;
 
 // Level 1: three bricks, and a spike that will not be jumped.
 

@@ -1,8 +1,23 @@
 #include "games/trap/levels/descent.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
+
+using engine::ClipPlayer;
+using engine::Collider;
+using engine::Object;
+using engine::Ref;
+using engine::Time;
+using engine::Vec2;
 
 void ScrollCameraAndCollider::StartScrollingCamera() {
     scrollCamera = true;

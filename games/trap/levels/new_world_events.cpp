@@ -1,8 +1,30 @@
 // What the zones of the new world set off, and how each level is put back.
+#include <fmt/core.h>
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "games/trap/helpers.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/sound_manager.h"
 
 namespace trap {
+
+using engine::ClipPlayer;
+using engine::Graphic;
+using engine::Object;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using engine::SequenceId;
+using engine::Spawn;
+using engine::Sprite;
+using engine::Vec2;
+
 namespace {
 
 /// The name with a number in it, which counts from 1.

@@ -1,8 +1,21 @@
 #include "games/trap/levels/path_movers.h"
 
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/palette.h"
+#include "games/trap/helpers.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 
 namespace trap {
+
+using engine::Collider;
+using engine::Collision;
+using engine::Object;
+using engine::Sprite;
+using engine::Time;
+namespace palette = engine::palette;
 
 Route Route::ThroughChildren(const Object& parent, int count) {
     Route route;

@@ -1,9 +1,23 @@
 #include "games/trap/levels/pong.h"
 
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/sound_manager.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::Collider;
+using engine::Collision;
+using engine::Object;
+using engine::Particles;
+using engine::Sprite;
 
 void PongBallScript::AddForceAndBegin() {
     Body& body = *object().Get<Body>();

@@ -1,6 +1,12 @@
 #include "games/trap/levels/props.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/physics/collider.h"
+#include "engine/render/visual.h"
 #include "games/trap/camera_shake.h"
+#include "games/trap/helpers.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/screens/ui_manager.h"
 #include "games/trap/sound_manager.h"
@@ -8,6 +14,16 @@
 #include "services/social/store.h"
 
 namespace trap {
+
+using engine::ClipPlayer;
+using engine::Collider;
+using engine::Collision;
+using engine::Graphic;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using services::OpenStorePage;
+
 namespace {
 
 AnimationTriggerManager& Events() {

@@ -3,14 +3,18 @@
 
 #include <array>
 
-#include "games/trap/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/physics/collider.h"
 
 namespace trap {
 
 /// Is down while anything at all is in its trigger area. Its clips are "buttonDownAnim" and "buttonUpAnim".
-class FloorButton : public Component {
+class FloorButton : public engine::Component {
 public:
-    Ref<Collider> boxCollider2D;  // solid while the button is up
+    engine::Ref<engine::Collider> boxCollider2D;  // solid while the button is up
 
 protected:
     void SetDown(bool down);
@@ -18,8 +22,8 @@ protected:
 private:
     virtual void OnPressed() = 0;
     virtual void OnReleased() { SetDown(false); }
-    void OnTriggerEnter(Collider&) override;
-    void OnTriggerExit(Collider&) override;
+    void OnTriggerEnter(engine::Collider&) override;
+    void OnTriggerExit(engine::Collider&) override;
     void OnDisable() override { contacts_ = 0; }
 
     int contacts_ = 0;
@@ -51,15 +55,15 @@ private:
 };
 
 /// A block that is unseen until it is bumped.
-class ShowSpriteOnPlayer : public Component {
-    void OnCollisionEnter(const Collision& collision) override;
+class ShowSpriteOnPlayer : public engine::Component {
+    void OnCollisionEnter(const engine::Collision& collision) override;
 };
 
 /// The three pipes, each of which pours while the player is near and it is whole. Its children are the flying stars.
-class TestPipeWater : public Component {
+class TestPipeWater : public engine::Component {
 public:
     struct Pipe {
-        Ref<Object> water;
+        engine::Ref<engine::Object> water;
         bool on = false;
         bool broken = false;
     };
@@ -73,37 +77,37 @@ private:
     void OnStart() override;
     void OnFrame() override;
     // Each only waits: the water is shown by the pipes' own objects.
-    Sequence InstantiatleWaterElement();
-    Sequence InstantiatleWaterElement2() { return InstantiatleWaterElement(); }
-    Sequence InstantiatleWaterElement3() { return InstantiatleWaterElement(); }
+    engine::Sequence InstantiatleWaterElement();
+    engine::Sequence InstantiatleWaterElement2() { return InstantiatleWaterElement(); }
+    engine::Sequence InstantiatleWaterElement3() { return InstantiatleWaterElement(); }
 };
 
 /// The zone under a pipe.
-class W2L14WaterOnOff : public Component {
-    void OnTriggerEnter(Collider& other) override { Report(other, true); }
-    void OnTriggerExit(Collider& other) override { Report(other, false); }
-    void Report(const Collider& other, bool inside);
+class W2L14WaterOnOff : public engine::Component {
+    void OnTriggerEnter(engine::Collider& other) override { Report(other, true); }
+    void OnTriggerExit(engine::Collider& other) override { Report(other, false); }
+    void Report(const engine::Collider& other, bool inside);
 };
 
 // The relays.
 
-class AnimationEventsHandler : public Component {
+class AnimationEventsHandler : public engine::Component {
 public:
     void StopFireStickAndBreak();
 };
 
-class FallDone : public Component {
+class FallDone : public engine::Component {
 public:
     void PlaySpikeLeftToRight();
     void PlayBrickWithButtonFall();
 };
 
-class ObstacleObjectTriggersScript : public Component {
+class ObstacleObjectTriggersScript : public engine::Component {
 public:
     void TriggerAnEventWhenBallReachedLeftEnd();
 };
 
-class ShakeHandler : public Component {
+class ShakeHandler : public engine::Component {
 public:
     void CeilingFall();
     void Shake(float duration);
@@ -111,9 +115,9 @@ public:
     void ContinuousShake(float amount);
 };
 
-class BricksFallAnimHandler : public Component {
+class BricksFallAnimHandler : public engine::Component {
 public:
-    Ref<Collider> killCollider;
+    engine::Ref<engine::Collider> killCollider;
 
     void EnableKillCollider() { killCollider->SetEnabled(true); }
     void DisableKillCollider() { killCollider->SetEnabled(false); }

@@ -3,7 +3,18 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "games/trap/helpers.h"
 #include "games/trap/levels/cannon.h"
 #include "games/trap/levels/chasers.h"
 #include "games/trap/levels/descent.h"
@@ -15,19 +26,20 @@
 namespace trap {
 
 /// The commonest surprise: a clip, and the zone that sets it off once.
-inline void Spring(const Ref<ClipPlayer>& anim, const Ref<Object>& trigger) {
+inline void Spring(const engine::Ref<engine::ClipPlayer>& anim, const engine::Ref<engine::Object>& trigger) {
     anim->Play();
     trigger->SetActive(false);
 }
-inline void Rearm(const Ref<ClipPlayer>& anim, const Ref<Object>& trigger, bool armed = true) {
+inline void Rearm(const engine::Ref<engine::ClipPlayer>& anim, const engine::Ref<engine::Object>& trigger,
+                  bool armed = true) {
     Rewind(*anim);
     trigger->SetActive(armed);
 }
 
 /// One of a numbered row of such surprises.
 struct Surprise {
-    Ref<ClipPlayer> anim;
-    Ref<Object> trigger;
+    engine::Ref<engine::ClipPlayer> anim;
+    engine::Ref<engine::Object> trigger;
 
     void Spring() const { trap::Spring(anim, trigger); }
     void Reset(bool armed = true) const { Rearm(anim, trigger, armed); }
@@ -36,34 +48,35 @@ struct Surprise {
 // The classic world.
 
 struct Level2Objects {  // 1
-    Ref<ClipPlayer> spikeBrick3Anim, bricksStartFallingAnim, ceilingFallAnim, spikeFromGroundAnim;
-    Ref<Object> spikeBrick3Trigger, bricksStartFallingTrigger, spikeFromGroundTrigger, makeSpikeFollowPlayerTrigger;
-    Ref<Collider> ceilingBoxCollider;
-    Ref<Object> spikeThatFollowsPlayer, slantTileParent;
-    static constexpr Vec2 spikeHome{2.424f, 0.436f};
+    engine::Ref<engine::ClipPlayer> spikeBrick3Anim, bricksStartFallingAnim, ceilingFallAnim, spikeFromGroundAnim;
+    engine::Ref<engine::Object> spikeBrick3Trigger, bricksStartFallingTrigger, spikeFromGroundTrigger,
+        makeSpikeFollowPlayerTrigger;
+    engine::Ref<engine::Collider> ceilingBoxCollider;
+    engine::Ref<engine::Object> spikeThatFollowsPlayer, slantTileParent;
+    static constexpr engine::Vec2 spikeHome{2.424f, 0.436f};
 };
 
 struct Level3Objects {  // 2
-    Ref<Animator> floatingPlatformsAnim;
-    Ref<Target> rotatingBrick;
-    Ref<Object> activateSpikeLeftTrigger, moveSpikeFromLeftTrigger;
-    Ref<MoveObjectTowardsPosition> spikeLeft;
+    engine::Ref<engine::Animator> floatingPlatformsAnim;
+    engine::Ref<Target> rotatingBrick;
+    engine::Ref<engine::Object> activateSpikeLeftTrigger, moveSpikeFromLeftTrigger;
+    engine::Ref<MoveObjectTowardsPosition> spikeLeft;
     int currentTriggersActivated = 0;
 };
 
 struct Level4Objects {  // 3
-    Ref<Animator> movingGroundAnim, ballAnim, fallingWallAnim;
-    Ref<Object> startMovingGroundTrigger, startShowingUpBallTrigger, StartMovingBallTowardsRightTrigger,
+    engine::Ref<engine::Animator> movingGroundAnim, ballAnim, fallingWallAnim;
+    engine::Ref<engine::Object> startMovingGroundTrigger, startShowingUpBallTrigger, StartMovingBallTowardsRightTrigger,
         spikeWallShowsUpTrigger;
     int currentTriggersActivated = 0;
 };
 
 struct W1Level5Objects {  // 4
-    Ref<ClipPlayer> brickThatBlocksEntranceAnim;
-    Ref<LaserCollissionHandler> redLaser;
-    std::vector<Ref<Object>> allBricksDestroyed;
-    Ref<Object> pongPlatform, pongBallsParent, pongJoyStick;
-    static constexpr Vec2 platformHome{PongManager::leftEnd, 0.971f};
+    engine::Ref<engine::ClipPlayer> brickThatBlocksEntranceAnim;
+    engine::Ref<LaserCollissionHandler> redLaser;
+    std::vector<engine::Ref<engine::Object>> allBricksDestroyed;
+    engine::Ref<engine::Object> pongPlatform, pongBallsParent, pongJoyStick;
+    static constexpr engine::Vec2 platformHome{PongManager::leftEnd, 0.971f};
 };
 
 struct Level6NewObjects {  // 5
@@ -73,51 +86,51 @@ struct Level6NewObjects {  // 5
     // firstSpikeVerticalFollowSpike to SixthSpikeVerticalFollow, and firstSpikeVerticalFollowTrigger to
     // SixthSpikeVerticalFollowTrigger
     std::array<Surprise, spikeKeywords.size()> spikeVerticalFollow;
-    Ref<ClipPlayer> blockBelowPathAnim;
-    Ref<Object> blockBelowPathTrigger;
-    Ref<WaterVerticalFollow> waterVerticalFollow;
-    Ref<Object> waterVerticalFollowTrigger, hiddenPathParent, showHiddenPathTrigger;
+    engine::Ref<engine::ClipPlayer> blockBelowPathAnim;
+    engine::Ref<engine::Object> blockBelowPathTrigger;
+    engine::Ref<WaterVerticalFollow> waterVerticalFollow;
+    engine::Ref<engine::Object> waterVerticalFollowTrigger, hiddenPathParent, showHiddenPathTrigger;
 };
 
 struct Level7NewObjects {  // 6
-    Ref<ClipPlayer> sideWallFallAnim, spikeTopLast;
-    Ref<Object> sideWallFallTrigger, spikeTopLastTrigger;
-    Ref<CannonScript> cannon;
-    Ref<Object> startShootingCannonTrigger;
+    engine::Ref<engine::ClipPlayer> sideWallFallAnim, spikeTopLast;
+    engine::Ref<engine::Object> sideWallFallTrigger, spikeTopLastTrigger;
+    engine::Ref<CannonScript> cannon;
+    engine::Ref<engine::Object> startShootingCannonTrigger;
 };
 
 struct W1Level8Objects {  // 7
-    Ref<ClipPlayer> spikeBallMoveAnim;
-    Ref<Object> spikeBallMoveTrigger, spikeBallsParent, submarineEmpty, showNextLevelTrigger;
+    engine::Ref<engine::ClipPlayer> spikeBallMoveAnim;
+    engine::Ref<engine::Object> spikeBallMoveTrigger, spikeBallsParent, submarineEmpty, showNextLevelTrigger;
 };
 
 struct W1Level9Objects {  // 8
-    Ref<ScrollCameraAndCollider> scrollCameraObject;
-    Ref<Object> startPos, startDroppingBombsTrigger;
-    static constexpr Vec2 start{-1.45f, 1.2f};  // below the spikes at the top
+    engine::Ref<ScrollCameraAndCollider> scrollCameraObject;
+    engine::Ref<engine::Object> startPos, startDroppingBombsTrigger;
+    static constexpr engine::Vec2 start{-1.45f, 1.2f};  // below the spikes at the top
 };
 
 struct W1Level10Objects {  // 9
-    Ref<ClipPlayer> spikeDown, spikeWallFall;
-    Ref<Object> spikeDownTrigger, spikeWallFallTrigger, getOutOfSubmarineTrigger, startDroppingBombsTrigger,
-        subMarineEmpty, posToSet;
-    Ref<Object> bricksThatBreakParent, bricksThatBreakParent1;
+    engine::Ref<engine::ClipPlayer> spikeDown, spikeWallFall;
+    engine::Ref<engine::Object> spikeDownTrigger, spikeWallFallTrigger, getOutOfSubmarineTrigger,
+        startDroppingBombsTrigger, subMarineEmpty, posToSet;
+    engine::Ref<engine::Object> bricksThatBreakParent, bricksThatBreakParent1;
 };
 
 struct W1Level11Objects {  // 10
-    Ref<Object> boxToScaleDown, onIceTrigger;
-    std::vector<Ref<Graphic>> bricksToHalfAlpha;
-    std::vector<Ref<MoveStarParticle>> allBricksWithStars;
+    engine::Ref<engine::Object> boxToScaleDown, onIceTrigger;
+    std::vector<engine::Ref<engine::Graphic>> bricksToHalfAlpha;
+    std::vector<engine::Ref<MoveStarParticle>> allBricksWithStars;
 };
 
 struct W1Level12Objects {  // 11
-    Ref<ClipPlayer> brickGroupMoveAnim;
-    Ref<Object> brickGroupMoveTrigger, setOnIceTrigger, setNotOnIceTrigger;
+    engine::Ref<engine::ClipPlayer> brickGroupMoveAnim;
+    engine::Ref<engine::Object> brickGroupMoveTrigger, setOnIceTrigger, setNotOnIceTrigger;
 };
 
 struct W1LevelEndObjects {  // 12
-    Ref<ClipPlayer> spikeRateAnim, spikeMainMenuAnim;
-    Ref<Object> teleportPosRate, teleportPosMainMeu, rateOpenTrigger, mainMenuOpenTrigger;
+    engine::Ref<engine::ClipPlayer> spikeRateAnim, spikeMainMenuAnim;
+    engine::Ref<engine::Object> teleportPosRate, teleportPosMainMeu, rateOpenTrigger, mainMenuOpenTrigger;
 };
 
 // The new world.
@@ -131,84 +144,86 @@ struct Level6Objects {  // 1
 };
 
 struct Level8Objects {  // 3
-    Ref<ClipPlayer> brickSpikeFall, spikeFromGround;
-    Ref<Object> brickSpikeFallTrigger, spikeFromGroundTrigger, makeSpikeFollowPlayerTrigger, spikeThatFollowsPlayer;
-    Ref<RotateWhenNotGrounded> platformThatRotates;
+    engine::Ref<engine::ClipPlayer> brickSpikeFall, spikeFromGround;
+    engine::Ref<engine::Object> brickSpikeFallTrigger, spikeFromGroundTrigger, makeSpikeFollowPlayerTrigger,
+        spikeThatFollowsPlayer;
+    engine::Ref<RotateWhenNotGrounded> platformThatRotates;
 };
 
 struct Level10Objects {  // 4
-    Ref<RotateBlockAroundBrick> rotatingBrick;
-    Ref<Object> stillBrick, groundSpikesTrigger;
-    std::array<Ref<ClipPlayer>, 7> groundSpikes;  // groundSpike1 to groundSpike7
-    Ref<ClipPlayer> topSpike;
-    Ref<Object> topSpikeTrigger;
+    engine::Ref<RotateBlockAroundBrick> rotatingBrick;
+    engine::Ref<engine::Object> stillBrick, groundSpikesTrigger;
+    std::array<engine::Ref<engine::ClipPlayer>, 7> groundSpikes;  // groundSpike1 to groundSpike7
+    engine::Ref<engine::ClipPlayer> topSpike;
+    engine::Ref<engine::Object> topSpikeTrigger;
 };
 
 struct Level9Objects {  // 5
-    Ref<AnimateExtraLongSpike> extraLongSpike;
-    Ref<ClipPlayer> spikeFromGround, spikeLeftToRight;
-    Ref<Object> spikeFromGroundTrigger, spikeLeftToRightTrigger;
+    engine::Ref<AnimateExtraLongSpike> extraLongSpike;
+    engine::Ref<engine::ClipPlayer> spikeFromGround, spikeLeftToRight;
+    engine::Ref<engine::Object> spikeFromGroundTrigger, spikeLeftToRightTrigger;
 };
 
 struct W2Level7Objects {  // 6
-    Ref<ClipPlayer> centerPipePlatformLeftAnim, centerPipePlatformRightAnim;
-    Ref<Object> centerPipePlatformMoveTrigger, onThePlatformTrigger, checkForJumpTrigger, checkForGroundTrigger;
-    Ref<ClipPlayer> spikeFromLeft, spikeFromBottom;
-    Ref<Object> spikeFromLeftTrigger;
+    engine::Ref<engine::ClipPlayer> centerPipePlatformLeftAnim, centerPipePlatformRightAnim;
+    engine::Ref<engine::Object> centerPipePlatformMoveTrigger, onThePlatformTrigger, checkForJumpTrigger,
+        checkForGroundTrigger;
+    engine::Ref<engine::ClipPlayer> spikeFromLeft, spikeFromBottom;
+    engine::Ref<engine::Object> spikeFromLeftTrigger;
 };
 
 struct W2Level8Objects {  // 7
-    Ref<ClipPlayer> wallFallAnim, ballWithSpikeAnim, brickWithButtonAnim, bricksToLeftAnim;
-    Ref<Collider> brickWithButtonTriggerBoxCollider;
-    Ref<ClipPlayer> spikeFromRightSide;
-    Ref<Object> spikeFromRightSideTrigger, UIArrow;
+    engine::Ref<engine::ClipPlayer> wallFallAnim, ballWithSpikeAnim, brickWithButtonAnim, bricksToLeftAnim;
+    engine::Ref<engine::Collider> brickWithButtonTriggerBoxCollider;
+    engine::Ref<engine::ClipPlayer> spikeFromRightSide;
+    engine::Ref<engine::Object> spikeFromRightSideTrigger, UIArrow;
 };
 
 struct W2Level9Objects {  // 8
-    Ref<ClipPlayer> spikeLeftAnim, spikeTopAnim;
-    Ref<Object> spikeLeftTrigger, spikeTopTrigger;
+    engine::Ref<engine::ClipPlayer> spikeLeftAnim, spikeTopAnim;
+    engine::Ref<engine::Object> spikeLeftTrigger, spikeTopTrigger;
 };
 
 struct W2Level10Objects {  // 9
-    Ref<ClipPlayer> brickBounceAnim;
-    Ref<Object> brickBounceTrigger;
+    engine::Ref<engine::ClipPlayer> brickBounceAnim;
+    engine::Ref<engine::Object> brickBounceTrigger;
 };
 
 struct W2Level12Objects {  // 11
-    Ref<ClipPlayer> bricksFallAnim;
-    Ref<Object> bricksFallTrigger;
-    std::array<Ref<Sprite>, 5> bricks;  // brick1 to brick5
-    Image normalTileset15, tileSet15WithCracks;
+    engine::Ref<engine::ClipPlayer> bricksFallAnim;
+    engine::Ref<engine::Object> bricksFallTrigger;
+    std::array<engine::Ref<engine::Sprite>, 5> bricks;  // brick1 to brick5
+    engine::Image normalTileset15, tileSet15WithCracks;
     std::array<Surprise, 3> spikes;  // spike1Anim and spike1Trigger to spike3Anim and spike3Trigger
 };
 
 struct W2Level13Objects {  // 12
-    Ref<W1L13FireBallAddForce> FireBallAddForceScript;
-    Ref<ClipPlayer> brickFallToFireBallAnim;
-    Ref<Object> brickFallOnFireTrigger;
+    engine::Ref<W1L13FireBallAddForce> FireBallAddForceScript;
+    engine::Ref<engine::ClipPlayer> brickFallToFireBallAnim;
+    engine::Ref<engine::Object> brickFallOnFireTrigger;
 };
 
 struct W2Level14Objects {  // 13
-    Ref<TestPipeWater> testPipeWater;
-    Template movingStarPrefab;
-    Ref<Object> instantiateMovingStarTrigger, activateMovingStarTrigger;
-    std::array<Ref<Object>, 3> pipesNormal;  // pipeNormal1 to pipeNormal3
-    static constexpr Vec2 starBirthplace{2.617f, 1.889f};
+    engine::Ref<TestPipeWater> testPipeWater;
+    engine::Template movingStarPrefab;
+    engine::Ref<engine::Object> instantiateMovingStarTrigger, activateMovingStarTrigger;
+    std::array<engine::Ref<engine::Object>, 3> pipesNormal;  // pipeNormal1 to pipeNormal3
+    static constexpr engine::Vec2 starBirthplace{2.617f, 1.889f};
 };
 
 struct W2Level15Objects {  // 14
-    Ref<W2L15PlatMoveHandler> w2L15PlatMoveHandler;
-    Ref<ClipPlayer> spikeFromRightAnim;
-    Ref<Object> spikeFromRightTrigger;
+    engine::Ref<W2L15PlatMoveHandler> w2L15PlatMoveHandler;
+    engine::Ref<engine::ClipPlayer> spikeFromRightAnim;
+    engine::Ref<engine::Object> spikeFromRightTrigger;
 };
 
 struct W2Level16Objects {  // 15
-    Ref<W2L15PlatMoveHandler> w2L16PlatMoveHandler;
+    engine::Ref<W2L15PlatMoveHandler> w2L16PlatMoveHandler;
 };
 
 struct W2Level17Objects {  // 16
-    Ref<Object> brickFallStartTrigger;
-    std::vector<Ref<ClipPlayer>> brickFallAnims;  // each sets off the next
+    engine::Ref<engine::Object> brickFallStartTrigger;
+    std::vector<engine::Ref<engine::ClipPlayer>> brickFallAnims;  // each sets off the next
     std::array<Surprise, 4>
         spikesAbove;  // spikeAbove1Anim and spikeAbove1Trigger to spikeAbove4Anim and spikeAbove4Trigger
 };
@@ -217,8 +232,8 @@ struct Level5Objects {  // 17
     struct FakeButton {
         const char* keyword;
         const char* pressedState;
-        Ref<Animator> anim;
-        Ref<Object> trigger;
+        engine::Ref<engine::Animator> anim;
+        engine::Ref<engine::Object> trigger;
     };
     // mainMenuButtonAnim and mainMenuTrigger, rateButtonAnim and rateTrigger, cautionButtonAnim and cautionTrigger
     std::array<FakeButton, 3> buttons{{{"MainMenuButton", "ButtonCoolPress"},

@@ -1,6 +1,23 @@
 #include "games/trap/levels/rotators.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::MoveToward;
+using engine::Object;
+using engine::Physics;
+using engine::Random;
+using engine::Time;
+using engine::Vec2;
+
 namespace {
 
 constexpr float leftOfHub = 4.695f;  // where every orbit begins

@@ -1,18 +1,25 @@
 // Props that orbit or spin. An orbit's angle is in radians, clockwise from the top; spins are in degrees per second.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/render/visual.h"
 #include "games/trap/levels/carrier.h"
 #include "games/trap/player/player_manager.h"
 
 namespace trap {
 
 /// The brick that swings under its hub while it is stood on, and swings back when it is left.
-class Target : public Component {
+class Target : public engine::Component {
 public:
     float RotateSpeed = 0.8f;
     float Radius = 0.1f;
-    Ref<Object> box;  // the hub
-    LayerMask whatIsGround;
+    engine::Ref<engine::Object> box;  // the hub
+    engine::LayerMask whatIsGround;
 
     void StartRotating(PlayerManager& player) { playerManager = player; }
     void ResetPosition();
@@ -21,7 +28,7 @@ private:
     void OnStart() override { ResetPosition(); }
     void OnFrame() override;
 
-    Ref<PlayerManager> playerManager;  // once it has been set going
+    engine::Ref<PlayerManager> playerManager;  // once it has been set going
     float _angle = 0;
 };
 
@@ -29,7 +36,7 @@ private:
 class RotateAroundBlockW2 : public Carrier {
 public:
     float RotateSpeed = 0.8f;
-    Ref<Object> box;
+    engine::Ref<engine::Object> box;
 
 private:
     void OnStart() override;
@@ -41,19 +48,19 @@ private:
 
 /// The same, but hidden until it is touched.
 class RotateBlockAroundBrick : public RotateAroundBlockW2 {
-    void OnBoarded() override { object().Get<Graphic>()->SetEnabled(true); }
+    void OnBoarded() override { object().Get<engine::Graphic>()->SetEnabled(true); }
 };
 
-class RotateCircularSpike : public Component {
+class RotateCircularSpike : public engine::Component {
 public:
     float rotateSpeed = 200;
     bool clockwise = false;
 
 private:
-    void OnFrame() override { object().Rotate((clockwise ? -rotateSpeed : rotateSpeed) * Time::Delta()); }
+    void OnFrame() override { object().Rotate((clockwise ? -rotateSpeed : rotateSpeed) * engine::Time::Delta()); }
 };
 
-class RotateBall : public Component {
+class RotateBall : public engine::Component {
 public:
     float speed = 560;
 
@@ -62,15 +69,15 @@ public:
     void StopRotation() { direction_ = 0; }
 
 private:
-    void OnFrame() override { object().Rotate(direction_ * speed * Time::Delta()); }
+    void OnFrame() override { object().Rotate(direction_ * speed * engine::Time::Delta()); }
 
     float direction_ = 0;
 };
 
 /// Turns upside down while the player is in the air.
-class RotateWhenNotGrounded : public Component {
+class RotateWhenNotGrounded : public engine::Component {
 public:
-    Ref<PlayerManager> player;
+    engine::Ref<PlayerManager> player;
 
     void ResetRotation() { object().SetLocalRotation(0); }
 
@@ -79,11 +86,11 @@ private:
 };
 
 /// The fire stick. Its children are its balls.
-class W1L13FireBallAddForce : public Component {
+class W1L13FireBallAddForce : public engine::Component {
 public:
-    static constexpr Vec2 ballPlaces[] = {{-0.335f, -0.031f}, {-0.673f, -0.078f}, {-1.017f, -0.109f},
-                                          {-1.355f, -0.158f}, {-1.697f, -0.183f}, {-2.035f, -0.22f},
-                                          {-2.365f, -0.267f}};
+    static constexpr engine::Vec2 ballPlaces[] = {{-0.335f, -0.031f}, {-0.673f, -0.078f}, {-1.017f, -0.109f},
+                                                  {-1.355f, -0.158f}, {-1.697f, -0.183f}, {-2.035f, -0.22f},
+                                                  {-2.365f, -0.267f}};
 
     float forceX = 130;
     float forceY = 120;

@@ -1,4 +1,6 @@
 // What the zones of the classic world's underwater levels set off, and how each is put back.
+#include "games/trap/helpers.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/sound_manager.h"
 #include "games/trap/trap_game_manager.h"

@@ -1,12 +1,33 @@
 // What the character touches, how it dies, and how it is put back in shape.
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/player/player_manager.h"
 #include "games/trap/screens/ui_manager.h"
 #include "games/trap/sound_manager.h"
+#include "games/trap/tags.h"
 #include "games/trap/trap_game_manager.h"
 #include "services/social/orvex_analytics_manager.h"
 
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::Collider;
+using engine::Collision;
+using engine::Layer;
+using engine::Object;
+using engine::Random;
+using engine::Time;
+using engine::Vec2;
+using services::OrvexAnalyticsManager;
+
 namespace {
 
 constexpr float frozenSeconds = 0.1f;

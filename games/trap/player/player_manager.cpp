@@ -1,12 +1,34 @@
 #include "games/trap/player/player_manager.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/levels/bombs.h"
 #include "games/trap/levels/pong.h"
 #include "games/trap/player/jump_modifiers.h"
 #include "games/trap/sound_manager.h"
+#include "games/trap/tags.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
+
+using engine::ConstantForce;
+using engine::Layer;
+using engine::Object;
+using engine::Physics;
+using engine::PopIn;
+using engine::Ref;
+using engine::Spawn;
+using engine::Time;
+using engine::Vec2;
+
 namespace {
 
 struct Mode {

@@ -1,7 +1,18 @@
 // The character: how it runs, swims and steers (player_manager.cpp), and what it touches (player_contacts.cpp).
 #pragma once
 
-#include "games/trap/common.h"
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/player/player_oxygen_bar.h"
 
 namespace trap {
@@ -9,7 +20,7 @@ namespace trap {
 class DropBombs;
 class PongManager;
 
-class PlayerManager : public Component {
+class PlayerManager : public engine::Component {
 public:
     static constexpr float size = 0.7f;    // the character's scale
     static constexpr float jumpForce = 5;  // upward speed
@@ -27,27 +38,27 @@ public:
     static constexpr float upSpeedSubmarine = 1.9f;
 
     // Its parts. Child 0 is where bombs leave it, and child 3 holds the submarine's picture.
-    Ref<Body> rb;
-    Ref<Animator> playerAnimator;
-    std::vector<Ref<Object>> allBodyParts;
-    Ref<Object> groundCheck;
-    Ref<Object> groundCheckLeft;
-    Ref<Object> groundCheckRight;
-    Ref<Collider> boxCollider;  // the lower half, which every pose has
-    Ref<Collider> normalBoxCollider;
-    Ref<Collider> crouchBoxCollider;
-    Ref<Collider> swimmingBoxCollider;
-    Ref<Collider> rightPollygonCollider;
-    Ref<Collider> leftPollygonCollider;
-    Ref<Particles> dust;
-    Ref<Particles> bubbles;
-    Ref<Particles> stars;
+    engine::Ref<engine::Body> rb;
+    engine::Ref<engine::Animator> playerAnimator;
+    std::vector<engine::Ref<engine::Object>> allBodyParts;
+    engine::Ref<engine::Object> groundCheck;
+    engine::Ref<engine::Object> groundCheckLeft;
+    engine::Ref<engine::Object> groundCheckRight;
+    engine::Ref<engine::Collider> boxCollider;  // the lower half, which every pose has
+    engine::Ref<engine::Collider> normalBoxCollider;
+    engine::Ref<engine::Collider> crouchBoxCollider;
+    engine::Ref<engine::Collider> swimmingBoxCollider;
+    engine::Ref<engine::Collider> rightPollygonCollider;
+    engine::Ref<engine::Collider> leftPollygonCollider;
+    engine::Ref<engine::Particles> dust;
+    engine::Ref<engine::Particles> bubbles;
+    engine::Ref<engine::Particles> stars;
 
-    Ref<Object> realParent;  // what it hangs under unless it rides on something
-    LayerMask whatIsGround;
-    Ref<PongManager> pongPlatformManager;
-    Template ballPrefab;
-    Ref<Object> pongBallParent;
+    engine::Ref<engine::Object> realParent;  // what it hangs under unless it rides on something
+    engine::LayerMask whatIsGround;
+    engine::Ref<PongManager> pongPlatformManager;
+    engine::Template ballPrefab;
+    engine::Ref<engine::Object> pongBallParent;
     bool canDie = false;  // despite its name, it makes the character immune
 
     CurrentControls currentControls = CurrentControls::normal;
@@ -76,7 +87,7 @@ public:
     void SetW1L11IceValues() { ice_ = {7, 5}; }
     void SetW1L12IceValues() { ice_ = {6, 2.2f}; }
     /// At rest.
-    void PlaceAt(Vec2 position);
+    void PlaceAt(engine::Vec2 position);
     void DieWithoutOxygen();
     void ResetPlayer();
 
@@ -88,9 +99,9 @@ private:
 
     void OnStart() override { SwitchControls(currentControls); }
     void OnFrame() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
     bool CanAct() const;
     bool Steers() const { return leftButtonPressed != rightButtonPressed; }
@@ -109,8 +120,8 @@ private:
     void ResetGravity();
 
     void BoardSubmarine();
-    void BoardPaddle(Object& joystick);
-    void LeavePaddle(Layer paddleLayer);
+    void BoardPaddle(engine::Object& joystick);
+    void LeavePaddle(engine::Layer paddleLayer);
     void TouchDeadly();
     void Freeze();
     void Die(const char* cause);

@@ -1,8 +1,18 @@
 #include "games/trap/player/player_oxygen_bar.h"
 
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/ui/palette.h"
 #include "games/trap/player/player_manager.h"
 
 namespace trap {
+
+using engine::Color;
+using engine::Lerp;
+using engine::Time;
+namespace palette = engine::palette;
+
 namespace {
 
 struct Stop {

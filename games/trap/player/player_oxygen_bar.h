@@ -1,17 +1,20 @@
 // The character's air, and the bar that shows it.
 #pragma once
 
-#include "games/trap/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/slider.h"
 
 namespace trap {
 
-class PlayerOxygenBar : public Component {
+class PlayerOxygenBar : public engine::Component {
 public:
     static constexpr float fullBreathSeconds = 11;
     static constexpr float shortBreath = 0.45f;
 
-    Ref<Object> oxygenBar;
-    Ref<Slider> oxygenBarImage;  // the kit's bar, whose value is the share of air left
+    engine::Ref<engine::Object> oxygenBar;
+    engine::Ref<engine::Slider> oxygenBarImage;  // the kit's bar, whose value is the share of air left
     float oxygenLeft = 1;
 
     void FillOxygen() { SetOxygen(1); }

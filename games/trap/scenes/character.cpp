@@ -1,8 +1,51 @@
 // The six characters, and what they drop and throw.
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/core/color.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/strings.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/trap/player/jump_modifiers.h"
 #include "games/trap/scenes/scenes.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::AddSprite;
+using engine::Animator;
+using engine::Body;
+using engine::BodyType;
+using engine::BoxCollider;
+using engine::CircleCollider;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Collider;
+using engine::Color;
+using engine::ConstantForce;
+using engine::Image;
+using engine::Layer;
+using engine::Lowercase;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::PolygonCollider;
+using engine::Sprite;
+using engine::Vec2;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr float feet = -0.23f;  // in the character's own units

@@ -1,6 +1,46 @@
 #include "games/trap/scenes/level.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/line.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "games/trap/tags.h"
+
 namespace trap {
+
+using engine::AddText;
+using engine::AngleOf;
+using engine::BoxCollider;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Color;
+using engine::DecorRandom;
+using engine::Image;
+using engine::InkText;
+using engine::Int2;
+using engine::Key;
+using engine::Line;
+using engine::Object;
+using engine::Parse;
+using engine::Rect;
+using engine::Split;
+using engine::Trim;
+using engine::UnitVector;
+using engine::Vec2;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr int columns = 27;

@@ -9,9 +9,21 @@
 //     =  brick       *  a spinning saw    F  the finish
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/scenes/mosaic.h"
 #include "games/trap/scenes/theme.h"
+#include "games/trap/tags.h"
 
 namespace trap {
 
@@ -30,10 +42,10 @@ struct Thrust {
 
 /// What every level is built with.
 struct Stage {
-    Object& world;
+    engine::Object& world;
     AnimationTriggerManager& events;
-    Object& playerHome;
-    Camera& camera;
+    engine::Object& playerHome;
+    engine::Camera& camera;
     EndSequence& ending;
 };
 
@@ -42,45 +54,47 @@ public:
     /// `bottom` is the y of the map's lower edge.
     Level(const Stage& stage, const Theme& theme, std::string_view map, float bottom = -2.25f);
 
-    Object& root;
+    engine::Object& root;
 
-    Object& Start() const { return root.Child(0); }
+    engine::Object& Start() const { return root.Child(0); }
     /// The loose piece that the map marks with that digit. It looks like any ground until it moves.
-    Object& Piece(char digit);
+    engine::Object& Piece(char digit);
     /// Solid bricks.
-    Object& Slab(std::string name, Vec2 centre, Int2 tiles = {2, 1}) {
+    engine::Object& Slab(std::string name, engine::Vec2 centre, engine::Int2 tiles = {2, 1}) {
         return Slab(root, std::move(name), centre, tiles);
     }
-    Object& Slab(Object& parent, std::string name, Vec2 centre, Int2 tiles = {2, 1});
+    engine::Object& Slab(engine::Object& parent, std::string name, engine::Vec2 centre, engine::Int2 tiles = {2, 1});
     /// Sets off the events that its name asks for.
-    Object& Zone(std::string name, Vec2 centre, Vec2 size);
+    engine::Object& Zone(std::string name, engine::Vec2 centre, engine::Vec2 size);
     /// A thin zone at that x.
-    Object& Gate(std::string name, float x, float bottom = -2.25f, float top = 2.6f);
+    engine::Object& Gate(std::string name, float x, float bottom = -2.25f, float top = 2.6f);
     /// Spikes hidden behind that point of a surface. Child 0 is what moves.
-    ClipPlayer& HiddenSpike(Vec2 surface, Facing facing, Thrust thrust = {}) {
+    engine::ClipPlayer& HiddenSpike(engine::Vec2 surface, Facing facing, Thrust thrust = {}) {
         return HiddenSpike(root, surface, facing, thrust);
     }
-    static ClipPlayer& HiddenSpike(Object& parent, Vec2 surface, Facing facing, Thrust thrust = {});
+    static engine::ClipPlayer& HiddenSpike(engine::Object& parent, engine::Vec2 surface, Facing facing,
+                                           Thrust thrust = {});
     /// A spike that flies from one point to the other.
-    ClipPlayer& Dart(Vec2 from, Vec2 to, float speed);
-    void Sign(Vec2 foot, std::string text);
+    engine::ClipPlayer& Dart(engine::Vec2 from, engine::Vec2 to, float speed);
+    void Sign(engine::Vec2 foot, std::string text);
     /// A brick that circles a hub, starting on its left.
     template <class Orbiter>
-    Orbiter& Orbit(Vec2 hub, float radius, int width) {
-        Orbiter& orbiter = Slab("OrbitingBrick", hub - Vec2{radius, 0}, {width, 1}).Add<Orbiter>();
+    Orbiter& Orbit(engine::Vec2 hub, float radius, int width) {
+        Orbiter& orbiter = Slab("OrbitingBrick", hub - engine::Vec2{radius, 0}, {width, 1}).Add<Orbiter>();
         orbiter.box = root.AddChild("Hub", hub);
         orbiter.defaultParent = stage_.playerHome;
         return orbiter;
     }
     /// A platform that carries whoever lands on it along the route, at that speed.
-    W2L15PlatMoveHandler& Ferry(Vec2 start, std::vector<Vec2> route, float speed, int tiles = 4);
+    W2L15PlatMoveHandler& Ferry(engine::Vec2 start, std::vector<engine::Vec2> route, float speed, int tiles = 4);
 
 private:
-    char At(Int2 cell) const;
-    std::vector<Int2> CellsOf(std::string_view marks) const;
-    Vec2 CentreOf(Int2 cell) const { return origin_ + Vec2{cell} * tile; }
-    Mosaic& AddMosaic(Object& object, const char* material, const std::vector<Int2>& cells, std::string_view joined);
-    void AddSolids(Object& object, char mark);
+    char At(engine::Int2 cell) const;
+    std::vector<engine::Int2> CellsOf(std::string_view marks) const;
+    engine::Vec2 CentreOf(engine::Int2 cell) const { return origin_ + engine::Vec2{cell} * tile; }
+    Mosaic& AddMosaic(engine::Object& object, const char* material, const std::vector<engine::Int2>& cells,
+                      std::string_view joined);
+    void AddSolids(engine::Object& object, char mark);
     void AddPlants();
     void AddRelics();
     void AddMarkedThings();
@@ -89,33 +103,35 @@ private:
     Stage stage_;
     const Theme& theme_;
     std::vector<std::string_view> rows_;  // from the bottom
-    Vec2 origin_;
+    engine::Vec2 origin_;
 };
 
-Sprite& AddPicture(Object& parent, const std::string& thing, Vec2 position = {}, int drawOrder = order::prop,
-                   Vec2 size = {});
+engine::Sprite& AddPicture(engine::Object& parent, const std::string& thing, engine::Vec2 position = {},
+                           int drawOrder = order::prop, engine::Vec2 size = {});
 /// A trigger that is no ground.
-Object& AddArea(Object& parent, std::string name, std::string tag, Vec2 centre, Vec2 size);
+engine::Object& AddArea(engine::Object& parent, std::string name, std::string tag, engine::Vec2 centre,
+                        engine::Vec2 size);
 /// A deadly row, whose foot is at that point.
-Object& AddSpikes(Object& parent, Vec2 foot, int count = 1, Facing facing = Facing::up);
+engine::Object& AddSpikes(engine::Object& parent, engine::Vec2 foot, int count = 1, Facing facing = Facing::up);
 /// A deadly round thing.
-Object& AddBall(Object& parent, const std::string& thing, Vec2 centre, float radius, std::string tag = tags::obstacle);
-Object& AddSaw(Object& parent, Vec2 centre);
+engine::Object& AddBall(engine::Object& parent, const std::string& thing, engine::Vec2 centre, float radius,
+                        std::string tag = tags::obstacle);
+engine::Object& AddSaw(engine::Object& parent, engine::Vec2 centre);
 /// A flag, and the zone round it.
-Object& AddFlag(Object& parent, Vec2 foot, std::string tag = tags::finish);
+engine::Object& AddFlag(engine::Object& parent, engine::Vec2 foot, std::string tag = tags::finish);
 /// The hub of an orbit, and the dotted way round it.
-void AddHub(Object& hub, float radius);
+void AddHub(engine::Object& hub, float radius);
 /// Gives the object the parts and clips of a floor button.
 void DressButton(FloorButton& button);
 
 /// Lets the clips play sounds by the events "spike", "whoosh", "crack", "press" and "thud", which also shakes the
 /// screen.
-void AddCues(ClipPlayer& player);
+void AddCues(engine::ClipPlayer& player);
 /// Gives the object that clip, with cues.
-ClipPlayer& AddClip(Object& object, Clip clip);
+engine::ClipPlayer& AddClip(engine::Object& object, engine::Clip clip);
 /// A clip in which the object waits, and then drops to that height.
-Clip Falling(const Object& object, float wait, float toY);
+engine::Clip Falling(const engine::Object& object, float wait, float toY);
 /// An animator whose first state leaves the object as it is.
-Animator& AddStates(Object& object, std::string restState);
+engine::Animator& AddStates(engine::Object& object, std::string restState);
 
 }  // namespace trap

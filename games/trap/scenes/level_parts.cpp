@@ -1,8 +1,36 @@
 // The hazards, props and clips that levels share.
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/animation/tween.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
 #include "games/trap/scenes/level.h"
 #include "games/trap/sound_manager.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::AddSprite;
+using engine::Animator;
+using engine::BoxCollider;
+using engine::CircleCollider;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Layer;
+using engine::Object;
+using engine::PolygonCollider;
+using engine::ScaleTo;
+using engine::Spin;
+using engine::Sprite;
+using engine::Vec2;
+namespace ease = engine::ease;
 
 Sprite& AddPicture(Object& parent, const std::string& thing, Vec2 position, int drawOrder, Vec2 size) {
     Sprite& sprite = AddSprite(parent, thing, "trap/things/" + thing, position, size);

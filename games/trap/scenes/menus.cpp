@@ -1,11 +1,55 @@
 // The game's menus.
+#include "engine/animation/motions.h"
+#include "engine/animation/tween.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/screen.h"
+#include "engine/render/text.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/trap/extras/small_components.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/character_selection.h"
 #include "games/trap/screens/scroll_snap_rect.h"
 #include "games/trap/screens/ui_manager.h"
 
 namespace trap {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddCloseButton;
+using engine::AddDialog;
+using engine::AddDimmer;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPlate;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::Align;
+using engine::Bob;
+using engine::Breathe;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::InkText;
+using engine::Int2;
+using engine::MoveTo;
+using engine::Object;
+using engine::Screen;
+using engine::Spin;
+using engine::Sway;
+using engine::Text;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+namespace palette = engine::palette;
+
 namespace {
 
 /// Stands in front of the first level, whose signs would show through the menus.

@@ -1,6 +1,17 @@
 #include "games/trap/scenes/mosaic.h"
 
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+#include "engine/render/painter.h"
+
 namespace trap {
+
+using engine::Blend;
+using engine::Image;
+using engine::Int2;
+using engine::Painter;
+using engine::Rect;
+using engine::Vec2;
 
 void Mosaic::Lay(const Image& material, const std::vector<Int2>& cells, Vec2 origin,
                  const std::function<bool(Int2)>& joins) {

@@ -1,4 +1,18 @@
 // What lies over a level: the controls, the lives and the air, and the prompts that interrupt play.
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/slider.h"
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/character_picture.h"
 #include "games/trap/screens/lives_manager.h"
@@ -6,6 +20,32 @@
 #include "games/trap/screens/ui_manager.h"
 
 namespace trap {
+
+using engine::AddBar;
+using engine::AddButton;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPlate;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Button;
+using engine::ButtonLook;
+using engine::CanvasGroup;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Image;
+using engine::InkText;
+using engine::Object;
+using engine::Ref;
+using engine::Slider;
+using engine::Sprite;
+using engine::Sway;
+using engine::Vec2;
+using engine::WhiteText;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 void AddControls(Object& screen, TrapGameManager& game) {

@@ -1,6 +1,8 @@
 // The trap platformer's scene data.
 #pragma once
 
+#include "engine/core/object.h"
+#include "engine/render/image.h"
 #include "games/trap/scenes/level.h"
 #include "games/trap/trap_game_manager.h"
 
@@ -12,23 +14,23 @@ struct DeveloperModes {
     bool test = false;  // a level picker lies over the menu
 };
 
-void BuildTrapScene(Object& scene);
-void BuildTrapSceneWith(Object& scene, DeveloperModes modes);
+void BuildTrapScene(engine::Object& scene);
+void BuildTrapSceneWith(engine::Object& scene, DeveloperModes modes);
 
 // Its parts.
 
 inline constexpr const char* characterNames[] = {"Sprout", "Chili", "Mochi", "Pomelo", "Minnow", "Sooty"};
 /// The whole character, as one picture.
-Image Portrait(int character);
-PlayerManager& AddCharacter(Object& parent, int character);
-void BuildBomb(Object& bomb);
-void BuildExplosion(Object& explosion);
-void BuildPongBall(Object& ball);
+engine::Image Portrait(int character);
+PlayerManager& AddCharacter(engine::Object& parent, int character);
+void BuildBomb(engine::Object& bomb);
+void BuildExplosion(engine::Object& explosion);
+void BuildPongBall(engine::Object& ball);
 
-void AddMenus(Object& canvas, TrapGameManager& game);
+void AddMenus(engine::Object& canvas, TrapGameManager& game);
 /// The controls and what stands over a level while it is played.
-void AddPlayScreens(Object& canvas, TrapGameManager& game);
+void AddPlayScreens(engine::Object& canvas, TrapGameManager& game);
 /// Pause, rate, game over and the like: over the menus too, since on the canvas the later is in front.
-void AddPrompts(Object& canvas, TrapGameManager& game);
+void AddPrompts(engine::Object& canvas, TrapGameManager& game);
 
 }  // namespace trap

@@ -1,8 +1,27 @@
 #include "games/trap/scenes/theme.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
 #include "games/trap/scenes/mosaic.h"
 
 namespace trap {
+
+using engine::AddSprite;
+using engine::Bob;
+using engine::Color;
+using engine::DecorRandom;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Sprite;
+using engine::Vec2;
+
 namespace {
 
 Sprite& AddLayer(Object& backdrop, const std::string& picture, Vec2 position, Color tint, Vec2 size = {}) {

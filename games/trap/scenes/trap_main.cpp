@@ -1,13 +1,34 @@
 // The scene "TrapMain": the managers, the two worlds, the characters and the canvas.
+#include "engine/audio/audio.h"
+#include "engine/core/layer.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/kit.h"
 #include "games/trap/camera_shake.h"
 #include "games/trap/scenes/classic/levels.h"
 #include "games/trap/scenes/new_world/levels.h"
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/game_stats_script.h"
 #include "games/trap/screens/rewarded_continue.h"
+#include "games/trap/tags.h"
 #include "services/scenes/scenes.h"
 
 namespace trap {
+
+using engine::AddCamera;
+using engine::AddCanvas;
+using engine::AudioSource;
+using engine::Camera;
+using engine::Input;
+using engine::Layer;
+using engine::Object;
+using engine::Physics;
+using engine::Ref;
+using services::dialogOrder;
+
 namespace {
 
 void AddSounds(Object& managers) {

@@ -1,18 +1,26 @@
 // The row of lives on the gameplay screen. It only keeps count: running out ends nothing.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "games/trap/helpers.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
 
-class LivesManager : public Component {
+class LivesManager : public engine::Component {
 public:
-    static inline Ref<LivesManager> instance;
+    static inline engine::Ref<LivesManager> instance;
 
     // Two rows of icons, each icon a child; only the row of ten is ever used.
-    Ref<Object> liveBarParent10;
-    Ref<Object> livesBarParent20;
-    std::vector<Image> characterSprites;  // the life icon of each character, in character order
+    engine::Ref<engine::Object> liveBarParent10;
+    engine::Ref<engine::Object> livesBarParent20;
+    std::vector<engine::Image> characterSprites;  // the life icon of each character, in character order
     int maxLives = 30;
     int currentLives = maxLives;
 
@@ -24,10 +32,10 @@ public:
         if (--currentLives >= 0) livesBarParent->Child(currentLives).SetActive(false);
     }
     void SetLivesSprite(int _id) {
-        const Image& icon =
+        const engine::Image& icon =
             _id >= 0 && _id < std::ssize(characterSprites) ? characterSprites[_id] : characterSprites.back();
-        for (const Ref<Object>& bar : {liveBarParent10, livesBarParent20})
-            for (Sprite* life : bar->GetAllBelow<Sprite>()) life->image = icon;
+        for (const engine::Ref<engine::Object>& bar : {liveBarParent10, livesBarParent20})
+            for (engine::Sprite* life : bar->GetAllBelow<engine::Sprite>()) life->image = icon;
     }
     bool CheckIfLivesLeft() const { return TrapGameManager::instance->testModeOn || currentLives != 0; }
 
@@ -41,7 +49,7 @@ private:
         SetLivesToMax();
     }
 
-    Ref<Object> livesBarParent;  // the row in use
+    engine::Ref<engine::Object> livesBarParent;  // the row in use
 };
 
 }  // namespace trap

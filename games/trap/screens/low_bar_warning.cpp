@@ -1,6 +1,14 @@
 #include "games/trap/screens/low_bar_warning.h"
 
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/render/sprite.h"
+
 namespace trap {
+
+using engine::Sprite;
+using engine::Time;
+using engine::UnitVector;
 
 void LowBarWarning::OnFrame() {
     if (bar->value() >= below) return Rest();

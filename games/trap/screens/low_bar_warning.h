@@ -2,13 +2,15 @@
 // still sees it.
 #pragma once
 
-#include "games/trap/common.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/slider.h"
 
 namespace trap {
 
-class LowBarWarning : public Component {
+class LowBarWarning : public engine::Component {
 public:
-    Ref<Slider> bar;
+    engine::Ref<engine::Slider> bar;
     float below = 0.3f;    // the share under which it warns
     float period = 0.5f;   // seconds a throb
     float growth = 0.15f;  // of its size, at the top of a throb

@@ -1,15 +1,18 @@
 // The hooks through which a watched video earns another try.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
 #include "engine/platform/ads.h"
 #include "games/trap/screens/ui_manager.h"
 #include "games/trap/trap_game_manager.h"
 
 namespace trap {
 
-class MainAdManager : public Component {
+class MainAdManager : public engine::Component {
 public:
-    static inline Ref<MainAdManager> Instance;
+    static inline engine::Ref<MainAdManager> Instance;
 
     static void StartShowingAd() { UIManager::_instance->HideGenericMessage(); }
     static void DelayInReward() {
@@ -23,24 +26,24 @@ private:
 };
 
 /// Asks the video network, and answers each request once. The first one lives for the whole run.
-class HeyzapTest : public Component {
+class HeyzapTest : public engine::Component {
 public:
-    static inline Ref<HeyzapTest> instance;
+    static inline engine::Ref<HeyzapTest> instance;
 
     bool callBacksReceived = false;  // the last request has been answered
 
     void ShowRewardedVideo() {
         callBacksReceived = false;
         MainAdManager::StartShowingAd();
-        VideoNetwork::Show(VideoNetwork::Placement::rewardedVideo, {*this, &HeyzapTest::Answer});
+        engine::VideoNetwork::Show(engine::VideoNetwork::Placement::rewardedVideo, {*this, &HeyzapTest::Answer});
     }
     /// This hook has no network for interstitials: the game's breaks go through `AdsAll`.
     void ShowInterstitial() {}
     void ShowInterstitialLater() { Delay("ShowInterstitial", 0.8f, &HeyzapTest::ShowInterstitial); }
-    static void FinallyShowInterstitial() { Time::SetScale(0); }
+    static void FinallyShowInterstitial() { engine::Time::SetScale(0); }
 
     static void DelayInReward() {
-        Time::SetScale(1);
+        engine::Time::SetScale(1);
         MainAdManager::DelayInReward();
     }
     /// For a request that the network may have dropped.
@@ -61,9 +64,9 @@ private:
         instance = this;
         object().Persist();
     }
-    void Answer(VideoNetwork::Result result) {
+    void Answer(engine::VideoNetwork::Result result) {
         callBacksReceived = true;
-        result == VideoNetwork::Result::finished ? DelayInReward() : ShowAdNotAvailable();
+        result == engine::VideoNetwork::Result::finished ? DelayInReward() : ShowAdNotAvailable();
     }
 };
 

@@ -1,6 +1,22 @@
 #include "games/trap/screens/scroll_snap_rect.h"
 
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+
 namespace trap {
+
+using engine::Lerp;
+using engine::Log;
+using engine::Placement;
+using engine::Rect;
+using engine::Ref;
+using engine::Sprite;
+using engine::Time;
+using engine::Vec2;
 
 void ScrollSnapRect::OnEnable() {
     for (int i = 0; i < content->childCount(); ++i)

@@ -1,41 +1,49 @@
 // A view of one page at a time, which is turned by a swipe or by two buttons.
 #pragma once
 
-#include "games/trap/common.h"
+#include <cmath>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/visual.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 
 namespace trap {
 
-class ScrollSnapRect : public Widget {
+class ScrollSnapRect : public engine::Widget {
 public:
-    Axis axis = Axis::horizontal;
-    Ref<Object> content;  // each child is a page
+    engine::Axis axis = engine::Axis::horizontal;
+    engine::Ref<engine::Object> content;  // each child is a page
     int startingPage = 0;
     float fastSwipeThresholdTime = 0.3f;
     float fastSwipeThresholdDistance = 100;
     float decelerationRate = 10;
-    Ref<Object> pageSelectionIcons;  // optional: a sprite for each page
-    Image unselectedPage;
-    Image selectedPage;
+    engine::Ref<engine::Object> pageSelectionIcons;  // optional: a sprite for each page
+    engine::Image unselectedPage;
+    engine::Image selectedPage;
 
-    using Widget::Widget;
+    using engine::Widget::Widget;
 
     int currentPage() const { return _currentPage; }
     void NextScreen() { LerpToPage(_currentPage + 1); }
     void PreviousScreen() { LerpToPage(_currentPage - 1); }
 
     bool Reacts() const override { return interactable; }
-    void Affect(Placement& placement) const override;
+    void Affect(engine::Placement& placement) const override;
 
 private:
     void OnCreate() override { released.Add(*this, &ScrollSnapRect::OnEndDrag); }
     void OnEnable() override;
     void OnFrame() override;
-    void OnPress(Vec2 point) override;
-    void OnDrag(Vec2 point) override;
+    void OnPress(engine::Vec2 point) override;
+    void OnDrag(engine::Vec2 point) override;
     void OnEndDrag();
 
     /// The way in which the pages follow each other.
-    Vec2 Onward() const { return axis == Axis::horizontal ? Vec2{1, 0} : Vec2{0, -1}; }
+    engine::Vec2 Onward() const { return axis == engine::Axis::horizontal ? engine::Vec2{1, 0} : engine::Vec2{0, -1}; }
     float PageSize() const { return std::trunc(std::abs(glm::dot(size, Onward()))); }
     int NearestPage() const;
     void LerpToPage(int page);
@@ -48,7 +56,7 @@ private:
     // How the drag began.
     double _timeStamp = 0;
     float _startPosition = 0;
-    Vec2 grabbedAt_{0};
+    engine::Vec2 grabbedAt_{0};
 };
 
 }  // namespace trap

@@ -1,6 +1,17 @@
 #include "games/trap/screens/ui_manager.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
+#include "engine/platform/links.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/settings.h"
+#include "engine/render/visual.h"
 #include "games/trap/screens/game_stats_script.h"
 #include "games/trap/screens/rewarded_continue.h"
 #include "games/trap/sound_manager.h"
@@ -10,6 +21,21 @@
 #include "services/social/store.h"
 
 namespace trap {
+
+using engine::Analytics;
+using engine::CanvasGroup;
+using engine::Input;
+using engine::IsOnline;
+using engine::Object;
+using engine::OpenLink;
+using engine::Prefs;
+using engine::Setting;
+using engine::Time;
+using engine::Vec2;
+using services::BackToHub;
+using services::OpenStorePage;
+using services::OrvexAnalyticsManager;
+
 namespace {
 
 constexpr float messageSeconds = 5;

@@ -1,46 +1,52 @@
 // Switches the game's menus and prompts, and is what their buttons call.
 #pragma once
 
-#include "games/trap/common.h"
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 
 namespace trap {
 
 struct ScreenRecord {
-    Ref<Object> screen;
+    engine::Ref<engine::Object> screen;
     bool isScreenOn = false;
 
     void Show(bool isOpen) { screen->SetActive(isScreenOn = isOpen); }
 };
 
 struct MainMenuScreen : ScreenRecord {
-    Ref<Text> levelOfPlayerText;
-    Ref<Text> totalExperienceGainedText;
-    Ref<Text> bestStageUnlockedText;
+    engine::Ref<engine::Text> levelOfPlayerText;
+    engine::Ref<engine::Text> totalExperienceGainedText;
+    engine::Ref<engine::Text> bestStageUnlockedText;
 };
 
 /// The character selection.
 struct StoreScreen : ScreenRecord {
-    Ref<Object> characterSelectionPanel;
+    engine::Ref<engine::Object> characterSelectionPanel;
 };
 
 struct SettingsScreen : ScreenRecord {
-    Ref<Object> soundOffGameobject;
-    Ref<Object> musicOffGameobject;
+    engine::Ref<engine::Object> soundOffGameobject;
+    engine::Ref<engine::Object> musicOffGameobject;
 };
 
 struct GameOverScreen : ScreenRecord {
     static constexpr int continues = 2;
 
-    Ref<Object> mainMenuBtn;
-    Ref<Button> continueButton;
-    Ref<Text> remainingChancesText;
+    engine::Ref<engine::Object> mainMenuBtn;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::Text> remainingChancesText;
     int noOfChancesLeftToUseContinue = continues;
 };
 
-class UIManager : public Component {
+class UIManager : public engine::Component {
 public:
     static constexpr const char* rateKey = "Rate";  // 1 once the prompt has been shown
-    static inline Ref<UIManager> _instance;
+    static inline engine::Ref<UIManager> _instance;
 
     MainMenuScreen mainMenuScreen;
     ScreenRecord quitMenuScreen;
@@ -51,12 +57,12 @@ public:
     ScreenRecord loadingScreen;
     GameOverScreen gameOverScreen;
     ScreenRecord gameCompleteScreen;
-    Ref<Object> RateScreen;
-    Ref<Object> worldSelectionScreen;
-    Ref<Object> testUI;
-    Ref<Object> whatsNewPanel;
-    Ref<Object> commercialBreakPanel;
-    Ref<Text> genericMessageText;
+    engine::Ref<engine::Object> RateScreen;
+    engine::Ref<engine::Object> worldSelectionScreen;
+    engine::Ref<engine::Object> testUI;
+    engine::Ref<engine::Object> whatsNewPanel;
+    engine::Ref<engine::Object> commercialBreakPanel;
+    engine::Ref<engine::Text> genericMessageText;
     int timeUsedContinue = 1;
 
     /// The main menu, and nothing else.

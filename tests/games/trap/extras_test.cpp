@@ -1,7 +1,9 @@
 // What no level uses: the developers' edit mode and the experiments with the paddle and with pushed objects.
 #include "games/trap/extras/prototypes.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/ui_manager.h"
+#include "games/trap/tags.h"
 #include "tests/support/app_test.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The rules round the levels: progress, deaths, menus, prompts and the end room.
 #include "engine/platform/app_pause.h"
 #include "engine/render/drawing.h"
+#include "games/trap/helpers.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/scenes/scenes.h"
 #include "games/trap/screens/lives_manager.h"
 #include "games/trap/screens/rewarded_continue.h"

@@ -1,6 +1,9 @@
 // Every level can be won however it is entered, and catches whoever does not know it.
 #include "engine/core/files.h"
+#include "games/trap/helpers.h"
+#include "games/trap/level_sets.h"
 #include "games/trap/scenes/mosaic.h"
+#include "games/trap/tags.h"
 #include "tests/games/trap/trap_test.h"
 
 namespace {

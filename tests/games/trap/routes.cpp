@@ -1,4 +1,5 @@
 // How each level is won, and how it is lost at first sight.
+#include "games/trap/level_sets.h"
 #include "tests/games/trap/trap_test.h"
 
 const std::vector<Routes>& RoutesOf(trap::LevelSet world) {

@@ -1,4 +1,5 @@
 #include "tests/games/trap/trap_test.h"
+#include "games/trap/level_sets.h"
 
 using namespace engine;
 using trap::CurrentControls;

@@ -9,10 +9,15 @@
 //                                                                  those keys, as Right+Up
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "games/trap/level_sets.h"
 #include "games/trap/trap_game_manager.h"
 #include "tests/support/app_test.h"
 #include "tools/harness/recorder.h"

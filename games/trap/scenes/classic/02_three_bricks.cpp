@@ -1,8 +1,20 @@
 // Three floating bricks that are not as safe as the sign says.
 // Bait the third brick's spikes, and then clear the last one in a single long jump.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "games/trap/scenes/classic/levels.h"
 
 namespace trap {
+
+using engine::Clip;
+using engine::Collider;
+using engine::Object;
+using engine::PolygonCollider;
+using engine::Vec2;
+namespace ease = engine::ease;
 
 void ThreeBricks(const Stage& stage) {
     Level level(stage, themes::meadow, R"(

@@ -1,8 +1,22 @@
 // A swinging brick, a crusher and a saw.
 // Walk along with the swing, let the crusher come and go, and jump the spike that meets you upstairs.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "games/trap/scenes/classic/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Clip;
+using engine::Collider;
+using engine::Layer;
+using engine::Object;
+using engine::Vec2;
+namespace ease = engine::ease;
 
 void TheSwing(const Stage& stage) {
     Level level(stage, themes::meadow, R"(

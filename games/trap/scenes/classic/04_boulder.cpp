@@ -1,8 +1,24 @@
 // A hole that moves, a boulder and a toppling wall.
 // The hole moves to where you would land. Upstairs, duck in each dip.
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/visual.h"
 #include "games/trap/scenes/classic/levels.h"
 
 namespace trap {
+
+using engine::Animator;
+using engine::Clip;
+using engine::Collider;
+using engine::Graphic;
+using engine::Object;
+using engine::Vec2;
+namespace ease = engine::ease;
+
 namespace {
 
 Animator& AddBoulder(Level& level) {

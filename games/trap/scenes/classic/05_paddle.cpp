@@ -1,8 +1,36 @@
 // The player rides a paddle and shoots a way through the floor.
 // Break a brick, and drop through the gap before the ball reaches the laser.
+#include "engine/animation/clip.h"
+#include "engine/animation/motions.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/trap/scenes/classic/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::AddText;
+using engine::BoxCollider;
+using engine::Clip;
+using engine::Collider;
+using engine::Color;
+using engine::Graphic;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Sprite;
+using engine::Sway;
+using engine::Vec2;
+using engine::WhiteText;
+namespace palette = engine::palette;
+
 namespace {
 
 void AddPongBricks(Level& level) {

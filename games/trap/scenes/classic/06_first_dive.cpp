@@ -1,9 +1,16 @@
 // The first level under water, where air is short.
 // Bait each spike, rush the air before it runs away, and swim into the wall when the low way shuts.
+#include "engine/animation/clip.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "games/trap/scenes/classic/levels.h"
 #include "games/trap/scenes/classic/sea.h"
 
 namespace trap {
+
+using engine::Clip;
+using engine::Object;
+using engine::Vec2;
 
 void FirstDive(const Stage& stage) {
     Level level(stage, themes::reef, R"(

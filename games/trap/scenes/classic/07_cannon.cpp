@@ -1,9 +1,22 @@
 // A cannon fires across the reef.
 // Breathe first. Bricks stop the bullets, those that get by come tumbling back, and the pillar falls on the hasty.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
 #include "games/trap/scenes/classic/levels.h"
 #include "games/trap/scenes/classic/sea.h"
 
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::Clip;
+using engine::Object;
+using engine::Vec2;
+namespace ease = engine::ease;
+
 namespace {
 
 void BuildBullet(Object& bullet) {

@@ -1,8 +1,29 @@
 // A minefield before the submarine.
 // One mine is awake. Keep ahead of it, all the way to the submarine.
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/palette.h"
 #include "games/trap/scenes/classic/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Bob;
+using engine::Body;
+using engine::BodyType;
+using engine::BoxCollider;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Object;
+using engine::Vec2;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
 
 void TheDock(const Stage& stage) {
     Level level(stage, themes::reef, R"(

@@ -1,9 +1,32 @@
 // The long way down in the submarine.
 // Keep up with the screen, stay well above what your bombs will hit, and mind what falls from above.
+#include <fmt/core.h>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "games/trap/scenes/classic/levels.h"
 #include "games/trap/scenes/classic/sea.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Bob;
+using engine::Body;
+using engine::BodyType;
+using engine::BoxCollider;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Collider;
+using engine::Object;
+using engine::Vec2;
+namespace ease = engine::ease;
+
 namespace {
 
 /// A row of mines that comes down from above like a falling leaf. `middle` is relative to `place`.

@@ -1,9 +1,23 @@
 // The submarine digs its way back to land.
 // Hover while your bombs dig, bait the spike and the wall, and come up for air.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "games/trap/scenes/classic/levels.h"
 #include "games/trap/scenes/classic/sea.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::BoxCollider;
+using engine::Clip;
+using engine::Collider;
+using engine::Object;
+using engine::Vec2;
+namespace ease = engine::ease;
+
 namespace {
 
 /// Across the shaft, which is no wider than a bomb's blast.

@@ -1,8 +1,20 @@
 // Four fading bricks over a pit, on ice.
 // The bricks fade, but their sparks do not. Each of the four lowers the gate.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/particles.h"
+#include "engine/render/visual.h"
+#include "engine/ui/palette.h"
 #include "games/trap/scenes/classic/levels.h"
 
 namespace trap {
+
+using engine::Graphic;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Vec2;
+namespace palette = engine::palette;
 
 void Sparks(const Stage& stage) {
     Level level(stage, themes::glacier, R"(

@@ -1,8 +1,15 @@
 // A slippery run-up to a shy platform.
 // The bricks duck away from the first who comes: brake, and wait for them.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
 #include "games/trap/scenes/classic/levels.h"
 
 namespace trap {
+
+using engine::Clip;
+using engine::Vec2;
+namespace ease = engine::ease;
 
 // The pit lies left of the controls, and the landing stands over them.
 void ThinIce(const Stage& stage) {

@@ -1,9 +1,35 @@
 // The classic world's end room, with its self-destruct button.
 // The one safe place is under the lantern.
+#include "engine/animation/clip_player.h"
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/body.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/trap/end_sequence.h"
 #include "games/trap/scenes/classic/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::AddButton;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddWorldCanvas;
+using engine::Body;
+using engine::BodyType;
+using engine::ClipPlayer;
+using engine::Object;
+using engine::Ref;
+using engine::Sprite;
+using engine::Sway;
+using engine::TonedText;
+using engine::Vec2;
+namespace palette = engine::palette;
+
 namespace {
 
 /// A door that leads into a cell with a spike, under a button that does the same with less fuss.

@@ -1,8 +1,11 @@
 // Eleven spikes hide in two bare floors.
 // Learn where they are.
+#include "engine/core/math.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::Vec2;
 
 void ElevenSpikes(const Stage& stage) {
     Level level(stage, themes::sunset, R"(

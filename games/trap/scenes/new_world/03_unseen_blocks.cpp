@@ -1,8 +1,17 @@
 // Two blocks show only when they are touched.
 // One unseen block bumps you into the pit, and the other is the way across.
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/visual.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::Breathe;
+using engine::Graphic;
+using engine::Object;
+using engine::Vec2;
 
 void UnseenBlocks(const Stage& stage) {
     Level level(stage, themes::sunset, R"(

@@ -1,8 +1,15 @@
 // A platform with spikes on its underside.
 // The platform turns over while you are in the air, so walk onto it.
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/visual.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::Collider;
+using engine::Graphic;
+using engine::Object;
 
 void TheFlipper(const Stage& stage) {
     Level level(stage, themes::sunset, R"(

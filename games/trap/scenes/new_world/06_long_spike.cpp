@@ -1,8 +1,16 @@
 // A dart below, and a lance above.
 // Duck under the dart, and jump over the pale stone upstairs.
+#include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "games/trap/scenes/new_world/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::ClipPlayer;
+using engine::Object;
+using engine::Vec2;
 
 void TheLongSpike(const Stage& stage) {
     Level level(stage, themes::sunset, R"(

@@ -1,8 +1,20 @@
 // A pipe is the only foothold in a pit.
 // The pipe parts once, and a dart comes for whoever waits for it standing.
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::BoxCollider;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Object;
+using engine::Vec2;
+
 namespace {
 
 ClipPlayer& AddPipeHalf(Level& level, const std::string& side, Vec2 home, float swerve) {

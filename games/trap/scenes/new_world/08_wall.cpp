@@ -1,8 +1,22 @@
 // A wall stands before the flag.
 // The button sinks the wall, and brings a great deal else: do not stay to watch.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/visual.h"
 #include "games/trap/scenes/new_world/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Clip;
+using engine::Collider;
+using engine::Graphic;
+using engine::Object;
+using engine::Vec2;
+namespace ease = engine::ease;
 
 void TheWall(const Stage& stage) {
     // The roof at the top right keeps whoever jumps over the sunken wall clear of the pause button.

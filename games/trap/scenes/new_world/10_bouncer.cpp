@@ -1,8 +1,15 @@
 // A stair of bricks over a pit.
 // The last brick is ticklish.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::Clip;
+using engine::Vec2;
+namespace ease = engine::ease;
 
 void TheBouncer(const Stage& stage) {
     Level level(stage, themes::sunset, R"(

@@ -1,7 +1,12 @@
 // Two bricks circle two saws.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::Object;
+using engine::Vec2;
 
 void TwoWheels(const Stage& stage) {
     Level level(stage, themes::midnight, R"(

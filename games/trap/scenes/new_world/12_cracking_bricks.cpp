@@ -1,8 +1,21 @@
 // A floor that cracks, under a roof that falls.
 // The cracks are there to make you run under the roof. Step back, and climb over it.
+#include <fmt/core.h>
+
+#include "engine/animation/clip.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "games/trap/scenes/new_world/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::BoxCollider;
+using engine::Clip;
+using engine::Collider;
+using engine::Object;
+using engine::Vec2;
 
 void CrackingBricks(const Stage& stage) {
     Level level(stage, themes::midnight, R"(

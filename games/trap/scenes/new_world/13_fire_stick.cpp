@@ -1,8 +1,20 @@
 // A turning stick of fire bars the way.
 // Tread on the loose brick, and let it deal with the fire.
+#include "engine/animation/clip.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/render/sprite.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::Clip;
+using engine::Object;
+using engine::Sprite;
+using engine::Vec2;
 
 // The stick is drawn a little small, so that the way over it and the brick stay low, below the lives and the level
 // number.

@@ -1,8 +1,31 @@
 // Three pipes pour on whoever passes.
 // The water scalds. The pedestal calls a star, which breaks the pipes and then comes for you.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/animation/tween.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/palette.h"
 #include "games/trap/scenes/new_world/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
+
+using engine::Body;
+using engine::BodyType;
+using engine::Breathe;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::ScaleTo;
+using engine::Sprite;
+using engine::Vec2;
+namespace palette = engine::palette;
+
 namespace {
 
 void BuildMovingStar(Object& star) {

@@ -1,8 +1,19 @@
 // A bridge that falls brick by brick.
 // Keep running. One of the spikes from above is early.
+#include <fmt/core.h>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/core/object.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Object;
+namespace ease = engine::ease;
 
 void TheBridge(const Stage& stage) {
     Level level(stage, themes::midnight, R"(

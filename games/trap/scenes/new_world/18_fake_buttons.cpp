@@ -1,8 +1,25 @@
 // Three menu buttons serve as stepping stones.
 // The first is honest, the second sinks, and the third gave fair warning.
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/look.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/trap/scenes/new_world/levels.h"
 
 namespace trap {
+
+using engine::AddSprite;
+using engine::AddText;
+using engine::BoxCollider;
+using engine::Clip;
+using engine::Object;
+using engine::Vec2;
+using engine::WhiteText;
+namespace ease = engine::ease;
 
 void FakeButtons(const Stage& stage) {
     Level level(stage, themes::midnight, R"(

@@ -1,6 +1,7 @@
 // The new world's end.
 // The flag is the last trap.
 #include "games/trap/scenes/new_world/levels.h"
+#include "games/trap/tags.h"
 
 namespace trap {
 
