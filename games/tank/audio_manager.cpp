@@ -1,6 +1,16 @@
 #include "games/tank/audio_manager.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "games/tank/players.h"
+
 namespace tank {
+
+using engine::AudioSource;
+using engine::Event;
+using engine::Ref;
+
 namespace {
 
 constexpr float pitch = 1.2f;

@@ -1,22 +1,28 @@
 // The game's three sound channels: jingles, effects, and the noise of the players' engines.
 #pragma once
 
-#include "games/tank/common.h"
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "games/tank/players.h"
 
 namespace tank {
 
-class AudioManager : public Component {
+class AudioManager : public engine::Component {
 public:
     enum class PlayerAudioType { Idle, Move };
 
-    static inline Ref<AudioManager> Instance;
+    static inline engine::Ref<AudioManager> Instance;
 
-    Ref<AudioSource> MainAudioSource;
-    Ref<AudioSource> SecondaryAudioSource;
-    Ref<AudioSource> PlayerAudioSource;
+    engine::Ref<engine::AudioSource> MainAudioSource;
+    engine::Ref<engine::AudioSource> SecondaryAudioSource;
+    engine::Ref<engine::AudioSource> PlayerAudioSource;
     // Each is raised once, when its channel next falls silent, and is then emptied.
-    Event<> FinishPlayMainSoundEvent;
-    Event<> FinishPlaySecondarySoundEvent;
+    engine::Event<> FinishPlayMainSoundEvent;
+    engine::Event<> FinishPlaySecondarySoundEvent;
 
     /// A jingle. The engines are silent until it has ended.
     static void PlayMainSound(const std::string& clip);

@@ -1,13 +1,19 @@
 // The players' records and the high score, which outlive the scene.
 #pragma once
 
-#include "games/tank/common.h"
+#include <array>
+#include <utility>
+
+#include "engine/core/event.h"
+#include "engine/core/run_state.h"
+#include "games/tank/consts.h"
+#include "games/tank/players.h"
 
 namespace tank {
 
 class PlayerData {
 public:
-    Event<int> ChangeScoreEvent;
+    engine::Event<int> ChangeScoreEvent;
     int LifeScore = 0;                        // the score at which the last extra life was awarded
     int Upgrade = 0;                          // of the player's tank
     std::array<int, enemyTypeCount> Enemy{};  // destroyed in this stage, by EnemyType
@@ -38,7 +44,7 @@ struct GameRecords {
 };
 
 inline GameRecords& Records() {
-    return RunState<GameRecords>();
+    return engine::RunState<GameRecords>();
 }
 
 }  // namespace tank

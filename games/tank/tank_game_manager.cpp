@@ -1,8 +1,17 @@
 #include "games/tank/tank_game_manager.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/prefs.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/spawn_point_enemies.h"
+#include "games/tank/consts.h"
 #include "games/tank/editor/tank_level_manager.h"
 #include "games/tank/gui/end_screens.h"
 #include "games/tank/gui/game_gui_controller.h"
@@ -10,9 +19,23 @@
 #include "games/tank/gui/load_level_scene_controller.h"
 #include "games/tank/gui/main_menu_controller.h"
 #include "games/tank/gui/score_gui_controller.h"
+#include "games/tank/players.h"
 #include "services/ads/ads_all.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::Analytics;
+using engine::Prefs;
+using engine::RealSeconds;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Time;
+using engine::Until;
+using engine::Wait;
+using services::AdsAll;
+
 namespace {
 
 constexpr const char* maxLevelKey = "max_level";

@@ -1,9 +1,20 @@
 #include "games/tank/battle/ai_enemy.h"
 
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/spawn_point_enemies.h"
+#include "games/tank/players.h"
 
 namespace tank {
+
+using engine::Random;
+using engine::Ref;
+using engine::Time;
+using engine::Vec2;
+
 namespace {
 
 // One in so many, in each step.

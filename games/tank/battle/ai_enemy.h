@@ -1,7 +1,14 @@
 // Steers an enemy by chance: it roams when young, hunts a player in middle age, and goes for the base when old.
 #pragma once
 
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
 #include "games/tank/battle/enemy_controller.h"
+#include "games/tank/kinds.h"
 
 namespace tank {
 
@@ -9,17 +16,17 @@ namespace tank {
 bool IsAligned(float coordinate);
 
 /// The way to a target: up or down first, and sideways once level with it. None when it is there.
-std::optional<Direction> Heading(Vec2 from, Vec2 target);
+std::optional<Direction> Heading(engine::Vec2 from, engine::Vec2 target);
 
-class AIEnemy : public Component {
+class AIEnemy : public engine::Component {
 public:
-    Ref<EnemyController> enemy;
-    Ref<Movement> movement;
+    engine::Ref<EnemyController> enemy;
+    engine::Ref<Movement> movement;
 
 private:
     enum class DirectionRotate { Clockwise, Counterclockwise };
 
-    void OnStart() override { birthTime_ = Time::Now(); }
+    void OnStart() override { birthTime_ = engine::Time::Now(); }
     void OnStep() override;
 
     /// Says whether it found something to do.

@@ -1,10 +1,15 @@
 #include "games/tank/battle/block_controller.h"
 
+#include "engine/physics/collider.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/shooting.h"
 #include "games/tank/tank_game_manager.h"
 
 namespace tank {
+
+using engine::BoxCollider;
+using engine::Collider;
+
 namespace {
 
 constexpr const char* AudioDestroy1 = "tank/player-down";

@@ -1,15 +1,21 @@
 // Blocks: what stands in the field's cells. The base is the one that the players defend.
 #pragma once
 
-#include "games/tank/common.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "games/tank/kinds.h"
 
 namespace tank {
 
-class BlockController : public Component {
+class BlockController : public engine::Component {
 public:
     Block TypeItem;
-    Int2 cell{0};
-    Ref<ClipPlayer> animator;  // if it has one
+    engine::Int2 cell{0};
+    engine::Ref<engine::ClipPlayer> animator;  // if it has one
 
     explicit BlockController(Block kind) : TypeItem(kind) {}
 
@@ -18,7 +24,7 @@ public:
     void SetEditorMode(bool editorMode);
 
     /// Where the field has put it.
-    Vec2 SpawnPoint() const { return cell; }
+    engine::Vec2 SpawnPoint() const { return cell; }
 
 protected:
     /// A block that is made of pieces goes with the last of them.
@@ -31,14 +37,14 @@ private:
 
 class BaseController : public BlockController {
 public:
-    Ref<Object> Whole;
-    Ref<Object> Destroyed;
-    Template PrefabExplosion;
+    engine::Ref<engine::Object> Whole;
+    engine::Ref<engine::Object> Destroyed;
+    engine::Template PrefabExplosion;
 
     using BlockController::BlockController;
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace tank

@@ -1,10 +1,16 @@
 #include "games/tank/battle/bonus_controller.h"
 
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/effects.h"
 #include "games/tank/battle/layers.h"
 
 namespace tank {
+
+using engine::Collider;
+using engine::Random;
+
 namespace {
 
 constexpr int lots = 8;  // two more than there are kinds, so that Star and Bomb come twice as often

@@ -1,9 +1,20 @@
 #include "games/tank/battle/destruction.h"
 
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/field_controller.h"
 
 namespace tank {
+
+using engine::BoxCollider;
+using engine::Collider;
+using engine::Ref;
+using engine::Sprite;
+using engine::Vec2;
+
 namespace {
 
 constexpr float pieceSide = 0.5f;

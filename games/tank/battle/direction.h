@@ -1,15 +1,17 @@
 // The four ways that tanks and bullets go.
 #pragma once
 
-#include "games/tank/common.h"
+#include <cmath>
+
+#include "engine/core/math.h"
 
 namespace tank {
 
 /// In clockwise order.
 enum class Direction { Top, Right, Bottom, Left };
 
-inline Vec2 VectorOf(Direction direction) {
-    constexpr Vec2 vectors[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+inline engine::Vec2 VectorOf(Direction direction) {
+    constexpr engine::Vec2 vectors[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     return vectors[static_cast<int>(direction)];
 }
 
@@ -32,7 +34,7 @@ constexpr bool IsVertical(Direction direction) {
 }
 
 /// The cell that a point lies in. A point on a border goes to the even one.
-inline Int2 CellAt(Vec2 point) {
+inline engine::Int2 CellAt(engine::Vec2 point) {
     return {std::lrint(point.x), std::lrint(point.y)};
 }
 

@@ -1,9 +1,30 @@
 #include "games/tank/battle/effects.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/layers.h"
+#include "games/tank/consts.h"
 
 namespace tank {
+
+using engine::Clamp01;
+using engine::ClipPlayer;
+using engine::Image;
+using engine::Lerp;
+using engine::MoveTo;
+using engine::Object;
+using engine::Ref;
+using engine::Sprite;
+using engine::Template;
+using engine::Time;
+using engine::Vec2;
 
 void ExplosionController::Show(ExplosionType type) {
     const Ref<ClipPlayer> animator = object().Get<ClipPlayer>();

@@ -1,14 +1,21 @@
 // The short-lived things of a battle: flashes, shields, explosions and points.
 #pragma once
 
-#include "games/tank/common.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/visual.h"
 
 namespace tank {
 
 /// Something that reports its end. When it goes with its parent (the field is cleared, the scene closes) it is silent.
-class IDestroy : public Component {
+class IDestroy : public engine::Component {
 public:
-    Event<> DestroyEvent;
+    engine::Event<> DestroyEvent;
 
     void ClearEvent() { DestroyEvent.Clear(); }
 
@@ -37,7 +44,7 @@ public:
     SpawnController() : TimedObject(1) {}
 
 private:
-    void OnCreate() override { object().Get<ClipPlayer>()->speed = SpeedAnimation; }
+    void OnCreate() override { object().Get<engine::ClipPlayer>()->speed = SpeedAnimation; }
 };
 
 class ShieldPlayer : public TimedObject {
@@ -59,15 +66,16 @@ public:
 };
 
 /// Puts a copy of the explosion on the field, and shows it.
-ExplosionController& Explode(const Template& explosion, Vec2 position, ExplosionController::ExplosionType type);
+ExplosionController& Explode(const engine::Template& explosion, engine::Vec2 position,
+                             ExplosionController::ExplosionType type);
 
 /// Shows the picture of some points on the field for a moment.
-void ShowPoints(const Image& points, Vec2 position);
+void ShowPoints(const engine::Image& points, engine::Vec2 position);
 
 /// While it is enabled, its target fades out and in, by a fixed step a frame.
-class FlashSprite : public Component {
+class FlashSprite : public engine::Component {
 public:
-    Ref<CanvasGroup> Target;
+    engine::Ref<engine::CanvasGroup> Target;
     float SpeedFlash = 6;  // fades a second
     float AlfaStart = 1;
     float AlfaFinish = 0;

@@ -1,10 +1,18 @@
 #include "games/tank/battle/enemy_controller.h"
 
+#include "engine/animation/tween.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/player_data.h"
 
 namespace tank {
+
+using engine::Animate;
+using engine::Collider;
+using engine::Ref;
+
 namespace {
 
 constexpr int fireOdds = 32;  // in each step

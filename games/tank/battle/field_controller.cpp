@@ -1,11 +1,27 @@
 #include "games/tank/battle/field_controller.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 #include "games/tank/battle/enemy_controller.h"
 #include "games/tank/battle/spawn_point_enemies.h"
+#include "games/tank/consts.h"
 #include "games/tank/editor/field_editor_controller.h"
 #include "games/tank/editor/tank_level_manager.h"
 
 namespace tank {
+
+using engine::Int2;
+using engine::Object;
+using engine::Random;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Template;
+using engine::Vec2;
+
 namespace {
 
 /// A cell round the base, and the walls for it whose wall part faces the base.

@@ -1,7 +1,9 @@
 // The tags, the physics layers and the drawing orders of the battle.
 #pragma once
 
-#include "games/tank/common.h"
+#include "engine/core/layer.h"
+#include "engine/core/run_state.h"
+#include "games/tank/players.h"
 
 namespace tank {
 
@@ -15,15 +17,15 @@ inline constexpr const char* bonus = "Bonus";
 }  // namespace tags
 
 struct BattleLayers {
-    PerPlayer<Layer> player{Layer("TankPlayer1"), Layer("TankPlayer2")};
-    PerPlayer<Layer> playerBullet{Layer("BulletPlayer1"), Layer("BulletPlayer2")};
-    Layer enemy{"TankEnemy"};
-    Layer enemyBullet{"BulletEnemy"};
-    Layer low{"TankLow"};  // what bullets fly over: water, rubble and bonuses
+    PerPlayer<engine::Layer> player{engine::Layer("TankPlayer1"), engine::Layer("TankPlayer2")};
+    PerPlayer<engine::Layer> playerBullet{engine::Layer("BulletPlayer1"), engine::Layer("BulletPlayer2")};
+    engine::Layer enemy{"TankEnemy"};
+    engine::Layer enemyBullet{"BulletEnemy"};
+    engine::Layer low{"TankLow"};  // what bullets fly over: water, rubble and bonuses
 };
 
 inline const BattleLayers& Layers() {
-    return RunState<BattleLayers>();
+    return engine::RunState<BattleLayers>();
 }
 
 /// Sorting orders, from back to front.

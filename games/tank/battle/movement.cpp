@@ -1,6 +1,20 @@
 #include "games/tank/battle/movement.h"
 
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
 namespace tank {
+
+using engine::Collider;
+using engine::MoveToward;
+using engine::Perpendicular;
+using engine::Physics;
+using engine::Rect;
+using engine::Time;
+using engine::Vec2;
+
 namespace {
 
 // From the tank's centre, in cells.

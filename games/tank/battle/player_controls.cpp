@@ -1,10 +1,19 @@
 #include "games/tank/battle/player_controls.h"
 
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/field_controller.h"
+#include "games/tank/players.h"
 #include "games/tank/tank_game_manager.h"
 
 namespace tank {
+
+using engine::Input;
+using engine::Ref;
+using engine::Time;
+
 namespace {
 
 constexpr const char* AudioIdle = "tank/idle";

@@ -1,15 +1,20 @@
 // The on-screen buttons' state, and how a player's tank drives and fires by it.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "games/tank/battle/movement.h"
 #include "games/tank/battle/shooting.h"
 #include "games/tank/battle/tank_player_controller.h"
 
 namespace tank {
 
-class TankMoveButton : public Component {
+class TankMoveButton : public engine::Component {
 public:
-    static inline Ref<TankMoveButton> _current;  // the last one created
+    static inline engine::Ref<TankMoveButton> _current;  // the last one created
 
     float UD = 0;  // 1 up, -1 down
     float LR = 0;  // 1 right, -1 left
@@ -32,7 +37,7 @@ private:
 
 class MovementPlayer : public Movement {
 public:
-    Ref<TankPlayerController> tank;
+    engine::Ref<TankPlayerController> tank;
     bool LockMove = false;
     float SpeedSlipOnIce = 2;  // cells per second
 
@@ -49,7 +54,7 @@ private:
 
 class ShootingPlayer : public Shooting {
 public:
-    Ref<TankPlayerController> tank;
+    engine::Ref<TankPlayerController> tank;
     std::vector<Parameters> ParamsUpgrade;  // by upgrade level
 
     /// A level that has none keeps the parameters as they are.
@@ -61,7 +66,7 @@ private:
 };
 
 /// Leaves the stage for the menu at a player's pause input. It is not on a tank, which may be dead or missing.
-class AdditionalButtons : public Component {
+class AdditionalButtons : public engine::Component {
     void OnFrame() override;
 };
 

@@ -1,10 +1,22 @@
 #include "games/tank/battle/shooting.h"
 
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/layers.h"
 #include "games/tank/battle/movement.h"
+#include "games/tank/players.h"
 
 namespace tank {
+
+using engine::Collider;
+using engine::Log;
+using engine::Ref;
+using engine::Time;
+using engine::Vec2;
 
 Ref<BulletController> BulletController::Of(const Collider& collider) {
     return collider.object().tag == tags::bullet ? collider.object().Get<BulletController>() : nullptr;

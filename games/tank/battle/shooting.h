@@ -1,8 +1,17 @@
 // A tank's gun, and its bullets.
 #pragma once
 
+#include <optional>
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "games/tank/battle/direction.h"
 #include "games/tank/battle/effects.h"
+#include "games/tank/kinds.h"
 
 namespace tank {
 
@@ -11,12 +20,12 @@ class BulletController : public IDestroy {
 public:
     float SpeedFlight = 0;  // cells per second
     bool ArmorPiercing = false;
-    Template PrefabExplosion;
+    engine::Template PrefabExplosion;
 
     /// The bullet that the collider belongs to, if it does.
-    static Ref<BulletController> Of(const Collider& collider);
+    static engine::Ref<BulletController> Of(const engine::Collider& collider);
     /// The same, unless a tank or the base has taken that bullet's hit already.
-    static Ref<BulletController> TakeHit(const Collider& collider);
+    static engine::Ref<BulletController> TakeHit(const engine::Collider& collider);
 
     Direction DirectionFlight() const { return direction_; }
     void SetDirectionFlight(Direction direction);
@@ -24,8 +33,8 @@ public:
     std::optional<Block> Shooter() const;
 
 private:
-    void OnStep() override { object().Translate(VectorOf(direction_) * SpeedFlight * Time::step); }
-    void OnTriggerEnter(Collider& other) override;
+    void OnStep() override { object().Translate(VectorOf(direction_) * SpeedFlight * engine::Time::step); }
+    void OnTriggerEnter(engine::Collider& other) override;
     void OnLateFrame() override;
 
     Direction direction_ = Direction::Top;
@@ -34,7 +43,7 @@ private:
     bool leavesExplosion_ = false;
 };
 
-class Shooting : public Component {
+class Shooting : public engine::Component {
 public:
     struct Parameters {
         float SpeedBullet = 4;   // cells per second
@@ -43,9 +52,9 @@ public:
         bool ArmorPiercing = false;
     };
 
-    Template PrefabBullet;
+    engine::Template PrefabBullet;
     Parameters parameters;
-    Ref<ClipPlayer> recoil;
+    engine::Ref<engine::ClipPlayer> recoil;
 
     /// Fires if it may, and says whether it did.
     bool RunBullet();

@@ -1,5 +1,12 @@
 #include "games/tank/battle/spawn_point_enemies.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/sprite.h"
 #include "games/tank/battle/enemy_controller.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/gui/game_gui_controller.h"
@@ -7,6 +14,16 @@
 #include "services/ads/ads_all.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::NextFrame;
+using engine::Object;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Sprite;
+using services::AdsAll;
+
 namespace {
 
 /// The 4th, the 11th, the 18th...

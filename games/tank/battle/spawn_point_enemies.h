@@ -1,6 +1,14 @@
 // The enemies' spawn points, and the manager that releases a stage's enemies from them in turn.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 #include "games/tank/battle/block_controller.h"
 #include "games/tank/editor/level_file.h"
 
@@ -9,23 +17,25 @@ namespace tank {
 /// It can be seen only in the editor.
 class SpawnPointEnemies : public BlockController {
 public:
-    Template PrefabSpawn;
-    std::array<Template, enemyTypeCount> enemies;  // by EnemyType
+    engine::Template PrefabSpawn;
+    std::array<engine::Template, enemyTypeCount> enemies;  // by EnemyType
 
     using BlockController::BlockController;
 
     /// A value that is no kind gives the first.
-    const Template& GetEnemy(EnemyType type) const { return enemies[IsKnown(type) ? static_cast<int>(type) : 0]; }
+    const engine::Template& GetEnemy(EnemyType type) const {
+        return enemies[IsKnown(type) ? static_cast<int>(type) : 0];
+    }
     /// Shows a flash, and then the stage's enemy of that number.
-    void Spawn(int index, EnemyType type, Action onDestroy);
+    void Spawn(int index, EnemyType type, engine::Action onDestroy);
 
 private:
     void OnStart() override;
 };
 
-class SpawnPointEnemiesManager : public Component {
+class SpawnPointEnemiesManager : public engine::Component {
 public:
-    static inline Ref<SpawnPointEnemiesManager> Instance;
+    static inline engine::Ref<SpawnPointEnemiesManager> Instance;
 
     /// Seconds between two releases. It shrinks from stage to stage, and in the end below 0.
     static float TimeRespawn();
@@ -44,12 +54,12 @@ public:
 private:
     void OnCreate() override { Instance = this; }
 
-    Sequence ReleaseAll();
+    engine::Sequence ReleaseAll();
     void ReleaseNext();
     void OnEnemyDestroyed();
-    Sequence EndStage();
+    engine::Sequence EndStage();
 
-    std::vector<Ref<SpawnPointEnemies>> points_;
+    std::vector<engine::Ref<SpawnPointEnemies>> points_;
     SpawnOrder order_;
     std::size_t nextPoint_ = 0;
     int indexEnemy_ = 0;  // the number of the last one released

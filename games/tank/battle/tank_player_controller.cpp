@@ -1,12 +1,21 @@
 #include "games/tank/battle/tank_player_controller.h"
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/layers.h"
 #include "games/tank/battle/player_controls.h"
+#include "games/tank/consts.h"
 #include "games/tank/tank_game_manager.h"
 
 namespace tank {
+
+using engine::Collider;
+using engine::Object;
+using engine::Ref;
+
 namespace {
 
 constexpr const char* AudioDestroy = "tank/player-down";

@@ -1,6 +1,10 @@
 // A player's tank: the block whose cell is its spawn point. It takes hits, comes back, and applies the bonuses.
 #pragma once
 
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
 #include "games/tank/battle/block_controller.h"
 #include "games/tank/battle/bonus_controller.h"
 #include "games/tank/battle/effects.h"
@@ -10,10 +14,10 @@ namespace tank {
 class TankPlayerController : public BlockController {
 public:
     /// Gives the level, whenever it is set and at every spawn.
-    Event<int> UpgradeEvent;
-    Template PrefabSpawn;
-    Template PrefabShield;
-    Template PrefabExplosion;
+    engine::Event<int> UpgradeEvent;
+    engine::Template PrefabSpawn;
+    engine::Template PrefabShield;
+    engine::Template PrefabExplosion;
 
     using BlockController::BlockController;
 
@@ -29,7 +33,7 @@ public:
 private:
     void OnStart() override { Spawn(); }
     void OnEnable() override { SetLocked(false); }
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
     /// A hit by the other player holds the tank in place for a while.
     void Lock();
@@ -37,7 +41,7 @@ private:
     void Die();
     void PickUp(Bonus bonus);
 
-    Ref<ShieldPlayer> shield_;
+    engine::Ref<ShieldPlayer> shield_;
 };
 
 }  // namespace tank

@@ -1,12 +1,41 @@
 #include "games/tank/editor/dialogs.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/strings.h"
 #include "engine/platform/notice.h"
+#include "engine/render/image.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/editor/field_editor_controller.h"
 #include "games/tank/editor/tank_level_manager.h"
 #include "services/messages/my_tip_view.h"
 
 namespace tank {
+
+using engine::Button;
+using engine::Image;
+using engine::Object;
+using engine::Picture;
+using engine::PlaySound;
+using engine::PopIn;
+using engine::Ref;
+using engine::ShowNotice;
+using engine::Sprite;
+using engine::Toggle;
+using engine::Trim;
+using engine::Ui;
+using services::MyTipView;
+namespace palette = engine::palette;
 
 std::string ShownLevelName(const std::string& name) {
     if (name.empty()) return "(no name)";

@@ -1,7 +1,20 @@
 // The editor's toolbar, and the dialogs behind it: spawn order, save and load.
 #pragma once
 
-#include "games/tank/common.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "games/tank/editor/level_file.h"
 #include "games/tank/editor/tank_level_manager.h"
 
@@ -11,7 +24,7 @@ namespace tank {
 std::string ShownLevelName(const std::string& name);
 
 /// While one is open, the field ignores the pointer.
-class EditorDialog : public Component {
+class EditorDialog : public engine::Component {
 public:
     void OnClickCancel() { SetOpen(false); }
 
@@ -23,17 +36,18 @@ protected:
 class ConfigController : public EditorDialog {
 public:
     /// Fills in the entry at that place of the list, from 0.
-    Button& (*PrefabItem)(Object& entry, int position, EnemyType type) = nullptr;
-    Ref<LongList> ListTanks;
-    Ref<Text> ListTanksCount;
+    engine::Button& (*PrefabItem)(engine::Object& entry, int position, EnemyType type) = nullptr;
+    engine::Ref<engine::LongList> ListTanks;
+    engine::Ref<engine::Text> ListTanksCount;
     std::string Count = "COUNT:";
-    std::vector<Ref<Button>> AddButtons;  // one for each kind; faded while the order is as long as it may be
+    std::vector<engine::Ref<engine::Button>>
+        AddButtons;  // one for each kind; faded while the order is as long as it may be
 
     void Show();
     void OnClickAddItem(EnemyType type);
     void OnClickSave();
     /// The list's entry at that place, from 0.
-    void FillEntry(Object& entry, int position);
+    void FillEntry(engine::Object& entry, int position);
 
 private:
     void Remove(int position);
@@ -45,7 +59,7 @@ private:
 
 class SaveLevelController : public EditorDialog {
 public:
-    Ref<TextInput> FileName;
+    engine::Ref<engine::TextInput> FileName;
 
     void Show();
     void OnClickSave();
@@ -54,12 +68,12 @@ public:
 class LoadLevelController : public EditorDialog {
 public:
     /// Adds the entry at that place of the list, from 0, under the level's name as shown.
-    Toggle& (*PrefabFile)(Object& list, int position, const std::string& name) = nullptr;
-    Ref<ScrollView> list;
-    Ref<Text> FileName;  // of the selected level, as shown
-    Ref<Sprite> Preview;
-    Ref<Text> previewHint;  // under the preview, where there is none
-    Ref<Button> ButtonLoad;
+    engine::Toggle& (*PrefabFile)(engine::Object& list, int position, const std::string& name) = nullptr;
+    engine::Ref<engine::ScrollView> list;
+    engine::Ref<engine::Text> FileName;  // of the selected level, as shown
+    engine::Ref<engine::Sprite> Preview;
+    engine::Ref<engine::Text> previewHint;  // under the preview, where there is none
+    engine::Ref<engine::Button> ButtonLoad;
 
     void Show();
     void OnClickLoad();
@@ -73,14 +87,14 @@ private:
     std::unique_ptr<PreviewReading> previewReading_;  // of the selected level, until its preview is in
 };
 
-class EditorGUIController : public Component {
+class EditorGUIController : public engine::Component {
 public:
-    Ref<SaveLevelController> SaveManager;
-    Ref<LoadLevelController> LoadManager;
-    Ref<ConfigController> ConfigSpawn;
-    Ref<Text> enemyCount;  // in the spawn order
+    engine::Ref<SaveLevelController> SaveManager;
+    engine::Ref<LoadLevelController> LoadManager;
+    engine::Ref<ConfigController> ConfigSpawn;
+    engine::Ref<engine::Text> enemyCount;  // in the spawn order
 
-    void OnClickBack() { Scenes::Load("Standard"); }
+    void OnClickBack() { engine::Scenes::Load("Standard"); }
     void OnClickSave() { SaveManager->Show(); }
     void OnClickLoad() { LoadManager->Show(); }
     void OnClickConfigSpawn() { ConfigSpawn->Show(); }

@@ -1,9 +1,29 @@
 #include "games/tank/editor/field_editor_controller.h"
 
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui.h"
 #include "games/tank/battle/direction.h"
 #include "games/tank/battle/field_controller.h"
 
 namespace tank {
+
+using engine::Camera;
+using engine::Input;
+using engine::Int2;
+using engine::PlaySound;
+using engine::Pulse;
+using engine::Rect;
+using engine::Ref;
+using engine::Toggle;
+using engine::Ui;
+using engine::Vec2;
+
 namespace {
 
 struct PlacedBlock {

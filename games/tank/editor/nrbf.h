@@ -1,6 +1,7 @@
 // The .NET Remoting binary format (MS-NRBF): its codes, and a reader that trusts nothing in the stream.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -3,17 +3,39 @@
 #include <set>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/run_state.h"
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/render/drawing.h"
+#include "engine/render/image.h"
+#include "engine/render/picture.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/spawn_point_enemies.h"
+#include "games/tank/consts.h"
 #include "games/tank/editor/nrbf.h"
 #include "games/tank/gui/game_gui_controller.h"
 #include "games/tank/player_data.h"
 #include "services/messages/my_tip_view.h"
 
 namespace tank {
+
+using engine::AssetPath;
+using engine::FileReader;
+using engine::Image;
+using engine::Int2;
+using engine::Log;
+using engine::LogError;
+using engine::Parse;
+using engine::Picture;
+using engine::PngSize;
+using engine::ProfilePath;
+using engine::QuoteSome;
+using engine::RunState;
+using engine::WriteFile;
+using services::MyTipView;
+
 namespace {
 
 namespace fs = std::filesystem;

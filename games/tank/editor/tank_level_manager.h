@@ -1,9 +1,20 @@
 // The scene's levels: read from their files, played in order, and saved from the editor.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
 #include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/render/drawing.h"
-#include "games/tank/common.h"
+#include "engine/render/image.h"
+#include "engine/render/picture.h"
 #include "games/tank/editor/level_file.h"
 
 namespace tank {
@@ -30,19 +41,19 @@ public:
     /// Decodes about that many more of the preview's pixels. True once it is done.
     bool Step(std::int64_t pixels);
     /// Nothing if the preview cannot be decoded.
-    std::optional<Picture> Take();
+    std::optional<engine::Picture> Take();
 
 private:
-    Int2 largest_, fit_;  // as DecodePng's
-    std::string png_;     // as much of the file as has been read: a preview made in this scene is copied whole
+    engine::Int2 largest_, fit_;  // as DecodePng's
+    std::string png_;             // as much of the file as has been read: a preview made in this scene is copied whole
     FieldData::Screenshot::Place place_;
-    std::unique_ptr<FileReader> file_;  // until the preview's bytes are read
-    std::optional<PngReader> reader_;   // once they are
+    std::unique_ptr<engine::FileReader> file_;  // until the preview's bytes are read
+    std::optional<engine::PngReader> reader_;   // once they are
 };
 
-class TankLevelManager : public Component {
+class TankLevelManager : public engine::Component {
 public:
-    static inline Ref<TankLevelManager> Instance;
+    static inline engine::Ref<TankLevelManager> Instance;
 
     bool UseList = true;              // keep only the levels that `Levels` names
     std::vector<std::string> Levels;  // in stage order
@@ -62,7 +73,7 @@ public:
     FieldData* GetLevel(const std::string& name);
     std::vector<std::string> GetNameLevels() const;
     /// Empty if the level has no picture.
-    Image GetPreview(const std::string& name);
+    engine::Image GetPreview(const std::string& name);
     /// Nothing if the level has no picture.
     std::unique_ptr<PreviewReading> ReadPreview(const std::string& name);
     /// Whether the profile's levels folder is there but could not be read, so that none of the levels in it is known.
@@ -79,10 +90,10 @@ private:
     /// again, with it.
     struct PreviewInMaking {
         std::string level;
-        Rect field;
-        Int2 largest;
-        std::optional<PngShot> shot;  // once it is drawn
-        bool isWritten = false;       // the level's file, without it
+        engine::Rect field;
+        engine::Int2 largest;
+        std::optional<engine::PngShot> shot;  // once it is drawn
+        bool isWritten = false;               // the level's file, without it
 
         /// Whether the file is ready.
         bool Step();

@@ -1,24 +1,30 @@
 // Adds other scenes to its own when that starts.
 #pragma once
 
-#include "games/tank/common.h"
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/scenes.h"
+#include "engine/core/sequence.h"
 
 namespace tank {
 
-class AdditiveScene : public Component {
+class AdditiveScene : public engine::Component {
 public:
     std::vector<std::string> SceneName{"GameGUI"};
-    Event<> BeforeLoad;
-    Event<> AfterLoad;
+    engine::Event<> BeforeLoad;
+    engine::Event<> AfterLoad;
 
 private:
     void OnStart() override { Start(AddScenes()); }
 
-    Sequence AddScenes() {
+    engine::Sequence AddScenes() {
         BeforeLoad.Raise();
         for (const std::string& name : SceneName) {
-            Scenes::LoadAdded(name);
-            co_await NextFrame();
+            engine::Scenes::LoadAdded(name);
+            co_await engine::NextFrame();
         }
         AfterLoad.Raise();
     }

@@ -1,8 +1,19 @@
 #include "games/tank/gui/emerge.h"
 
+#include <optional>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::Lerp;
+using engine::Screen;
+using engine::Time;
+using engine::Vec2;
 
 void Emerge::Show(Action finish) {
     object().SetActive(true);

@@ -1,9 +1,25 @@
 #include "games/tank/gui/end_screens.h"
 
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/image.h"
+#include "engine/ui/kit.h"
 #include "games/tank/audio_manager.h"
+#include "games/tank/gui/grid_place.h"
 #include "games/tank/player_data.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::AddSprite;
+using engine::Clamp01;
+using engine::Image;
+using engine::Lerp;
+using engine::Prefs;
+using engine::Time;
+
 namespace {
 
 constexpr const char* AudioGameOver = "tank/game-over";

@@ -1,6 +1,16 @@
 #include "games/tank/gui/game_gui_controller.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/ui/kit.h"
+#include "games/tank/gui/grid_place.h"
+#include "games/tank/players.h"
+
 namespace tank {
+
+using engine::AddIcon;
+using engine::Pulse;
+using engine::Vec2;
 
 void Enemies::SetCount(int count) {
     constexpr Vec2 spacing{44, 44};

@@ -1,19 +1,26 @@
 // What is shown beside and over the battle: the enemies to come, the lives, the stage, pause and game over.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
 #include "games/tank/battle/effects.h"
 #include "games/tank/gui/emerge.h"
+#include "games/tank/players.h"
 
 namespace tank {
 
 /// An icon for each enemy that is still to come, as far as there is room.
-class Enemies : public Component {
+class Enemies : public engine::Component {
 public:
     static constexpr int columns = 5;
     static constexpr int room = 20;
 
-    Image EnemySprite;
-    Ref<Text> total;
+    engine::Image EnemySprite;
+    engine::Ref<engine::Text> total;
 
     void SetCount(int count);
 
@@ -22,9 +29,9 @@ private:
 };
 
 /// A number of the side panel, which has only so many digits.
-class Readout : public Component {
+class Readout : public engine::Component {
 public:
-    Ref<Text> label;
+    engine::Ref<engine::Text> label;
 
     explicit Readout(int highestShown) : highestShown_(highestShown) {}
 
@@ -56,7 +63,7 @@ public:
 };
 
 /// Turns clockwise in steps, whether or not game time runs.
-class Rotate : public Component {
+class Rotate : public engine::Component {
 public:
     int Speed = 5;  // frames to a step
 
@@ -66,16 +73,16 @@ private:
     int frames_ = 0;
 };
 
-class GameGUIController : public Component {
+class GameGUIController : public engine::Component {
 public:
-    static inline Ref<GameGUIController> Instance;
+    static inline engine::Ref<GameGUIController> Instance;
 
-    Ref<Enemies> UIEnemies;
-    PerPlayer<Ref<PlayerLife>> UIPlayerLife;
-    Ref<LevelNumber> UILevelNumber;
-    Ref<Emerge> UIGameOver;
-    PerPlayer<Ref<Emerge>> UIGameOverPlayer;
-    Ref<Object> UIPause;
+    engine::Ref<Enemies> UIEnemies;
+    PerPlayer<engine::Ref<PlayerLife>> UIPlayerLife;
+    engine::Ref<LevelNumber> UILevelNumber;
+    engine::Ref<Emerge> UIGameOver;
+    PerPlayer<engine::Ref<Emerge>> UIGameOverPlayer;
+    engine::Ref<engine::Object> UIPause;
 
     /// Shows that player's lives display too.
     void SetLifeCount(Block player, int lives);
@@ -84,7 +91,7 @@ public:
     int GetPlayerCount() const;
 
     void ShowGameOver() { UIGameOver->Show(); }
-    void ShowGameOverPlayer(Block player, Action slidIn) { UIGameOverPlayer[player]->Show(std::move(slidIn)); }
+    void ShowGameOverPlayer(Block player, engine::Action slidIn) { UIGameOverPlayer[player]->Show(std::move(slidIn)); }
     void HideGameOverPlayer(Block player) { UIGameOverPlayer[player]->object().SetActive(false); }
     /// All that lies over the field.
     void HidePanels();

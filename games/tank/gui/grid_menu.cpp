@@ -1,9 +1,18 @@
 #include "games/tank/gui/grid_menu.h"
 
+#include "engine/platform/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/tank/editor/tank_level_manager.h"
 #include "games/tank/tank_game_manager.h"
 
 namespace tank {
+
+using engine::Button;
+using engine::Input;
+using engine::SetTone;
+namespace palette = engine::palette;
 
 void GridMenu::OnCreate() {
     Instance = this;

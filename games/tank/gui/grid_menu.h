@@ -1,19 +1,23 @@
 // The stage grid, where the player picks one of the stages reached so far.
 #pragma once
 
-#include "games/tank/common.h"
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
 
 namespace tank {
 
-class GridMenu : public Component {
+class GridMenu : public engine::Component {
 public:
     static constexpr int stagesPerPage = 18;
 
-    static inline Ref<GridMenu> Instance;
+    static inline engine::Ref<GridMenu> Instance;
 
-    std::array<Ref<Button>, stagesPerPage> buttons;  // each has a label, and a lock for its icon
-    Ref<Button> left;
-    Ref<Button> right;
+    std::array<engine::Ref<engine::Button>, stagesPerPage> buttons;  // each has a label, and a lock for its icon
+    engine::Ref<engine::Button> left;
+    engine::Ref<engine::Button> right;
 
     void show();
     void Hide() { object().SetActive(false); }

@@ -1,6 +1,23 @@
 #include "games/tank/gui/load_level_scene_controller.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/sequence.h"
+#include "engine/platform/input.h"
+
 namespace tank {
+
+using engine::Action;
+using engine::Input;
+using engine::Lerp;
+using engine::NextFrame;
+using engine::PopIn;
+using engine::Sequence;
+using engine::Vec2;
+
 namespace {
 
 constexpr float timeDelta = 0.02f;  // of the curtain's clock, in a frame

@@ -1,9 +1,24 @@
 #include "games/tank/gui/main_menu_controller.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/platform/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
 #include "games/tank/gui/grid_menu.h"
 #include "games/tank/player_data.h"
 
 namespace tank {
+
+using engine::Button;
+using engine::Input;
+using engine::Object;
+using engine::PlaySound;
+using engine::Scenes;
+using engine::Ui;
+using engine::Vec2;
 
 void MainMenuController::Show(int scorePlayer1, int scorePlayer2) {
     HiScore->text = std::to_string(Records().HiScore);

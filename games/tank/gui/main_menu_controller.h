@@ -1,28 +1,34 @@
 // The game's menu: the scores, and the ways to the stage grid, the editor and the hub.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
+#include "engine/ui/text_input.h"
 #include "games/tank/gui/emerge.h"
+#include "games/tank/players.h"
 
 namespace tank {
 
-class MainMenuController : public Component {
+class MainMenuController : public engine::Component {
 public:
     enum class InputNameRoomMode { Create, Join };
 
-    static inline Ref<MainMenuController> Instance;
+    static inline engine::Ref<MainMenuController> Instance;
 
-    Ref<Emerge> ControlEmerge;
-    Ref<Text> HiScore;
-    PerPlayer<Ref<Text>> scores;
-    Ref<Object> Cursor;    // stands beside the selected entry
-    Ref<Object> MainMenu;  // its children are the entries
+    engine::Ref<Emerge> ControlEmerge;
+    engine::Ref<engine::Text> HiScore;
+    PerPlayer<engine::Ref<engine::Text>> scores;
+    engine::Ref<engine::Object> Cursor;    // stands beside the selected entry
+    engine::Ref<engine::Object> MainMenu;  // its children are the entries
 
     // There is no network play: no entry leads to these panels, and a connection is never made.
-    Ref<Object> NetworkMenu;  // its children are its entries
-    Ref<Object> PanelInputNameRoom;
-    Ref<TextInput> NameRoom;
-    Ref<Text> CaptionButtonOk;
-    Ref<Object> WaitConnectedPanel;
+    engine::Ref<engine::Object> NetworkMenu;  // its children are its entries
+    engine::Ref<engine::Object> PanelInputNameRoom;
+    engine::Ref<engine::TextInput> NameRoom;
+    engine::Ref<engine::Text> CaptionButtonOk;
+    engine::Ref<engine::Object> WaitConnectedPanel;
 
     void Show(int scorePlayer1, int scorePlayer2);
     void Hide() { object().SetActive(false); }
@@ -30,7 +36,7 @@ public:
     void OnClickPlayer1();
     void OnClickConstruction();
     /// The pointer has come over the entry, or it has been selected.
-    void OnPointerEnter(Object& entry);
+    void OnPointerEnter(engine::Object& entry);
     void OnPointerDeselect();
 
     // The menu has no entries for these two.

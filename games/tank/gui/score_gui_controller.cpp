@@ -1,8 +1,24 @@
 #include "games/tank/gui/score_gui_controller.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/sequence.h"
+#include "engine/platform/input.h"
+#include "engine/render/text.h"
 #include "games/tank/audio_manager.h"
+#include "games/tank/players.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::Input;
+using engine::Pulse;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Text;
+
 namespace {
 
 constexpr float beat = 0.14f;  // seconds for each tank

@@ -1,17 +1,51 @@
 // The field with all that surrounds it, and the battle scene.
+#include "engine/audio/audio.h"
+#include "engine/core/color.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/kit.h"
 #include "games/tank/audio_manager.h"
 #include "games/tank/battle/destruction.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/layers.h"
 #include "games/tank/battle/player_controls.h"
 #include "games/tank/battle/spawn_point_enemies.h"
+#include "games/tank/consts.h"
 #include "games/tank/editor/tank_level_manager.h"
 #include "games/tank/gui/additive_scene.h"
+#include "games/tank/players.h"
 #include "games/tank/scenes/parts.h"
 #include "games/tank/scenes/scenes.h"
 #include "games/tank/tank_game_manager.h"
 
 namespace tank {
+
+using engine::AddCamera;
+using engine::AddCanvas;
+using engine::AddDimmer;
+using engine::AddSprite;
+using engine::AudioSource;
+using engine::BoxCollider;
+using engine::Camera;
+using engine::Canvas;
+using engine::Input;
+using engine::Layer;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Physics;
+using engine::Rect;
+using engine::Rgb;
+using engine::Sprite;
+
 namespace {
 
 constexpr int behindTheWorld = -2 * Canvas::screenOrder;

@@ -1,10 +1,30 @@
 // The templates of the blocks.
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/painter.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/palette.h"
 #include "games/tank/battle/destruction.h"
 #include "games/tank/battle/layers.h"
 #include "games/tank/battle/spawn_point_enemies.h"
 #include "games/tank/scenes/parts.h"
 
 namespace tank {
+
+using engine::Blend;
+using engine::BoxCollider;
+using engine::Breathe;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Sprite;
+using engine::Template;
+using engine::Vec2;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Vec2 pieceSize{0.5f};

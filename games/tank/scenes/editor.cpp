@@ -1,10 +1,59 @@
 // The level editor's scene.
+#include <fmt/core.h>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
 #include "games/tank/editor/dialogs.h"
 #include "games/tank/editor/field_editor_controller.h"
+#include "games/tank/gui/grid_place.h"
 #include "games/tank/scenes/parts.h"
 #include "games/tank/scenes/scenes.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddChoice;
+using engine::AddCloseButton;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddLongList;
+using engine::AddPlate;
+using engine::AddScrollView;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTextInput;
+using engine::Align;
+using engine::Axis;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::Image;
+using engine::InkText;
+using engine::Input;
+using engine::LongList;
+using engine::Object;
+using engine::Sprite;
+using engine::Toggle;
+using engine::ToggleGroup;
+using engine::Tone;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+namespace palette = engine::palette;
+
 namespace {
 
 // clang-format off

@@ -1,10 +1,40 @@
 // The templates of flashes, shields, explosions and bonuses.
 #include "games/tank/battle/effects.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
+#include "engine/ui/palette.h"
 #include "games/tank/battle/bonus_controller.h"
 #include "games/tank/battle/layers.h"
 #include "games/tank/scenes/parts.h"
 
 namespace tank {
+
+using engine::Body;
+using engine::BodyType;
+using engine::BoxCollider;
+using engine::Breathe;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Color;
+using engine::DecorRandom;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::PopIn;
+using engine::Spin;
+using engine::Vec2;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Color clear = palette::white.WithAlpha(0);

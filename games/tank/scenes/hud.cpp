@@ -1,4 +1,16 @@
 // What lies beside and over the battle: the controls, the side panel, pause and game over.
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/tank/battle/player_controls.h"
 #include "games/tank/gui/game_gui_controller.h"
 #include "games/tank/scenes/parts.h"
@@ -6,6 +18,31 @@
 #include "services/shared/back_to_hub.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddDialog;
+using engine::AddIconButton;
+using engine::AddPill;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Align;
+using engine::AngleOf;
+using engine::Button;
+using engine::ButtonLook;
+using engine::CanvasGroup;
+using engine::Dialog;
+using engine::Image;
+using engine::Input;
+using engine::Object;
+using engine::Text;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using services::BackToHub;
+namespace palette = engine::palette;
+
 namespace {
 
 struct PadButton {

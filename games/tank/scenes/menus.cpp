@@ -1,6 +1,20 @@
 // The menu, the stage grid and the curtain.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/tank/gui/game_gui_controller.h"
 #include "games/tank/gui/grid_menu.h"
+#include "games/tank/gui/grid_place.h"
 #include "games/tank/gui/load_level_scene_controller.h"
 #include "games/tank/gui/main_menu_controller.h"
 #include "games/tank/scenes/parts.h"
@@ -8,6 +22,36 @@
 #include "services/shared/back_to_hub.h"
 
 namespace tank {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddCloseButton;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPanel;
+using engine::AddPill;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTextInput;
+using engine::Bob;
+using engine::Breathe;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::Image;
+using engine::InkText;
+using engine::Input;
+using engine::Object;
+using engine::Sprite;
+using engine::Tone;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using services::BackToHub;
+namespace palette = engine::palette;
+
 namespace {
 
 using Menu = MainMenuController;

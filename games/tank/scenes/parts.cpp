@@ -1,8 +1,34 @@
 #include "games/tank/scenes/parts.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
 
 namespace tank {
+
+using engine::AddCanvas;
+using engine::AddPanel;
+using engine::AddSprite;
+using engine::Bob;
+using engine::Button;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Image;
+using engine::Object;
+using engine::PlaySound;
+using engine::Screen;
+using engine::Sprite;
+using engine::Vec2;
 
 Image FieldArt(std::string_view id) {
     return fmt::format("tank/field/{}", id);

@@ -1,54 +1,63 @@
 // What the files of scene data share.
 #pragma once
 
-#include "games/tank/common.h"
+#include <string>
+#include <string_view>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "games/tank/kinds.h"
 
 namespace tank {
 
 inline constexpr float sideX = 498;  // the middle of the strips beside the field, on a canvas
 
 /// A sprite of the sheet of the field, and one of the GUI's.
-Image FieldArt(std::string_view id);
-Image GuiArt(std::string_view id);
+engine::Image FieldArt(std::string_view id);
+engine::Image GuiArt(std::string_view id);
 /// The whole, unharmed tank.
-Image EnemyPicture(EnemyType type);
+engine::Image EnemyPicture(EnemyType type);
 
 /// A sprite of the field's sheet in the world, at that sorting order.
-Sprite& AddFieldSprite(Object& parent, std::string_view id, int order, Vec2 position = {});
+engine::Sprite& AddFieldSprite(engine::Object& parent, std::string_view id, int order, engine::Vec2 position = {});
 /// Plays the clip whenever the object is active.
-ClipPlayer& AddRunningClip(Object& object, Clip clip);
+engine::ClipPlayer& AddRunningClip(engine::Object& object, engine::Clip clip);
 /// Shows the field's sprites "id-0", "id-1"... on the object at `path`, round and round.
-Clip FrameLoop(std::string path, std::string_view id, int frames, float seconds);
+engine::Clip FrameLoop(std::string path, std::string_view id, int frames, float seconds);
 
 /// A canvas with the evening landscape on it. Touches do not pass through it.
-Object& AddScreen(Object& scene, std::string name, int order);
+engine::Object& AddScreen(engine::Object& scene, std::string name, int order);
 /// Gives every button at or below the object the kit's click.
-void AddClickSounds(Object& root);
+void AddClickSounds(engine::Object& root);
 
 // arena.cpp
 /// The camera, the backdrop, the field with its frame, and the list of the stock levels.
-void AddArena(Object& scene, bool stockLevelsOnly);
+void AddArena(engine::Object& scene, bool stockLevelsOnly);
 
 // blocks.cpp
-Template BlockTemplate(Block kind);
+engine::Template BlockTemplate(Block kind);
 
 // tanks.cpp
-void BuildPlayerTank(Object& tank, Block player);
-void BuildEnemyTank(Object& tank, EnemyType type);
+void BuildPlayerTank(engine::Object& tank, Block player);
+void BuildEnemyTank(engine::Object& tank, EnemyType type);
 
 // effects.cpp
-void BuildSpawnFlash(Object& flash);
-void BuildShield(Object& shield);
-void BuildSmallExplosion(Object& explosion);
-void BuildLargeExplosion(Object& explosion);
-void BuildCrumbs(Object& crumbs);
-void BuildBonus(Object& bonus);
+void BuildSpawnFlash(engine::Object& flash);
+void BuildShield(engine::Object& shield);
+void BuildSmallExplosion(engine::Object& explosion);
+void BuildLargeExplosion(engine::Object& explosion);
+void BuildCrumbs(engine::Object& crumbs);
+void BuildBonus(engine::Object& bonus);
 
 // menus.cpp, hud.cpp and results.cpp: the GUI scene.
-void AddMainMenu(Object& scene, int order);
-void AddStageGrid(Object& scene, int order);
-void AddCurtain(Object& scene, int order);
-void AddHud(Object& scene, int order);
-void AddResultScreens(Object& scene, int order);
+void AddMainMenu(engine::Object& scene, int order);
+void AddStageGrid(engine::Object& scene, int order);
+void AddCurtain(engine::Object& scene, int order);
+void AddHud(engine::Object& scene, int order);
+void AddResultScreens(engine::Object& scene, int order);
 
 }  // namespace tank

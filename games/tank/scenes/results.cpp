@@ -1,10 +1,44 @@
 // The screens that follow a stage: the tally, game over, and a new high score.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/visual.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/tank/gui/end_screens.h"
 #include "games/tank/gui/score_gui_controller.h"
 #include "games/tank/scenes/parts.h"
 #include "services/shared/back_to_hub.h"
 
 namespace tank {
+
+using engine::AddDimmer;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPill;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Align;
+using engine::Bob;
+using engine::Breathe;
+using engine::CanvasGroup;
+using engine::InkText;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Spin;
+using engine::Sprite;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using services::BackToHub;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr float headingY = 176, totalY = -196;

@@ -1,10 +1,42 @@
 // The templates of the tanks and their bullets.
+#include <fmt/core.h>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/core/color.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/palette.h"
 #include "games/tank/battle/ai_enemy.h"
 #include "games/tank/battle/layers.h"
 #include "games/tank/battle/player_controls.h"
 #include "games/tank/scenes/parts.h"
 
 namespace tank {
+
+using engine::Body;
+using engine::BodyType;
+using engine::BoxCollider;
+using engine::CanvasGroup;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Color;
+using engine::Image;
+using engine::Layer;
+using engine::Object;
+using engine::Sprite;
+using engine::Template;
+using engine::Vec2;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Vec2 tankSize{0.96f};

@@ -1,4 +1,9 @@
 // The rules of the battle, on small maps in the real scene.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/input.h"
 #include "games/tank/battle/ai_enemy.h"
 #include "games/tank/battle/destruction.h"
 #include "games/tank/battle/spawn_point_enemies.h"
@@ -6,6 +11,19 @@
 #include "tests/games/tank/tank_test.h"
 
 namespace tank {
+
+using engine::Collider;
+using engine::FindAllTagged;
+using engine::FindNamed;
+using engine::Input;
+using engine::KeyDown;
+using engine::Object;
+using engine::Rect;
+using engine::Spawn;
+using engine::Template;
+using engine::Vec2;
+using engine::Vec3;
+
 namespace {
 
 using enum EnemyType;

@@ -1,9 +1,49 @@
 // The level editor, and the levels of the profile folder.
+#include "engine/core/color.h"
+#include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
+#include "games/tank/consts.h"
 #include "games/tank/editor/field_editor_controller.h"
 #include "games/tank/editor/tank_level_manager.h"
 #include "tests/games/tank/tank_test.h"
 
 namespace tank {
+
+using engine::Button;
+using engine::Camera;
+using engine::Color;
+using engine::DecodePng;
+using engine::EncodePng;
+using engine::FindNamed;
+using engine::Input;
+using engine::Int2;
+using engine::Object;
+using engine::Picture;
+using engine::Pixel;
+using engine::Placement;
+using engine::PlaceVisuals;
+using engine::Prefs;
+using engine::ReadFile;
+using engine::Rect;
+using engine::Rng;
+using engine::Sprite;
+using engine::TouchMove;
+using engine::Typing;
+using engine::Vec2;
+using engine::Widget;
+using engine::WriteFile;
+
 namespace {
 
 class EditorTest : public TankTest {

@@ -1,4 +1,11 @@
 // Whole games: from the menu through stages and tallies to game over, and every way out.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/ui.h"
 #include "games/tank/editor/tank_level_manager.h"
 #include "games/tank/gui/game_gui_controller.h"
 #include "games/tank/gui/main_menu_controller.h"
@@ -6,6 +13,15 @@
 #include "tests/games/tank/test_player.h"
 
 namespace tank {
+
+using engine::FindNamed;
+using engine::Input;
+using engine::Object;
+using engine::Prefs;
+using engine::Time;
+using engine::Ui;
+using engine::Vec2;
+
 namespace {
 
 using FlowTest = TankTest;

@@ -2,11 +2,22 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/render/picture.h"
+#include "games/tank/consts.h"
 #include "games/tank/editor/nrbf.h"
 #include "games/tank/editor/tank_level_manager.h"
 #include "tests/games/tank/tank_test.h"
 
 namespace tank {
+
+using engine::DecodePng;
+using engine::Int2;
+using engine::ReadFile;
+using engine::Rng;
+
 namespace {
 
 using nlohmann::json;

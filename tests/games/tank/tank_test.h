@@ -1,7 +1,16 @@
 // The fixture of the tank game's tests: the real scenes, entered from the hub, on stock stages or on small maps.
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
 #include "games/tank/battle/enemy_controller.h"
 #include "games/tank/battle/field_controller.h"
 #include "games/tank/battle/player_controls.h"
@@ -28,7 +37,7 @@ inline BlockGrid GridOf(const Map& rows) {
 }
 
 inline FieldData StockLevel(int number) {
-    return ReadLevel(ReadFile(AssetPath(fmt::format("Levels/Level {}.lvl", number))).value()).value();
+    return ReadLevel(engine::ReadFile(engine::AssetPath(fmt::format("Levels/Level {}.lvl", number))).value()).value();
 }
 
 class TankTest : public AppTest {
@@ -37,10 +46,12 @@ protected:
 
     static TankGameManager& Game() { return TankGameManager::getInstance(); }
     static FieldController& Field() { return *FieldController::Instance; }
-    static Object& Tank(Block player = Block::Player1) { return Field().FindBlock(player)->object(); }
-    static Vec2 TankPosition() { return Tank().position(); }
+    static engine::Object& Tank(Block player = Block::Player1) { return Field().FindBlock(player)->object(); }
+    static engine::Vec2 TankPosition() { return Tank().position(); }
     static PlayerData& Player() { return Records().players.Player1; }
-    static Block KindAt(Int2 cell) { return Field().GetCell(cell) ? Field().GetCell(cell)->TypeItem : Block::Empty; }
+    static Block KindAt(engine::Int2 cell) {
+        return Field().GetCell(cell) ? Field().GetCell(cell)->TypeItem : Block::Empty;
+    }
     std::filesystem::path LevelFile(const std::string& name) const {
         return profile.path() / "Levels" / (name + ".lvl");
     }
@@ -66,19 +77,20 @@ protected:
 
     /// Plays the map as stage 1.
     void Play(const Map& map, SpawnOrder order = {}, bool singlePlayer = true) {
-        WriteFile(LevelFile("Level 1"), WriteLevel({.OrderSpawnEnemies = std::move(order), .Blocks = GridOf(map)}));
+        engine::WriteFile(LevelFile("Level 1"),
+                          WriteLevel({.OrderSpawnEnemies = std::move(order), .Blocks = GridOf(map)}));
         OpenMenu();
         if (singlePlayer) return StartStage();
-        FindNamed("Menu")->SetActive(false);
+        engine::FindNamed("Menu")->SetActive(false);
         Game().StartGame(false, {});
         WaitFor(Phase::battle);
         Wait(1.1f);
     }
 
     void Hold(const std::string& key, float seconds) {
-        Input::Feed(KeyDown{key});
+        engine::Input::Feed(engine::KeyDown{key});
         Wait(seconds);
-        Input::Feed(KeyUp{key});
+        engine::Input::Feed(engine::KeyUp{key});
         Frames(1);
     }
 
