@@ -1,7 +1,10 @@
 // The state that all the fruit scenes share, for the length of a run.
 #pragma once
 
-#include "games/fruit/common.h"
+#include <array>
+
+#include "engine/core/run_state.h"
+#include "engine/platform/prefs.h"
 #include "games/fruit/tags.h"
 
 namespace fruit {
@@ -21,7 +24,7 @@ inline const char* HighestScoreKey(GameModes mode) {
 }
 
 inline int StoredHighestScore(GameModes mode) {
-    return Prefs::GetCount(HighestScoreKey(mode));
+    return engine::Prefs::GetCount(HighestScoreKey(mode));
 }
 
 struct GameVariables {
@@ -30,10 +33,10 @@ struct GameVariables {
     static constexpr float soundVolume = 0.8f;
 
     int FruitMissed = 0;
-    int Experience = Prefs::GetCount(Tags::experience);  // the scores of all rounds, added up
+    int Experience = engine::Prefs::GetCount(Tags::experience);  // the scores of all rounds, added up
     float splatterQuadSpawnDistance = firstSplatterDepth;
-    int mutedVolume = Prefs::GetInt(Tags::mutedAudio);
-    int dojoBGNum = Prefs::GetInt(Tags::background);
+    int mutedVolume = engine::Prefs::GetInt(Tags::mutedAudio);
+    int dojoBGNum = engine::Prefs::GetInt(Tags::background);
 
     // Of the current round.
     int ClassicModeScore = 0;
@@ -56,7 +59,7 @@ struct GameVariables {
 };
 
 inline GameVariables& Variables() {
-    return RunState<GameVariables>();
+    return engine::RunState<GameVariables>();
 }
 
 }  // namespace fruit

@@ -1,7 +1,12 @@
 // The two sound switches, which are not stored, and the playing of sounds behind them.
 #pragma once
 
-#include "games/fruit/common.h"
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
 
 namespace fruit {
 
@@ -11,21 +16,21 @@ struct GlobalValue {
 };
 
 inline GlobalValue& Switches() {
-    return RunState<GlobalValue>();
+    return engine::RunState<GlobalValue>();
 }
 
 inline void PlayIfSoundOn(const std::string& sound) {
-    if (Switches().isSound) PlaySound(sound);
+    if (Switches().isSound) engine::PlaySound(sound);
 }
 
 /// Plays the object's audio source, if it has one.
-inline void PlayOwnSound(const Object& object) {
-    const Ref<AudioSource> source = object.Get<AudioSource>();
+inline void PlayOwnSound(const engine::Object& object) {
+    const engine::Ref<engine::AudioSource> source = object.Get<engine::AudioSource>();
     if (source && Switches().isSound) source->Play();
 }
 
-inline void PlayOwnSoundIfIdle(const Object& object) {
-    if (!object.Get<AudioSource>()->IsPlaying()) PlayOwnSound(object);
+inline void PlayOwnSoundIfIdle(const engine::Object& object) {
+    if (!object.Get<engine::AudioSource>()->IsPlaying()) PlayOwnSound(object);
 }
 
 }  // namespace fruit

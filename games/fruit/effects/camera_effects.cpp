@@ -1,6 +1,23 @@
 #include "games/fruit/effects/camera_effects.h"
 
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+
 namespace fruit {
+
+using engine::Camera;
+using engine::Clamp01;
+using engine::DecorRandom;
+using engine::MoveToward;
+using engine::NextFrame;
+using engine::Ref;
+using engine::Sequence;
+using engine::Time;
+using engine::Vec2;
 
 void SimpleCameraShake::StartShake() {
     StopSequences();

@@ -1,11 +1,14 @@
 // What a bomb does to the camera: it shakes, and its colours come apart.
 #pragma once
 
-#include "games/fruit/common.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
 
 namespace fruit {
 
-class SimpleCameraShake : public Component {
+class SimpleCameraShake : public engine::Component {
 public:
     float shakeDuration = 0.5f;
     float shakeMagnitude = 0.1f;  // units a frame
@@ -14,12 +17,12 @@ public:
 
 private:
     void OnStart() override { startPos = object().position(); }
-    Sequence Shake();
+    engine::Sequence Shake();
 
-    Vec3 startPos{0};
+    engine::Vec3 startPos{0};
 };
 
-class ChromaticAberration : public Component {
+class ChromaticAberration : public engine::Component {
 public:
     // The fringe at rest and at its widest, in design pixels, and the pixels a second between the two.
     float minTime = 0;
@@ -29,7 +32,7 @@ public:
     void StartAberration();
 
 private:
-    Sequence RiseAndFall();
+    engine::Sequence RiseAndFall();
 };
 
 }  // namespace fruit

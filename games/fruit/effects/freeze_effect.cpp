@@ -1,9 +1,13 @@
 #include "games/fruit/effects/freeze_effect.h"
 
+#include "engine/core/time.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/utility/fade_alpha.h"
 
 namespace fruit {
+
+using engine::Time;
+
 namespace {
 
 constexpr float frozenScale = 0.5f;

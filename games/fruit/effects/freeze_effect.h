@@ -1,16 +1,20 @@
 // The power-up that slows the game to half its speed, behind frost and snow.
 #pragma once
 
-#include "games/fruit/common.h"
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace fruit {
 
-class FreezeEffect : public Component {
+class FreezeEffect : public engine::Component {
 public:
-    static inline Ref<FreezeEffect> instance;
+    static inline engine::Ref<FreezeEffect> instance;
 
-    Ref<Object> snowParticleSystemGameObject;
-    std::array<Ref<Object>, 2> freezeScreenSprites;  // the caption, and the frozen border
+    engine::Ref<engine::Object> snowParticleSystemGameObject;
+    std::array<engine::Ref<engine::Object>, 2> freezeScreenSprites;  // the caption, and the frozen border
     // Seconds of game time, the "speeds" too.
     float textFadeInSpeed = 0.3f;
     float textFadeOutSpeed = 0.3f;
@@ -29,8 +33,8 @@ private:
     void EndSnowEffect() { snowParticleSystemGameObject->SetActive(false); }
     void StartTimeSlowdownEffect();
     void EndTimeSlowDownEffect();
-    const Ref<Object>& caption() const { return freezeScreenSprites[0]; }
-    const Ref<Object>& border() const { return freezeScreenSprites[1]; }
+    const engine::Ref<engine::Object>& caption() const { return freezeScreenSprites[0]; }
+    const engine::Ref<engine::Object>& border() const { return freezeScreenSprites[1]; }
 };
 
 }  // namespace fruit

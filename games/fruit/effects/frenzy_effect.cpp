@@ -1,9 +1,15 @@
 #include "games/fruit/effects/frenzy_effect.h"
 
+#include "engine/core/sequence.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/launching/launcher_controller.h"
 
 namespace fruit {
+
+using engine::NextFrame;
+using engine::Seconds;
+using engine::Sequence;
+
 namespace {
 
 constexpr float colorSeconds = 0.05f;

@@ -1,15 +1,19 @@
 // The power-up that doubles the points of each cut for a while.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 #include "games/fruit/global_value.h"
 
 namespace fruit {
 
-class TwoTimesScoreEffect : public Component {
+class TwoTimesScoreEffect : public engine::Component {
 public:
-    static inline Ref<TwoTimesScoreEffect> instance;
+    static inline engine::Ref<TwoTimesScoreEffect> instance;
 
-    Ref<Object> twoTimesScoreText;
+    engine::Ref<engine::Object> twoTimesScoreText;
     bool twoTimesScoreIsOn = false;
 
     void StartEffect() {
@@ -25,9 +29,9 @@ private:
         Switch(false);
     }
 
-    Sequence Run() {
+    engine::Sequence Run() {
         Switch(true);
-        co_await Seconds(seconds);
+        co_await engine::Seconds(seconds);
         Switch(false);
     }
 

@@ -1,16 +1,24 @@
 // The background that the player has chosen, and the buttons that change it.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/navigation/fruit_scene.h"
 
 namespace fruit {
 
-class SelectDojoBackground : public Component {
+class SelectDojoBackground : public engine::Component {
 public:
-    static inline Ref<SelectDojoBackground> instance;
+    static inline engine::Ref<SelectDojoBackground> instance;
 
-    std::vector<Image> bgToUse;
+    std::vector<engine::Image> bgToUse;
 
     void ChangeDojoBGNext() { ChangeBy(1); }
     void ChangeDojoBGPrevious() { ChangeBy(-1); }
@@ -26,15 +34,15 @@ private:
     void ChangeBy(int step) {
         int& chosen = Variables().dojoBGNum;
         chosen = (chosen + step + count()) % count();
-        Prefs::SetInt(Tags::background, chosen);
+        engine::Prefs::SetInt(Tags::background, chosen);
         Show();
     }
 
-    void Show() { object().Get<Sprite>()->image = bgToUse[Variables().dojoBGNum]; }
+    void Show() { object().Get<engine::Sprite>()->image = bgToUse[Variables().dojoBGNum]; }
     int count() const { return static_cast<int>(bgToUse.size()); }
 };
 
-class UIDojoSelector : public Component {
+class UIDojoSelector : public engine::Component {
 public:
     void RunChangeNext() { Run(&SelectDojoBackground::ChangeDojoBGNext); }
     void RunChangePrevious() { Run(&SelectDojoBackground::ChangeDojoBGPrevious); }

@@ -1,5 +1,7 @@
 #include "games/fruit/home/homemanager.h"
 
+#include "engine/core/scenes.h"
+#include "engine/physics/flight.h"
 #include "engine/platform/device.h"
 #include "games/fruit/navigation/screen_fader_singleton.h"
 #include "games/fruit/round/settings_and_pause_menu.h"
@@ -8,6 +10,13 @@
 #include "services/social/store.h"
 
 namespace fruit {
+
+using engine::Flight;
+using engine::KeepScreenAwake;
+using engine::Scenes;
+using services::hubScene;
+using services::OpenStorePage;
+using services::ShareIntent;
 
 void homemanager::OnStart() {
     KeepScreenAwake();

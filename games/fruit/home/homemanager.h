@@ -1,14 +1,18 @@
 // The home scene's buttons.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
 #include "games/fruit/global_value.h"
 
 namespace fruit {
 
-class homemanager : public Component {
+class homemanager : public engine::Component {
 public:
-    Ref<Button> musicButton, soundButton;
-    Image onMusic, offMusic, onSound, offSound;
+    engine::Ref<engine::Button> musicButton, soundButton;
+    engine::Image onMusic, offMusic, onSound, offSound;
 
     void rateUs();
     void shareApp();

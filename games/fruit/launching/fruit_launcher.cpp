@@ -1,9 +1,23 @@
 #include "games/fruit/launching/fruit_launcher.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/physics/flight.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/tags.h"
 
 namespace fruit {
+
+using engine::FindTagged;
+using engine::FlightBody;
+using engine::Object;
+using engine::Random;
+using engine::Ref;
+using engine::Vec2;
+
 namespace {
 
 constexpr float leastBombTorque = 15;

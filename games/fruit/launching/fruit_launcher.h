@@ -1,6 +1,12 @@
 // Throws fruit, bananas and bombs from the pools, along its own up direction.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/physics/flight.h"
 #include "games/fruit/launching/object_pool_script.h"
 
 namespace fruit {
@@ -8,7 +14,7 @@ namespace fruit {
 /// What is thrown besides fruit, in the order of the pools.
 enum class ObjectType { TwoTimesScoreBanana, FrenzyBanana, FreezeBanana, MinusTenBomb, GameOverBomb };
 
-class FruitLauncher : public Component {
+class FruitLauncher : public engine::Component {
 public:
     // Units a second, upward.
     float forceMin = 0;
@@ -23,10 +29,10 @@ public:
 
 private:
     void OnStart() override;
-    FlightBody& Fire(ObjectPoolScript& pool, float rotation);
+    engine::FlightBody& Fire(ObjectPoolScript& pool, float rotation);
 
-    std::vector<Ref<ObjectPoolScript>> fruitPoolScripts;
-    std::vector<Ref<ObjectPoolScript>> bombAndPowerUpPoolScripts;
+    std::vector<engine::Ref<ObjectPoolScript>> fruitPoolScripts;
+    std::vector<engine::Ref<ObjectPoolScript>> bombAndPowerUpPoolScripts;
 };
 
 }  // namespace fruit

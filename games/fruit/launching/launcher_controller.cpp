@@ -1,11 +1,28 @@
 #include "games/fruit/launching/launcher_controller.h"
 
+#include <optional>
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "games/fruit/effects/freeze_effect.h"
 #include "games/fruit/effects/frenzy_effect.h"
 #include "games/fruit/effects/two_times_score_effect.h"
 #include "games/fruit/round/fruit_game_controller.h"
 
 namespace fruit {
+
+using engine::FindAllTagged;
+using engine::Object;
+using engine::Random;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Time;
+
 namespace {
 
 constexpr float lastLaunchAt = 1.5f;  // seconds left

@@ -1,13 +1,19 @@
 // Decides what the next salvo is, each time its clock runs out. It sits beside the round's timer.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 #include "games/fruit/launching/fruit_launcher.h"
 
 namespace fruit {
 
-class LauncherController : public Component {
+class LauncherController : public engine::Component {
 public:
-    static inline Ref<LauncherController> LaunchControllerInstance;
+    static inline engine::Ref<LauncherController> LaunchControllerInstance;
 
     float timeBetweenLaunches = 3;  // the clock, in seconds
     // Each launch from the bottom waits for a time between these.
@@ -36,7 +42,7 @@ public:
 
     void CancelAllObjectLaunchers();
     void ChangeToRelaxSettings();
-    Sequence FirstFruitLaunch(int amt);
+    engine::Sequence FirstFruitLaunch(int amt);
 
 private:
     void OnCreate() override;
@@ -52,12 +58,12 @@ private:
     void LaunchPowerUpSalvo();
 
     /// Without a type, a fruit.
-    Sequence LaunchFromBottom(std::optional<ObjectType> type);
-    Sequence LaunchFromSide();
+    engine::Sequence LaunchFromBottom(std::optional<ObjectType> type);
+    engine::Sequence LaunchFromSide();
     float& timeLeft() const;
 
-    std::vector<Ref<FruitLauncher>> bottomFruitLaunchers;
-    std::vector<Ref<FruitLauncher>> sideFruitLaunchers;
+    std::vector<engine::Ref<FruitLauncher>> bottomFruitLaunchers;
+    std::vector<engine::Ref<FruitLauncher>> sideFruitLaunchers;
     float initialTimeBetweenLaunches = 0;
     std::size_t cycleThruSideLaunchersForFrenzy = 0;
     int numOfTimesFreezeBananaLaunched = 0;

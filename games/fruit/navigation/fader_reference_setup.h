@@ -1,14 +1,18 @@
 // The picture that covers the screen between two scenes. It keeps its canvas through scene loads.
 #pragma once
 
-#include "games/fruit/common.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/visual.h"
 
 namespace fruit {
 
-class FaderReferenceSetup : public Component {
+class FaderReferenceSetup : public engine::Component {
 public:
     static constexpr const char* canvasName = "MODFaderPrefab(DontDestroyOnLoad)";
-    static inline Ref<FaderReferenceSetup> ourFaderReference;
+    static inline engine::Ref<FaderReferenceSetup> ourFaderReference;
 
     /// From the start of a fade out to the start of the fade in. No touch gets past it meanwhile.
     static bool IsCovering() { return ourFaderReference && ourFaderReference->group().touchable; }
@@ -16,8 +20,8 @@ public:
     /// In real time.
     void CrossFade(float alpha, float seconds) {
         group().touchable = alpha > 0;
-        StopTweens(object());
-        FadeTo(object(), alpha, seconds).Eased(ease::Linear).InRealTime();
+        engine::StopTweens(object());
+        engine::FadeTo(object(), alpha, seconds).Eased(engine::ease::Linear).InRealTime();
     }
 
 private:
@@ -27,7 +31,7 @@ private:
         object().parent()->Persist();
     }
 
-    CanvasGroup& group() const { return *object().Get<CanvasGroup>(); }
+    engine::CanvasGroup& group() const { return *object().Get<engine::CanvasGroup>(); }
 };
 
 }  // namespace fruit

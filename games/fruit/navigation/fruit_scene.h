@@ -1,6 +1,7 @@
 // The game's five scenes, which follow one another in the build list.
 #pragma once
 
+#include "engine/core/scenes.h"
 #include "games/fruit/game_variables.h"
 
 namespace fruit {
@@ -18,7 +19,7 @@ constexpr FruitScene SceneOf(GameModes mode) {
 }
 
 inline bool IsIn(FruitScene scene) {
-    return Scenes::CurrentIndex() == BuildIndex(scene);
+    return engine::Scenes::CurrentIndex() == BuildIndex(scene);
 }
 
 }  // namespace fruit

@@ -1,6 +1,24 @@
 #include "games/fruit/navigation/screen_fader_singleton.h"
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/core/sequence.h"
+#include "engine/core/world.h"
+#include "engine/physics/flight.h"
+
 namespace fruit {
+
+using engine::FindNamed;
+using engine::Flight;
+using engine::Object;
+using engine::Ref;
+using engine::Scenes;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Spawn;
+using engine::Template;
+
 namespace {
 
 using Fader = ScreenFaderSingleton;

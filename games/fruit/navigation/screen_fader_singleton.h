@@ -1,6 +1,13 @@
 // Every way from one fruit scene to another: fade out, load, fade in.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
 #include "games/fruit/navigation/fader_reference_setup.h"
 #include "games/fruit/navigation/fruit_scene.h"
 #include "games/fruit/navigation/singleton.h"
@@ -9,8 +16,8 @@ namespace fruit {
 
 class ScreenFaderSingleton : public Singleton<ScreenFaderSingleton> {
 public:
-    static constexpr Vec3 gravity{0, -100, 0};
-    static inline Ref<ScreenFaderSingleton> _current;
+    static constexpr engine::Vec3 gravity{0, -100, 0};
+    static inline engine::Ref<ScreenFaderSingleton> _current;
 
     float fadeInDuration = 0.85f;
     float fadeOutDuration = 0.95f;
@@ -18,7 +25,7 @@ public:
     float fadeOutAlpha = 1;
 
     /// Makes the fader's canvas and fades in, unless there is one: that is, once on each visit to the game.
-    void Open(const Template& faderPrefab);
+    void Open(const engine::Template& faderPrefab);
     /// Removes the canvas, and drops the steps that are still to come.
     void Close();
     /// Sets the game's gravity, and moves on from the splash scene.
@@ -59,17 +66,17 @@ private:
     void LoadLevel();
     void LoadMainMenu();
     void ReturnToPreviousScene();
-    void ReloadCurrentLevel() { Scenes::Load(Scenes::CurrentIndex()); }
-    Sequence LoadSpecificLevel(float time, FruitScene scene);
+    void ReloadCurrentLevel() { engine::Scenes::Load(engine::Scenes::CurrentIndex()); }
+    engine::Sequence LoadSpecificLevel(float time, FruitScene scene);
 };
 
 /// Sees to it that its scene has the fader, and begins at normal speed whatever slowed the scene before.
-class FaderCaller : public Component {
+class FaderCaller : public engine::Component {
 public:
-    Template screenFaderPrefab;
+    engine::Template screenFaderPrefab;
 
 private:
-    void OnCreate() override { Time::SetScale(1); }
+    void OnCreate() override { engine::Time::SetScale(1); }
     void OnStart() override {
         ScreenFaderSingleton& fader = *ScreenFaderSingleton::Instance();
         fader.DebugSpawn();
@@ -78,7 +85,7 @@ private:
 };
 
 /// Sets the game going, half a second into its scene.
-class LogoFruit : public Component {
+class LogoFruit : public engine::Component {
     void OnStart() override {
         Delay("Setup", 0.5f, [] { ScreenFaderSingleton::_current->Setup(); });
     }

@@ -1,17 +1,24 @@
 // The base of a component of which a run has one, made when it is first asked for.
 #pragma once
 
-#include "games/fruit/common.h"
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/world.h"
 
 namespace fruit {
 
 template <class T>
-class Singleton : public Component {
+class Singleton : public engine::Component {
 public:
     /// Empty once a T has been destroyed.
-    static Ref<T> Instance() {
-        if (RunState<Fate>().applicationIsQuitting) {
-            Log("{} was already destroyed on quit, and will not be created again", Name());
+    static engine::Ref<T> Instance() {
+        if (engine::RunState<Fate>().applicationIsQuitting) {
+            engine::Log("{} was already destroyed on quit, and will not be created again", Name());
             return nullptr;
         }
         if (!instance) instance = FindOrCreate();
@@ -24,26 +31,27 @@ private:
     };
 
     static std::string Name() {
-        const std::string qualified = TypeName(typeid(T));
+        const std::string qualified = engine::TypeName(typeid(T));
         return qualified.substr(qualified.rfind(':') + 1);
     }
 
-    static Ref<T> FindOrCreate() {
-        const auto found = FindObjects([](const Object& object) { return static_cast<bool>(object.Get<T>()); });
+    static engine::Ref<T> FindOrCreate() {
+        const auto found =
+            engine::FindObjects([](const engine::Object& object) { return static_cast<bool>(object.Get<T>()); });
         if (found.size() > 1)
-            LogError("there should never be more than one {}; reopening the scene may fix it", Name());
-        Log("{} {}", found.empty() ? "creating the" : "using the existing", Name());
+            engine::LogError("there should never be more than one {}; reopening the scene may fix it", Name());
+        engine::Log("{} {}", found.empty() ? "creating the" : "using the existing", Name());
         if (!found.empty()) return found.front()->template Get<T>();
 
-        Object& holder = Spawn([](Object& object) { object.Add<T>(); });
+        engine::Object& holder = engine::Spawn([](engine::Object& object) { object.Add<T>(); });
         holder.name = Name() + " (Singleton)";
         holder.Persist();
         return holder.Get<T>();
     }
 
-    void OnDestroy() override { RunState<Fate>().applicationIsQuitting = true; }
+    void OnDestroy() override { engine::RunState<Fate>().applicationIsQuitting = true; }
 
-    static inline Ref<T> instance;
+    static inline engine::Ref<T> instance;
 };
 
 }  // namespace fruit

@@ -1,9 +1,20 @@
 #include "games/fruit/round/countdown_timer.h"
 
+#include <fmt/core.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/round/settings_and_pause_menu.h"
 
 namespace fruit {
+
+using engine::AudioSource;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Time;
+
 namespace {
 
 constexpr float tickingFrom = 6;  // seconds left

@@ -1,11 +1,23 @@
 #include "games/fruit/round/fruit_game_controller.h"
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/platform/prefs.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/launching/launcher_controller.h"
 #include "games/fruit/round/settings_and_pause_menu.h"
 #include "services/ads/ads_all.h"
 
 namespace fruit {
+
+using engine::Object;
+using engine::Prefs;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
+using services::AdsAll;
+
 namespace {
 
 constexpr float textPeriod = 0.33f;  // seconds

@@ -1,38 +1,48 @@
 // Runs one round: starts it, keeps the launchers going, and ends it on the third miss or when the time is up.
 #pragma once
 
+#include <array>
+
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/render/text.h"
 #include "games/fruit/game_variables.h"
 #include "games/fruit/round/countdown_timer.h"
 
 namespace fruit {
 
-class FruitGameController : public Component {
+class FruitGameController : public engine::Component {
 public:
     static constexpr int missesAllowed = 3;
     static constexpr float startWait = 3.5f;  // seconds before a timed round
     static constexpr float arcadeSeconds = 60;
     static constexpr float relaxSeconds = 90;
-    static inline Ref<FruitGameController> GameControllerInstance;
+    static inline engine::Ref<FruitGameController> GameControllerInstance;
 
     GameModes gameModes = GameModes::Classic;
-    Ref<Object> gameOverPanel;
-    std::array<Ref<Object>, missesAllowed> blueXClassicMode;  // the miss marks, empty
-    std::array<Ref<Object>, missesAllowed> redXClassicMode;   // and used
-    Ref<Text> classicText, arcadeText, relaxText;
-    Ref<Text> classicHighestText, arcadeHighestText, relaxHighestText;
-    Ref<Object> slicerGO;
-    Ref<AudioSource> aSource;    // the sound of a miss
-    float waitForMenuAtEnd = 2;  // seconds
+    engine::Ref<engine::Object> gameOverPanel;
+    std::array<engine::Ref<engine::Object>, missesAllowed> blueXClassicMode;  // the miss marks, empty
+    std::array<engine::Ref<engine::Object>, missesAllowed> redXClassicMode;   // and used
+    engine::Ref<engine::Text> classicText, arcadeText, relaxText;
+    engine::Ref<engine::Text> classicHighestText, arcadeHighestText, relaxHighestText;
+    engine::Ref<engine::Object> slicerGO;
+    engine::Ref<engine::AudioSource> aSource;  // the sound of a miss
+    float waitForMenuAtEnd = 2;                // seconds
     /// With the round's score, and whether that is a new best.
-    Event<int, bool> ended;
+    engine::Event<int, bool> ended;
 
     bool gameHasStarted = false;
     bool gameIsRunning = true;
 
     /// The live round's mode.
     static GameModes Mode() { return GameControllerInstance->gameModes; }
-    Ref<Text>& ScoreText(GameModes mode) { return ByMode(mode, classicText, arcadeText, relaxText); }
-    Ref<Text>& HighestText(GameModes mode) {
+    engine::Ref<engine::Text>& ScoreText(GameModes mode) { return ByMode(mode, classicText, arcadeText, relaxText); }
+    engine::Ref<engine::Text>& HighestText(GameModes mode) {
         return ByMode(mode, classicHighestText, arcadeHighestText, relaxHighestText);
     }
 
@@ -43,7 +53,7 @@ public:
     // After these two the round ends on the next frame.
     void TakeFruitAndEndGame();
     void ZeroGameTimeAndEndGame();
-    void StopTime() { Time::SetScale(0); }
+    void StopTime() { engine::Time::SetScale(0); }
 
 private:
     void OnCreate() override;
@@ -51,7 +61,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    Sequence StartRound();
+    engine::Sequence StartRound();
     void StartGame(bool hasTimer, float gameTime);
     void MonitorGameState();
     void ShowMisses();

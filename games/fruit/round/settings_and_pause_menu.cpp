@@ -1,12 +1,28 @@
 #include "games/fruit/round/settings_and_pause_menu.h"
 
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
+#include "engine/render/screen.h"
+#include "engine/render/text.h"
 #include "games/fruit/effects/freeze_effect.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/navigation/screen_fader_singleton.h"
 #include "services/social/store.h"
 
 namespace fruit {
+
+using engine::FindTagged;
+using engine::Input;
+using engine::KeepScreenAwake;
+using engine::Lerp;
+using engine::Screen;
+using engine::Text;
+using engine::Time;
+using services::OpenStorePage;
+
 namespace {
 
 constexpr float textPeriod = 0.25f;  // seconds

@@ -1,30 +1,37 @@
 // The menu that slides in to pause a round, and again when the round is over.
 #pragma once
 
-#include "games/fruit/common.h"
+#include "engine/animation/ease.h"
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
+#include "engine/ui/slider.h"
 
 namespace fruit {
 
-class SettingsAndPauseMenu : public Component {
+class SettingsAndPauseMenu : public engine::Component {
 public:
     enum class Label { pause, gameOver };
 
-    static inline Ref<SettingsAndPauseMenu> instance;
+    static inline engine::Ref<SettingsAndPauseMenu> instance;
 
-    Ref<Object> pauseMenu;      // the panel that slides
-    Ref<Object> tintedColorBG;  // dims the round while the panel is in view
-    Ref<Object> MenuBGTint;     // may be absent
-    Ref<Object> pauselable;
-    Ref<Object> gameoverlable;
-    Ref<Slider> musicOnOffSlider;  // 0 is on
-    Ref<AudioSource> MASource;     // the music
+    engine::Ref<engine::Object> pauseMenu;      // the panel that slides
+    engine::Ref<engine::Object> tintedColorBG;  // dims the round while the panel is in view
+    engine::Ref<engine::Object> MenuBGTint;     // may be absent
+    engine::Ref<engine::Object> pauselable;
+    engine::Ref<engine::Object> gameoverlable;
+    engine::Ref<engine::Slider> musicOnOffSlider;  // 0 is on
+    engine::Ref<engine::AudioSource> MASource;     // the music
 
     bool ignoreGameTime = true;
     /// Slides between places that are measured from the screen's bottom left corner, instead of the two below.
     bool useScreenSizeCalculations = false;
-    Vec2 slideFromPosition{0};
-    Vec2 slideToPosition{0};
-    Ease slideCurve = ease::Linear;
+    engine::Vec2 slideFromPosition{0};
+    engine::Vec2 slideToPosition{0};
+    engine::Ease slideCurve = engine::ease::Linear;
     float moveSpeed = 1;  // slides a second
 
     bool isPaused = false;
@@ -60,8 +67,8 @@ private:
     void TheGameIsResetting();
     void TheGameIsDoneResetting();
 
-    Ref<Text> menuScoreField;
-    Ref<Text> menuLevelField;
+    engine::Ref<engine::Text> menuScoreField;
+    engine::Ref<engine::Text> menuLevelField;
     float step = 0;            // 0 is out of view, 1 in view
     bool readyToMove = false;  // it is sliding in, or is in
     bool onlyMenuIsUp = false;

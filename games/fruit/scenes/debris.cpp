@@ -1,10 +1,48 @@
 // What a cut leaves behind. Each of these removes itself.
+#include <fmt/core.h>
+
+#include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/physics/flight.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/scenes/parts.h"
 #include "games/fruit/slicing/destroy_fruit.h"
 #include "games/fruit/utility/movers.h"
 #include "games/fruit/utility/removal.h"
 
 namespace fruit {
+
+using engine::AddSprite;
+using engine::AddText;
+using engine::AudioSource;
+using engine::Color;
+using engine::DecorRandom;
+using engine::FadeTo;
+using engine::FlightBody;
+using engine::Image;
+using engine::Lerp;
+using engine::MoveTo;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::ScaleTo;
+using engine::Sprite;
+using engine::Template;
+using engine::TonedText;
+using engine::UnitVector;
+using engine::Vec2;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr float fall = 100 * pixelsPerUnit;  // the world's gravity, for particles

@@ -1,4 +1,20 @@
 // The splash scene, and the home scene with a fruit to cut for each mode.
+#include <fmt/core.h>
+
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/flight.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/trail.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/home/backgrounds.h"
 #include "games/fruit/home/homemanager.h"
 #include "games/fruit/scenes/parts.h"
@@ -9,6 +25,35 @@
 #include "games/fruit/utility/movers.h"
 
 namespace fruit {
+
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddIconButton;
+using engine::AddPlate;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddWorldCanvas;
+using engine::AudioSource;
+using engine::Bob;
+using engine::Breathe;
+using engine::ButtonLook;
+using engine::Camera;
+using engine::Image;
+using engine::MoveTo;
+using engine::Object;
+using engine::Ref;
+using engine::Spin;
+using engine::Sprite;
+using engine::Sway;
+using engine::Tone;
+using engine::TonedText;
+using engine::Trail;
+using engine::Vec2;
+using engine::Volume;
+using engine::WhiteText;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 struct Stall {

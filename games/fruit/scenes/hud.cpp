@@ -1,4 +1,18 @@
 // What a round shows over the fruit: the score, the clock or the miss marks, the combos and the banners.
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/particles.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/round/generic_ui_element_fade.h"
 #include "games/fruit/round/settings_and_pause_menu.h"
 #include "games/fruit/round/show_cut_fruit_ui.h"
@@ -8,6 +22,28 @@
 #include "games/fruit/utility/removal.h"
 
 namespace fruit {
+
+using engine::AddCanvas;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPlate;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Align;
+using engine::Animator;
+using engine::AudioSource;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::FadeTo;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Vec2 comboBadgeSize{164, 72};  // as tall as the score's plate

@@ -1,10 +1,49 @@
 // The pause menu, and the sound sources that it works.
+#include <fmt/core.h>
+
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/home/music_manager.h"
 #include "games/fruit/round/settings_and_pause_menu.h"
 #include "games/fruit/scenes/parts.h"
 #include "services/scenes/scenes.h"
 
 namespace fruit {
+
+using engine::AddButton;
+using engine::AddCanvas;
+using engine::AddDimmer;
+using engine::AddIcon;
+using engine::AddPanel;
+using engine::AddSlider;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::Align;
+using engine::AudioSource;
+using engine::Button;
+using engine::Image;
+using engine::InkText;
+using engine::Object;
+using engine::Screen;
+using engine::Spin;
+using engine::Sprite;
+using engine::Vec2;
+using engine::WhiteText;
+using services::dialogOrder;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 using Menu = SettingsAndPauseMenu;

@@ -1,10 +1,48 @@
 // How the three power-ups dress the screen.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/effects/freeze_effect.h"
 #include "games/fruit/effects/frenzy_effect.h"
 #include "games/fruit/effects/two_times_score_effect.h"
 #include "games/fruit/scenes/parts.h"
 
 namespace fruit {
+
+using engine::AddCanvas;
+using engine::AddIcon;
+using engine::AddPlate;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddWorldCanvas;
+using engine::AudioSource;
+using engine::Breathe;
+using engine::Camera;
+using engine::Color;
+using engine::Image;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Screen;
+using engine::Spin;
+using engine::Sprite;
+using engine::Tone;
+using engine::TonedText;
+using engine::UnitVector;
+using engine::Vec2;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr int underTheHud = -1;

@@ -1,4 +1,15 @@
 // The three scenes in which a round is played.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/flight.h"
+#include "engine/render/text.h"
+#include "engine/render/trail.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/launching/launcher_controller.h"
 #include "games/fruit/scenes/parts.h"
 #include "games/fruit/scenes/scenes.h"
@@ -7,6 +18,21 @@
 #include "games/fruit/utility/removal.h"
 
 namespace fruit {
+
+using engine::AddSprite;
+using engine::AddText;
+using engine::AudioSource;
+using engine::Breathe;
+using engine::InkText;
+using engine::Object;
+using engine::PopIn;
+using engine::Text;
+using engine::TonedText;
+using engine::Trail;
+using engine::Vec2;
+using engine::Volume;
+namespace palette = engine::palette;
+
 namespace {
 
 struct LauncherPlace {

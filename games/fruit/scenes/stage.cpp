@@ -1,4 +1,17 @@
 // The camera, the background, the fader and the blade.
+#include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/flight.h"
+#include "engine/render/image.h"
+#include "engine/render/painter.h"
+#include "engine/render/particles.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/effects/camera_effects.h"
 #include "games/fruit/home/backgrounds.h"
 #include "games/fruit/navigation/screen_fader_singleton.h"
@@ -8,6 +21,28 @@
 #include "services/shared/lantern.h"
 
 namespace fruit {
+
+using engine::AddCamera;
+using engine::AddIcon;
+using engine::AddSprite;
+using engine::AddTouchArea;
+using engine::Blend;
+using engine::Canvas;
+using engine::CanvasGroup;
+using engine::Image;
+using engine::MoveTo;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Screen;
+using engine::Sprite;
+using engine::Vec2;
+using engine::Volume;
+using services::AddLantern;
+using services::dialogOrder;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr int faderOrder = dialogOrder + 10;

@@ -1,10 +1,38 @@
 // The fruit, the bananas and the bombs, and their pools.
+#include "engine/animation/motions.h"
+#include "engine/audio/audio.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/physics/flight.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/fruit/scenes/parts.h"
 #include "games/fruit/slicing/destroy_bomb_or_power_up.h"
 #include "games/fruit/slicing/destroy_fruit.h"
 #include "games/fruit/utility/movers.h"
 
 namespace fruit {
+
+using engine::AddSprite;
+using engine::AudioSource;
+using engine::Breathe;
+using engine::Color;
+using engine::DecorRandom;
+using engine::FlightBody;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Rgb;
+using engine::Sprite;
+using engine::Template;
+using engine::Vec2;
+using engine::Volume;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr float fruitLeeway = 6;  // design pixels: a near miss cuts a fruit, but never a bomb

@@ -1,5 +1,11 @@
 #include "games/fruit/slicing/destroy_bomb_or_power_up.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/physics/flight.h"
+#include "engine/render/camera.h"
 #include "games/fruit/effects/camera_effects.h"
 #include "games/fruit/effects/freeze_effect.h"
 #include "games/fruit/effects/frenzy_effect.h"
@@ -7,6 +13,18 @@
 #include "games/fruit/round/fruit_game_controller.h"
 
 namespace fruit {
+
+using engine::Camera;
+using engine::DecorRandom;
+using engine::Flight;
+using engine::FlightBody;
+using engine::Object;
+using engine::Ref;
+using engine::Spawn;
+using engine::Template;
+using engine::Vec3;
+using engine::Volume;
+
 namespace {
 
 constexpr Vec3 burstOffset{0, 0, -20};

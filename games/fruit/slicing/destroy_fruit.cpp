@@ -1,5 +1,14 @@
 #include "games/fruit/slicing/destroy_fruit.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/physics/flight.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/sprite.h"
 #include "games/fruit/effects/two_times_score_effect.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/navigation/screen_fader_singleton.h"
@@ -8,6 +17,21 @@
 #include "games/fruit/slicing/zqb_touch_slicer.h"
 
 namespace fruit {
+
+using engine::AngleOf;
+using engine::Animator;
+using engine::AudioSource;
+using engine::DecorRandom;
+using engine::FindAllTagged;
+using engine::FindTagged;
+using engine::Object;
+using engine::Prefs;
+using engine::Spawn;
+using engine::Sprite;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Volume;
+
 namespace {
 
 constexpr float bladeCarry = 4;  // how far the halves and the splatter are taken along the stroke

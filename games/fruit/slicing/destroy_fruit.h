@@ -1,7 +1,16 @@
 // What a cut does to a fruit, in a round or in the home scene's menu.
 #pragma once
 
-#include "games/fruit/common.h"
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "games/fruit/navigation/fruit_scene.h"
 #include "games/fruit/slicing/cut_class.h"
 
@@ -9,16 +18,16 @@ namespace fruit {
 
 class FruitDestroyCombo;
 
-class DestroyFruit : public Component {
+class DestroyFruit : public engine::Component {
 public:
     bool inGameScene = true;
     FruitScene sceneToLoadIfNot = FruitScene::classic;
 
     // Debris, and the two halves, by the class of the cut. The first diagonal rises to the right.
-    Template gibsForVerticalCuts, gibsForHorizontalCuts, gibsFor1DiagonalCuts, gibsForDiagonalCuts;
-    Template sliceForVerticalCuts, sliceForHorizontalCuts, sliceFor1DiagonalCuts, sliceForDiagonalCuts;
-    std::vector<Template> fruitSplatterPrefabs;
-    Template fruitExplosionParticleSystem;
+    engine::Template gibsForVerticalCuts, gibsForHorizontalCuts, gibsFor1DiagonalCuts, gibsForDiagonalCuts;
+    engine::Template sliceForVerticalCuts, sliceForHorizontalCuts, sliceFor1DiagonalCuts, sliceForDiagonalCuts;
+    std::vector<engine::Template> fruitSplatterPrefabs;
+    engine::Template fruitExplosionParticleSystem;
 
     std::vector<std::string> splatSounds;
     float minClipPitch = 1;
@@ -29,21 +38,21 @@ public:
 private:
     void OnStart() override;
     void SetupFruitDebirsArray();
-    void PlayFruitDestroyParticle(Vec2 heading);
+    void PlayFruitDestroyParticle(engine::Vec2 heading);
     void PlayRandomFruitSplatSound();
     void ChooseMode();
     void ScoreAndReturnToPool();
 
-    std::array<Template, cutClassCount> listOfGibsAvailable;    // in the order of the classes
-    std::array<Template, cutClassCount> listOfSlicesAvailable;  // the same
-    Ref<AudioSource> gameSfxAudioSource;
+    std::array<engine::Template, cutClassCount> listOfGibsAvailable;    // in the order of the classes
+    std::array<engine::Template, cutClassCount> listOfSlicesAvailable;  // the same
+    engine::Ref<engine::AudioSource> gameSfxAudioSource;
     // Only in a round.
-    Ref<FruitDestroyCombo> comboCounter;
-    Ref<Animator> pineappleTweenIconAnim;
+    engine::Ref<FruitDestroyCombo> comboCounter;
+    engine::Ref<engine::Animator> pineappleTweenIconAnim;
 };
 
 /// Takes a splatter off the background after a while.
-class SplatterFade : public Component {
+class SplatterFade : public engine::Component {
 public:
     float timeBeforeFadeStarts = 0;  // it stays for two seconds more
 

@@ -1,10 +1,27 @@
 #include "games/fruit/slicing/fruit_destroy_combo.h"
 
+#include "engine/animation/animator.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/text.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/round/fruit_game_controller.h"
 #include "games/fruit/utility/fade_alpha.h"
 
 namespace fruit {
+
+using engine::Animator;
+using engine::Camera;
+using engine::FindAllTagged;
+using engine::FindTagged;
+using engine::Object;
+using engine::Text;
+using engine::Time;
+using engine::Vec2;
+
 namespace {
 
 constexpr float fadeSeconds = 0.5f;

@@ -1,21 +1,28 @@
 // Counts the cuts within a window of time that runs freely, and pays and shows a bonus from the third on.
 #pragma once
 
-#include "games/fruit/common.h"
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
 
 namespace fruit {
 
-class FruitDestroyCombo : public Component {
+class FruitDestroyCombo : public engine::Component {
 public:
     static constexpr int smallestCombo = 3;
     static constexpr int largestCombo = 9;
 
     float comboAmountOfTime = 0.5f;  // seconds left of the window
     bool useImagesForComboNum = false;
-    std::vector<Image> comboNumberSpritesFromAtlas;  // from the smallest combo to the largest
-    Ref<Sprite> fruitComboNumImageReference;
+    std::vector<engine::Image> comboNumberSpritesFromAtlas;  // from the smallest combo to the largest
+    engine::Ref<engine::Sprite> fruitComboNumImageReference;
 
-    void CheckTimeAndRecordFruit(Vec2 fruitPosition);
+    void CheckTimeAndRecordFruit(engine::Vec2 fruitPosition);
     void ResetComboTimer();
 
 private:
@@ -25,15 +32,15 @@ private:
 
     void CheckTheCountdownTimer();
     /// Gives the nearest anchor.
-    Vec2 SortDistanceToComboTextAnchorLocation(Vec2 position) const;
-    void SetComboTextToFruitPosition(Vec2 position);
+    engine::Vec2 SortDistanceToComboTextAnchorLocation(engine::Vec2 position) const;
+    void SetComboTextToFruitPosition(engine::Vec2 position);
     void ActivateAndTweenComboText();
     void DeactivateComboText() { FadeComboText(0); }
     void ChooseCorrectNumberSprite(int n);
     void FadeComboText(float alpha);
 
-    Ref<Text> fruitComboNum;
-    std::vector<Vec2> comboTextLocations;  // in the world
+    engine::Ref<engine::Text> fruitComboNum;
+    std::vector<engine::Vec2> comboTextLocations;  // in the world
     float internalComboTimerStartAmount = 0;
     int fruitDestroyedInTime = 0;
 };

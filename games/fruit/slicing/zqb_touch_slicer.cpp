@@ -1,11 +1,36 @@
 #include "games/fruit/slicing/zqb_touch_slicer.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/physics/flight.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/trail.h"
+#include "engine/ui/ui.h"
 #include "games/fruit/global_value.h"
 #include "games/fruit/slicing/destroy_bomb_or_power_up.h"
 #include "games/fruit/slicing/destroy_fruit.h"
 #include "games/fruit/tags.h"
 
 namespace fruit {
+
+using engine::Camera;
+using engine::DecorRandom;
+using engine::Flight;
+using engine::Input;
+using engine::Object;
+using engine::Ref;
+using engine::Time;
+using engine::Touch;
+using engine::Trail;
+using engine::Ui;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Volume;
+
 namespace {
 
 constexpr float colliderDelay = 0.0125f;  // seconds

@@ -1,8 +1,17 @@
 #include "games/fruit/utility/movers.h"
 
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
 #include "games/fruit/global_value.h"
 
 namespace fruit {
+
+using engine::Clamp01;
+using engine::Lerp;
+using engine::Log;
+using engine::Time;
+using engine::Vec2;
 
 void AnimationCurveMover::OnStart() {
     PlayOwnSound(object());

@@ -1,4 +1,16 @@
 // The fruit game, played by swiping through its real scenes.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/flight.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
 #include "games/fruit/effects/frenzy_effect.h"
 #include "games/fruit/launching/launcher_controller.h"
 #include "games/fruit/navigation/fader_reference_setup.h"
@@ -9,6 +21,27 @@
 #include "tests/support/app_test.h"
 
 namespace fruit {
+
+using engine::Camera;
+using engine::CanvasGroup;
+using engine::FindAllTagged;
+using engine::FindComponent;
+using engine::FindNamed;
+using engine::FindTagged;
+using engine::Flight;
+using engine::FlightBody;
+using engine::Input;
+using engine::Object;
+using engine::Prefs;
+using engine::Random;
+using engine::Rect;
+using engine::Rng;
+using engine::Screen;
+using engine::Sprite;
+using engine::Time;
+using engine::ToScreen;
+using engine::Vec2;
+
 namespace {
 
 using testing::Contains;
