@@ -4,6 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
 #include "tests/support/app_test.h"
 
 namespace {

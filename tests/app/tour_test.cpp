@@ -1,4 +1,8 @@
 // The monkey's tour of all the games, which under the sanitizers also finds whatever one of them leaks.
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
 #include "tests/support/app_test.h"
 
 namespace {

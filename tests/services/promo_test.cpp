@@ -1,6 +1,7 @@
 // The cross-promotion panel, fed by a real server.
 #include <thread>
 
+#include "engine/app.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/platform/prefs.h"

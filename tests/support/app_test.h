@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/build_list.h"
+#include "engine/core/scenes.h"
 #include "tests/support/run_test.h"
 
 class AppTest : public RunTest {

@@ -7,8 +7,21 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/platform/http.h"
+#include "engine/render/image.h"
 #include "engine/render/page_file.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/visual.h"
 
 using namespace engine;
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "tools/harness/harness.h"
 
 /// While it lives, a process of root, whom no permission stops, acts as nobody.

@@ -4,6 +4,9 @@
 #include "engine/audio/mixer.h"
 
 #include "engine/core/files.h"
+#include "engine/core/object.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "tests/support/run_test.h"
 

@@ -1,6 +1,16 @@
 // The life of objects: hooks, handles, scenes, sequences and time.
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/pool.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/scenes.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "tests/support/run_test.h"
 

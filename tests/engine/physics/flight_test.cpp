@@ -1,6 +1,9 @@
 // Flight in three dimensions: falling, rays and triggers.
 #include "engine/physics/flight.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "tests/support/run_test.h"
 
 namespace engine {

@@ -3,7 +3,16 @@
 
 #include <random>
 
+#include "engine/core/component.h"
+#include "engine/core/layer.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "tests/support/run_test.h"
 
 namespace engine {

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/render/picture.h"
 #include "tests/support/run_test.h"
 #include "tools/loopback/forged_png.h"
 #include "tools/loopback/loopback_server.h"

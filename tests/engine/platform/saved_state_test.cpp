@@ -7,6 +7,9 @@
 
 #include "app/build_list.h"
 #include "engine/core/files.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/notice.h"
 #include "engine/platform/prefs.h"

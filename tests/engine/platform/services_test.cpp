@@ -1,8 +1,11 @@
 // Links, analytics, reminders, leaderboards and the ad networks.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/event.h"
 #include "engine/core/files.h"
+#include "engine/core/ref.h"
 #include "engine/core/strings.h"
+#include "engine/platform/address.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/leaderboards.h"

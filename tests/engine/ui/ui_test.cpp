@@ -1,6 +1,23 @@
 // The UI toolkit, worked through real touches and keys.
+#include "engine/ui/ui.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/ads.h"
+#include "engine/platform/input.h"
 #include "engine/platform/notice.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/picking.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/run_test.h"
 
 namespace engine {

@@ -1,6 +1,8 @@
 // Boards for the tile game's tests, and a path search that shares nothing with the game's.
 #pragma once
 
+#include <vector>
+
 #include "games/tiles/board.h"
 
 namespace tiles {

@@ -1,6 +1,16 @@
 // Playing the tile game's levels.
 #include <set>
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "tests/games/tiles/tiles_test.h"
 
 namespace tiles {

@@ -1,4 +1,5 @@
 // The tile game's rules that need no scene.
+#include "engine/core/random.h"
 #include "games/tiles/path_search.h"
 #include "games/tiles/save_game.h"
 #include "tests/games/tiles/boards.h"

@@ -1,6 +1,13 @@
 // A player of the tile game, who knows only what is on the screen.
 #pragma once
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "games/tiles/board_view.h"
 #include "games/tiles/save_game.h"
 #include "tests/games/tiles/boards.h"

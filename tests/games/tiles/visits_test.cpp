@@ -1,4 +1,12 @@
 // Coming to the tile game and leaving it: the tutorial, saved games and the sound switch.
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "tests/games/tiles/tiles_test.h"
 
 namespace tiles {

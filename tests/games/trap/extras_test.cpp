@@ -1,4 +1,11 @@
 // What no level uses: the developers' edit mode and the experiments with the paddle and with pushed objects.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/input.h"
 #include "games/trap/extras/prototypes.h"
 #include "games/trap/level_sets.h"
 #include "games/trap/scenes/scenes.h"

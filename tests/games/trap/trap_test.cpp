@@ -1,4 +1,17 @@
 #include "tests/games/trap/trap_test.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/visual.h"
+#include "engine/ui/widget.h"
 #include "games/trap/level_sets.h"
 
 using namespace engine;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "games/trap/level_sets.h"
 #include "games/trap/trap_game_manager.h"
 #include "tests/support/app_test.h"
