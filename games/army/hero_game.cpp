@@ -1,5 +1,12 @@
 #include "games/army/hero_game.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/platform/analytics.h"
 #include "games/army/battle/hero_cam.h"
 #include "games/army/battle/player_temp.h"
 #include "games/army/battle/waves.h"
@@ -10,6 +17,14 @@
 #include "services/promo/my_ads.h"
 
 namespace army {
+
+using engine::Analytics;
+using engine::Object;
+using engine::Ref;
+using engine::RunState;
+using engine::Time;
+using services::MyAds;
+
 namespace {
 
 constexpr int levelsPerMap = 5;

@@ -1,7 +1,7 @@
 // The game's sounds, by what they are for.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/ref.h"
 #include "games/army/data/define.h"
 #include "services/shared/sound_bank.h"
 
@@ -12,10 +12,10 @@ enum class Fx { workerBought = elementCount, click, reward, failure, won, lost }
 /// Effects with several voices. The first four are a skill being launched, by element.
 enum class ManyFx { orbDropped = elementCount, orbCollected, dying };
 
-class HeroSound : public SoundBank {
+class HeroSound : public services::SoundBank {
 public:
     static constexpr int battleTrack = 0;
-    static inline Ref<HeroSound> Instance;
+    static inline engine::Ref<HeroSound> Instance;
 
     HeroSound() { Instance = this; }
 

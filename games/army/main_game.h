@@ -1,7 +1,13 @@
 // The screen state, under which everything in the game runs, and the events that tell of it.
 #pragma once
 
-#include "games/army/common.h"
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace army {
 
@@ -19,13 +25,13 @@ enum GameState {
 };
 
 /// The scene's event hub. It comes first in the scene, so that the others can subscribe as they are created.
-class MyEvent : public Component {
+class MyEvent : public engine::Component {
 public:
-    static inline Ref<MyEvent> instance;
+    static inline engine::Ref<MyEvent> instance;
 
-    Event<GameState> ChangeState;
-    Event<GameState> InitState;
-    Event<> Load;
+    engine::Event<GameState> ChangeState;
+    engine::Event<GameState> InitState;
+    engine::Event<> Load;
 
     static void OnChangeState(GameState state) { instance->ChangeState.Raise(state); }
     static void OnInitState(GameState state) { instance->InitState.Raise(state); }
@@ -35,13 +41,13 @@ private:
     void OnCreate() override { instance = this; }
 };
 
-class MainGame : public Component {
+class MainGame : public engine::Component {
 public:
-    static inline Ref<MainGame> instance;
+    static inline engine::Ref<MainGame> instance;
 
     /// A panel that opens over the battle writes it directly; the other screens go through MyEvent.
     GameState _state = STATE_LOGO;
-    std::vector<std::pair<GameState, Ref<Object>>> screens;
+    std::vector<std::pair<GameState, engine::Ref<engine::Object>>> screens;
 
     /// The battle stands still in every other state.
     static bool InBattle() { return instance->_state == STATE_GAMEPLAY; }
@@ -55,7 +61,7 @@ private:
 };
 
 /// A screen that is entered through MyEvent.
-class StateScreen : public Component {
+class StateScreen : public engine::Component {
 protected:
     explicit StateScreen(GameState state) : _state(state) {}
     void OnCreate() override;

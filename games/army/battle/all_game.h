@@ -1,6 +1,11 @@
 // Who is fighting on the field.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "games/army/battle/c_actor.h"
 #include "games/army/battle/fight_layout.h"
@@ -9,21 +14,21 @@
 
 namespace army {
 
-class AllGame : public Component {
+class AllGame : public engine::Component {
 public:
-    static inline Ref<AllGame> current;
+    static inline engine::Ref<AllGame> current;
 
-    std::vector<Ref<cActor>> _listEnemy;
-    std::vector<Ref<cActor>> _listPlayer;
-    std::vector<Ref<Worker>> _listWorker;
+    std::vector<engine::Ref<cActor>> _listEnemy;
+    std::vector<engine::Ref<cActor>> _listPlayer;
+    std::vector<engine::Ref<Worker>> _listWorker;
 
 private:
     void OnCreate() override {
         current = this;
-        KeepScreenAwake();
+        engine::KeepScreenAwake();
     }
 
-    void OnStart() override { Analytics::LogEvent("Start", "start", "1"); }
+    void OnStart() override { engine::Analytics::LogEvent("Start", "start", "1"); }
 
     void OnFrame() override {
         if (MainGame::InBattle()) layout_.Arrange(_listPlayer, _listEnemy);

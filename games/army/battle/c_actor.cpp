@@ -1,5 +1,13 @@
 #include "games/army/battle/c_actor.h"
 
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/render/look.h"
+#include "engine/render/sprite.h"
 #include "games/army/battle/all_game.h"
 #include "games/army/battle/hero_cam.h"
 #include "games/army/battle/missile.h"
@@ -8,6 +16,18 @@
 #include "games/army/hero_sound.h"
 
 namespace army {
+
+using engine::Clamp01;
+using engine::Look;
+using engine::MoveToward;
+using engine::Random;
+using engine::Rect;
+using engine::Ref;
+using engine::RunState;
+using engine::Sprite;
+using engine::Time;
+using engine::Vec2;
+
 namespace {
 
 constexpr float castleX = -7;

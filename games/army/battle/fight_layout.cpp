@@ -1,9 +1,17 @@
 #include "games/army/battle/fight_layout.h"
 
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "games/army/battle/hero_cam.h"
 #include "games/army/battle/rules.h"
 
 namespace army {
+
+using engine::Int2;
+using engine::Rect;
+using engine::Ref;
+using engine::Vec2;
+
 namespace {
 
 // The most of a body in a fight, by the box round it, that may lie under other bodies and bars.

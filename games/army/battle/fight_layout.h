@@ -1,9 +1,12 @@
 // Where the fighters are drawn, as against where they stand.
 #pragma once
 
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "games/army/battle/c_actor.h"
 
 #include <set>
+#include <vector>
 
 namespace army {
 
@@ -15,7 +18,7 @@ namespace army {
 /// it is about as near as the best, so that nobody shuffles about.
 class FightLayout {
 public:
-    void Arrange(const std::vector<Ref<cActor>>& units, const std::vector<Ref<cActor>>& enemies);
+    void Arrange(const std::vector<engine::Ref<cActor>>& units, const std::vector<engine::Ref<cActor>>& enemies);
 
 private:
     /// Where one was drawn, and whom it fought from which side.
@@ -23,24 +26,24 @@ private:
         const cActor* fighter = nullptr;
         const cActor* target = nullptr;
         float out = 1;  // the way along x from its target
-        Vec2 centre{0};
+        engine::Vec2 centre{0};
     };
 
     /// Where a unit was drawn, and what it was like then.
     struct Stand {
         const cActor* unit = nullptr;
-        Vec2 position{0};
-        Vec2 size{0};
-        Vec2 centre{0};
+        engine::Vec2 position{0};
+        engine::Vec2 size{0};
+        engine::Vec2 centre{0};
     };
 
     /// Gives each unit a place near where it stands, among the units alone, so that no fight that starts or ends and
     /// no enemy that walks by moves any. Units stay where they are put, so that their places change with the army
     /// alone.
-    void PlaceUnits(const std::vector<Ref<cActor>>& units);
+    void PlaceUnits(const std::vector<engine::Ref<cActor>>& units);
     const Kept* Before(const cActor& fighter) const;
     /// The enemies that are given places, in the order they are given them.
-    std::vector<const cActor*> InTurn(const std::vector<Ref<cActor>>& enemies,
+    std::vector<const cActor*> InTurn(const std::vector<engine::Ref<cActor>>& enemies,
                                       const std::set<const cActor*>& engaged) const;
     /// The way along x from its target that one who attacks it is drawn.
     float Side(const cActor& enemy) const;

@@ -1,6 +1,23 @@
 #include "games/army/battle/figure.h"
 
+#include "engine/animation/clip.h"
+#include "engine/animation/ease.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+
 namespace army {
+
+using engine::Camera;
+using engine::Clip;
+using engine::Key;
+using engine::Lerp;
+using engine::MoveToward;
+using engine::Time;
+using engine::Vec2;
+using engine::Vec3;
+namespace ease = engine::ease;
+
 namespace {
 
 constexpr std::array clipNames{"Run", "Attack", "Idle", "Die"};  // by Pose

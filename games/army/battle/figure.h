@@ -1,6 +1,11 @@
 // Moves the puppet of a fighter or a worker. Its origin is on the ground, half its height under its owner's.
 #pragma once
 
+#include "engine/animation/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/particles.h"
 #include "games/army/data/costumes.h"
 
 namespace army {
@@ -8,11 +13,11 @@ namespace army {
 enum class Pose { run, attack, idle, die };
 
 /// Its attack raises the events "StartAtt" and "EndAtt", and its death "EndDie".
-class Figure : public Component {
+class Figure : public engine::Component {
 public:
-    Ref<Animator> animator;
+    engine::Ref<engine::Animator> animator;
     Puppet puppet;
-    Ref<Particles> sparks;
+    engine::Ref<engine::Particles> sparks;
     float scale = 1;  // of a costume's size
 
     void Wear(const Costume& costume);
@@ -21,7 +26,7 @@ public:
     float Width() const { return width_; }
     /// Draws it that far from its owner, in its owner's units, gliding there; drawn higher, it is drawn further back,
     /// and `nearer` units of depth nearer than that.
-    void StandAside(Vec2 offset, float nearer = 0) {
+    void StandAside(engine::Vec2 offset, float nearer = 0) {
         aside_ = offset;
         nearer_ = nearer;
     }
@@ -44,7 +49,7 @@ private:
     float flinch_ = 0;  // dies away from 1
     float height_ = 0;
     float width_ = 0;  // of the body
-    Vec2 aside_{0};
+    engine::Vec2 aside_{0};
     float nearer_ = 0;
 };
 

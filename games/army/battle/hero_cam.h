@@ -1,18 +1,27 @@
 // Lets the player drag the battlefield from side to side.
 #pragma once
 
-#include "games/army/common.h"
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 namespace army {
 
-class HeroCam : public Component {
+class HeroCam : public engine::Component {
 public:
     static constexpr float reach = 1.35f;  // to either side
-    static inline Ref<HeroCam> instance;
+    static inline engine::Ref<HeroCam> instance;
 
-    void PanTo(float x) { object().SetPosition(Vec2{std::clamp(x, -reach, reach), 0}); }
+    void PanTo(float x) { object().SetPosition(engine::Vec2{std::clamp(x, -reach, reach), 0}); }
     /// The right edge of the view that the battle starts in, in world units: what comes out of the cave is cut there.
-    static float RestingEdge() { return -reach + Screen::Bounds().max.x / Camera::Main()->pixelsPerUnit; }
+    static float RestingEdge() {
+        return -reach + engine::Screen::Bounds().max.x / engine::Camera::Main()->pixelsPerUnit;
+    }
 
 private:
     void OnCreate() override { instance = this; }

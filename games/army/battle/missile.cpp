@@ -1,5 +1,9 @@
 #include "games/army/battle/missile.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "games/army/battle/pools.h"
 #include "games/army/data/hero_save_game.h"
 #include "games/army/hero_game.h"
@@ -7,6 +11,12 @@
 #include "games/army/main_game.h"
 
 namespace army {
+
+using engine::Collider;
+using engine::Pulse;
+using engine::Time;
+using engine::Vec2;
+
 namespace {
 
 constexpr float MoveSpeed = 7;    // units per second

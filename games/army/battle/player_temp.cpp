@@ -1,5 +1,11 @@
 #include "games/army/battle/player_temp.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/ui.h"
 #include "games/army/battle/c_actor.h"
 #include "games/army/battle/pools.h"
 #include "games/army/hero_game.h"
@@ -8,6 +14,15 @@
 #include "games/army/hud/tutorial.h"
 
 namespace army {
+
+using engine::Camera;
+using engine::Input;
+using engine::PopIn;
+using engine::Ui;
+using engine::Vec2;
+using engine::Vec3;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Vec2 castleGate{-5, -0.44f};

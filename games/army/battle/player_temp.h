@@ -1,20 +1,28 @@
 // Placing a new army unit: its likeness follows the pointer, and becomes the unit where it is dropped on the field.
 #pragma once
 
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
 #include "games/army/battle/rules.h"
-#include "games/army/common.h"
 
 namespace army {
 
-class PlayerTemp : public Component {
+class PlayerTemp : public engine::Component {
 public:
-    static inline Ref<PlayerTemp> instance;
+    static inline engine::Ref<PlayerTemp> instance;
 
-    std::array<Image, elementCount> spr;
-    Ref<Sprite> likeness;
-    Ref<Sprite> footing;  // red where no unit may stand
-    Ref<Object> fieldOutline;
-    Ref<Text> _textMeshCostPlayer;
+    std::array<engine::Image, elementCount> spr;
+    engine::Ref<engine::Sprite> likeness;
+    engine::Ref<engine::Sprite> footing;  // red where no unit may stand
+    engine::Ref<engine::Object> fieldOutline;
+    engine::Ref<engine::Text> _textMeshCostPlayer;
 
     bool IsPlacing() const { return _statePlayerTemp != State::none; }
     /// Of the next unit.
@@ -32,7 +40,7 @@ private:
     void OnFrame() override;
     void SetState(State state);
     void Show();
-    void MoveTo(Vec2 point);
+    void MoveTo(engine::Vec2 point);
     void Drop();
 
     State _statePlayerTemp = State::none;

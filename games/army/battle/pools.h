@@ -1,15 +1,16 @@
 // The pools that everything on the field comes from.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/pool.h"
+#include "engine/core/ref.h"
 
 namespace army {
 
 enum class Pooled { enemy, text, orb, unit, effect, worker };
 
-class HeroPoolPlayer : public ObjectPool {
+class HeroPoolPlayer : public engine::ObjectPool {
 public:
-    static inline Ref<HeroPoolPlayer> current;
+    static inline engine::Ref<HeroPoolPlayer> current;
 
     /// The T of an idle copy, for the caller to set up and activate.
     template <class T>
@@ -22,9 +23,9 @@ private:
 };
 
 /// Has a template for each element.
-class PoolSkill : public ObjectPool {
+class PoolSkill : public engine::ObjectPool {
 public:
-    static inline Ref<PoolSkill> current;
+    static inline engine::Ref<PoolSkill> current;
 
 private:
     void OnCreate() override { current = this; }

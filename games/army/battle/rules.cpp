@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/math.h"
+
 namespace army {
 
 Odds SpecialOdds(Element element, int level) {

@@ -1,6 +1,7 @@
 // The rules of damage, advantage and upgrades. A `level` is an element's upgrade level, from 0.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/math.h"

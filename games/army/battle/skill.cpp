@@ -1,11 +1,36 @@
 #include "games/army/battle/skill.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "games/army/battle/pools.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
 #include "games/army/hud/texts.h"
+#include "services/messages/floating_text.h"
 
 namespace army {
+
+using engine::AngleOf;
+using engine::Camera;
+using engine::Collider;
+using engine::Image;
+using engine::Object;
+using engine::Random;
+using engine::Ref;
+using engine::Sprite;
+using engine::Time;
+using engine::UnitVector;
+using engine::Vec2;
+
 namespace {
 
 constexpr float flightSpeed = 8;  // units per second

@@ -1,11 +1,26 @@
 #include "games/army/battle/waves.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
 #include "games/army/battle/c_actor.h"
 #include "games/army/battle/pools.h"
 #include "games/army/hero_game.h"
 #include "games/army/hud/videos.h"
 
 namespace army {
+
+using engine::Pulse;
+using engine::Random;
+using engine::Rect;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Time;
+
 namespace {
 
 constexpr Rect muster{{11.1f, field.min.y}, {13.1f, field.max.y}};  // out of sight, to the right

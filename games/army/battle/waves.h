@@ -1,13 +1,16 @@
 // Sends a level's waves of enemies, and then its boss.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/text.h"
 
 namespace army {
 
-class Waves : public Component {
+class Waves : public engine::Component {
 public:
-    Ref<Text> _textMeshNextTime;
+    engine::Ref<engine::Text> _textMeshNextTime;
     int _currentWave = 0;  // waves sent so far; the boss counts as one more
 
     void Restart();
@@ -15,7 +18,7 @@ public:
     void Advance();
 
 private:
-    Sequence SendWave();
+    engine::Sequence SendWave();
 
     float _currentTimeCreateEnemy = 0;  // seconds since the last wave
 };

@@ -1,9 +1,18 @@
 #include "games/army/battle/worker.h"
 
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
 #include "games/army/battle/all_game.h"
 #include "games/army/hero_game.h"
 
 namespace army {
+
+using engine::Ref;
+using engine::Time;
+using engine::Vec2;
+using engine::Vec3;
+
 namespace {
 
 constexpr Vec2 start{-8, -1};

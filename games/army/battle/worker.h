@@ -1,14 +1,17 @@
 // A worker, who walks up to the mine and carries coins back down to the castle.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "games/army/battle/figure.h"
 
 namespace army {
 
-class Worker : public Component {
+class Worker : public engine::Component {
 public:
-    Ref<Figure> figure;
-    Ref<Object> highlight;  // marks a new one
+    engine::Ref<Figure> figure;
+    engine::Ref<engine::Object> highlight;  // marks a new one
 
 private:
     void OnEnable() override;

@@ -1,6 +1,23 @@
 #include "games/army/data/costumes.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/look.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
+
 namespace army {
+
+using engine::AddSprite;
+using engine::Image;
+using engine::Look;
+using engine::Object;
+using engine::Sprite;
+using engine::Vec2;
+
 namespace {
 
 constexpr Build hero{Gait::stand, 92, {-11, 14}, {11, 14}, Vec2{24, 30}};

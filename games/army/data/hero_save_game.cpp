@@ -1,10 +1,15 @@
 #include "games/army/data/hero_save_game.h"
 
+#include "engine/platform/prefs.h"
 #include "games/army/hero_game.h"
 #include "games/army/hud/tutorial.h"
 #include "services/data_game.h"
 
 namespace army {
+
+using engine::Prefs;
+using services::DataGame;
+
 namespace {
 
 constexpr const char* _dbCount = "cc14";

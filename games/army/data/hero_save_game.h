@@ -1,13 +1,14 @@
 // The saved game. It is loaded once a visit, and nothing is written before that.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace army {
 
-class HeroSaveGame : public Component {
+class HeroSaveGame : public engine::Component {
 public:
-    static inline Ref<HeroSaveGame> current;
+    static inline engine::Ref<HeroSaveGame> current;
 
     /// Every visit is one until the tutorial has been finished.
     static bool IsFirstPlayGame();

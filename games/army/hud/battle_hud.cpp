@@ -1,5 +1,11 @@
 #include "games/army/hud/battle_hud.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
 #include "games/army/battle/all_game.h"
 #include "games/army/battle/player_temp.h"
 #include "games/army/battle/pools.h"
@@ -11,6 +17,14 @@
 #include "games/army/screens/state_update_skill.h"
 
 namespace army {
+
+using engine::Action;
+using engine::Button;
+using engine::CanvasGroup;
+using engine::Pulse;
+using engine::Ref;
+using engine::Seconds;
+using engine::Sequence;
 
 bool BattleHud::Reacts(Tutorial::Step step) {
     return MainGame::InBattle() && Tutorial::instance->Allows(step);

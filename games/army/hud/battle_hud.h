@@ -1,14 +1,21 @@
 // What the buttons of the battle do.
 #pragma once
 
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/ui/button.h"
 #include "games/army/data/define.h"
 #include "games/army/hud/tutorial.h"
 
 namespace army {
 
-class BattleHud : public Component {
+class BattleHud : public engine::Component {
 public:
-    Ref<Button> workerButton;
+    engine::Ref<engine::Button> workerButton;
 
     /// If not, it says so and opens the exchange.
     static bool CanPay(int price);
@@ -17,11 +24,11 @@ public:
     void BuyWorker();
     void OpenUpgrades();
     /// An action for a button that the tutorial has no use for, and keeps from reacting.
-    Action AfterTutorial(std::function<void()> action);
+    engine::Action AfterTutorial(std::function<void()> action);
 
 private:
     static bool Reacts(Tutorial::Step step);
-    static Sequence CD(Ref<Button> button, float seconds);
+    static engine::Sequence CD(engine::Ref<engine::Button> button, float seconds);
 };
 
 }  // namespace army

@@ -1,7 +1,12 @@
 // An amount that the player holds, and the label that always shows it.
 #pragma once
 
-#include "games/army/common.h"
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/motions.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
 
 namespace army {
 
@@ -11,7 +16,7 @@ public:
 
     int value() const { return value_; }
 
-    void ShowOn(Text& label) {
+    void ShowOn(engine::Text& label) {
         label_ = label;
         Set(value_);
     }
@@ -23,14 +28,14 @@ public:
 
     void Add(int amount) {
         Set(value_ + amount);
-        Pulse(label_->object());
+        engine::Pulse(label_->object());
     }
 
 private:
     static constexpr int most = 1'000'000'000;
 
     int value_;
-    Ref<Text> label_;
+    engine::Ref<engine::Text> label_;
 };
 
 }  // namespace army

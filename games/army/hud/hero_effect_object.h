@@ -1,15 +1,15 @@
 // The pop-zoom that presents a popup or an offer: it swells past its size and settles back.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/object.h"
 #include "services/shared/zoom_pulse.h"
 
 namespace army {
 
 struct HeroEffectObject {
-    static void EffectZoom(Object& object) {
+    static void EffectZoom(engine::Object& object) {
         constexpr float peak = 1.125f;  // of its own size
-        ZoomPulse(object, peak);
+        services::ZoomPulse(object, peak);
     }
 };
 

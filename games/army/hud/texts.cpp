@@ -1,8 +1,26 @@
 #include "games/army/hud/texts.h"
 
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_layout.h"
 #include "games/army/battle/pools.h"
+#include "services/messages/floating_text.h"
 
 namespace army {
+
+using engine::Camera;
+using engine::Object;
+using engine::PopIn;
+using engine::Rect;
+using engine::Ref;
+using engine::Screen;
+using engine::TextLayout;
+using engine::Vec2;
+using engine::Vec3;
 
 void TextDialog::ShowMeesergerText(std::string text, Vec2 offset, Colors color, Motion motion, float seconds) {
     constexpr Vec2 padding{56, 30};

@@ -1,9 +1,24 @@
 #include "games/army/hud/tutorial.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/platform/analytics.h"
+#include "engine/render/camera.h"
+#include "engine/render/visual.h"
 #include "games/army/data/hero_save_game.h"
 #include "games/army/hud/texts.h"
+#include "services/messages/floating_text.h"
 
 namespace army {
+
+using engine::Analytics;
+using engine::Camera;
+using engine::Canvas;
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+
 namespace {
 
 constexpr float hintSeconds = 100;

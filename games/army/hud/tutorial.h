@@ -3,12 +3,15 @@
 
 #include <map>
 
-#include "games/army/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/visual.h"
 #include "services/messages/floating_text.h"
 
 namespace army {
 
-class Tutorial : public Component {
+class Tutorial : public engine::Component {
 public:
     /// What the player is to do next.
     enum Step {
@@ -28,17 +31,17 @@ public:
     /// What is shown while a step is waited for.
     struct Lesson {
         const char* hint;
-        FloatingText::Colors color;
-        float hintHeight;    // world units above the middle of the screen
-        Ref<Object> target;  // of the hand
-        Ref<Object> topic;   // what the hint is about, if that is something else
+        services::FloatingText::Colors color;
+        float hintHeight;                    // world units above the middle of the screen
+        engine::Ref<engine::Object> target;  // of the hand
+        engine::Ref<engine::Object> topic;   // what the hint is about, if that is something else
     };
 
-    static inline Ref<Tutorial> instance;
+    static inline engine::Ref<Tutorial> instance;
 
     std::map<Step, Lesson> lessons;
-    Ref<Canvas> cover;  // dims all but the target and the topic
-    Ref<Object> Tay;    // the hand
+    engine::Ref<engine::Canvas> cover;  // dims all but the target and the topic
+    engine::Ref<engine::Object> Tay;    // the hand
 
     bool IsOver() const { return _stepTuto == over; }
     bool IsAt(Step step) const { return _stepTuto == step; }

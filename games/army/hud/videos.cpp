@@ -1,5 +1,11 @@
 #include "games/army/hud/videos.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+#include "engine/platform/analytics.h"
+#include "engine/render/camera.h"
+#include "engine/render/visual.h"
 #include "games/army/data/hero_save_game.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
@@ -10,6 +16,15 @@
 #include "services/promo/my_ads.h"
 
 namespace army {
+
+using engine::Analytics;
+using engine::Camera;
+using engine::CanvasGroup;
+using engine::Vec2;
+using services::AdsAll;
+using services::MyAds;
+using services::OrvexAds;
+
 namespace {
 
 constexpr float TimeMaxToUpdate = 5;  // seconds between two looks for a video

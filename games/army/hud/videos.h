@@ -1,15 +1,17 @@
 // The two rewarded videos. The ad hub calls BonusVideo, maybe after the game has been left.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace army {
 
 /// The diamond button, which is always on the screen. It is faint while there is no video.
-class AdsVideo : public Component {
+class AdsVideo : public engine::Component {
 public:
     static constexpr int diamonds = 2;
-    static inline Ref<AdsVideo> instace;
+    static inline engine::Ref<AdsVideo> instace;
 
     void ShowVideo();
     static void BonusVideo();
@@ -23,10 +25,10 @@ private:
 };
 
 /// The offer of coins that comes twice in a battle.
-class VideoGold : public Component {
+class VideoGold : public engine::Component {
 public:
     static constexpr int coins = 500;
-    static inline Ref<VideoGold> instace;
+    static inline engine::Ref<VideoGold> instace;
 
     VideoGold() { instace = this; }
 

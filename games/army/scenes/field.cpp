@@ -1,9 +1,24 @@
 // The battlefield, and the unit that is being placed on it.
+#include "engine/animation/motions.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
 #include "games/army/battle/player_temp.h"
 #include "games/army/data/costumes.h"
 #include "games/army/scenes/parts.h"
 
 namespace army {
+
+using engine::AddSprite;
+using engine::Bob;
+using engine::Image;
+using engine::Object;
+using engine::Sprite;
+using engine::Sway;
+using engine::Vec2;
+
 namespace {
 
 /// The buildings are drawn smaller than their art, to the measure of the fighters and the workers.

@@ -1,4 +1,16 @@
 // The scene "HeroGame" as a whole, with its sounds and its tutorial.
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
+#include "engine/render/text.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/battle/all_game.h"
 #include "games/army/battle/hero_cam.h"
 #include "games/army/data/hero_save_game.h"
@@ -8,9 +20,31 @@
 #include "games/army/scenes/parts.h"
 #include "games/army/scenes/scenes.h"
 #include "games/army/screens/state_play_game.h"
+#include "services/messages/floating_text.h"
 #include "services/shared/back_to_hub.h"
 
 namespace army {
+
+using engine::AddCamera;
+using engine::AddCanvas;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Bob;
+using engine::Button;
+using engine::Canvas;
+using engine::Image;
+using engine::Object;
+using engine::Placement;
+using engine::Ref;
+using engine::Screen;
+using engine::Text;
+using engine::WhiteText;
+using services::BackToHub;
+using services::FloatingText;
+namespace palette = engine::palette;
+
 namespace {
 
 void AddSounds(const Stage& stage) {

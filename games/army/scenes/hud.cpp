@@ -1,4 +1,18 @@
 // The battle's buttons, and the counters that stay in sight over the panels and the level select.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/battle/player_temp.h"
 #include "games/army/battle/waves.h"
 #include "games/army/data/costumes.h"
@@ -9,6 +23,28 @@
 #include "games/army/screens/state_pau_game.h"
 
 namespace army {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPill;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::Button;
+using engine::ButtonLook;
+using engine::CanvasGroup;
+using engine::CircleCollider;
+using engine::Image;
+using engine::Input;
+using engine::Object;
+using engine::Sprite;
+using engine::Sway;
+using engine::Tone;
+using engine::Vec2;
+using engine::WhiteText;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr float topRow = 320;

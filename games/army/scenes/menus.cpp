@@ -1,4 +1,17 @@
 // The screens before a battle: the logo, the loading screen and the level select.
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/widget.h"
 #include "games/army/data/costumes.h"
 #include "games/army/scenes/parts.h"
 #include "games/army/screens/hero_fb_share.h"
@@ -7,6 +20,39 @@
 #include "services/shared/back_to_hub.h"
 
 namespace army {
+
+using engine::Action;
+using engine::AddBar;
+using engine::AddButton;
+using engine::AddDimmer;
+using engine::AddIcon;
+using engine::AddIconButton;
+using engine::AddPanel;
+using engine::AddSprite;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::Bob;
+using engine::Breathe;
+using engine::Button;
+using engine::ButtonLook;
+using engine::CanvasGroup;
+using engine::Image;
+using engine::InkText;
+using engine::Input;
+using engine::Object;
+using engine::PopIn;
+using engine::Screen;
+using engine::Spin;
+using engine::Sprite;
+using engine::Sway;
+using engine::TonedText;
+using engine::UnitVector;
+using engine::Vec2;
+using engine::WhiteText;
+using engine::Widget;
+using services::BackToHub;
+namespace palette = engine::palette;
+
 namespace {
 
 /// A screen that hides the field, and is shown in that state.

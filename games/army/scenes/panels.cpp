@@ -1,4 +1,19 @@
 // What opens over the battle: the pause panel, the exchange, the result and the rating dialog.
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/data/costumes.h"
 #include "games/army/hud/videos.h"
 #include "games/army/scenes/parts.h"
@@ -9,6 +24,38 @@
 #include "services/shared/back_to_hub.h"
 
 namespace army {
+
+using engine::Action;
+using engine::AddButton;
+using engine::AddCloseButton;
+using engine::AddDialog;
+using engine::AddDimmer;
+using engine::AddIcon;
+using engine::AddSprite;
+using engine::AddStarRow;
+using engine::AddText;
+using engine::AddTouchArea;
+using engine::Bob;
+using engine::Breathe;
+using engine::Button;
+using engine::ButtonLook;
+using engine::Dialog;
+using engine::Image;
+using engine::InkText;
+using engine::Input;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Screen;
+using engine::Spin;
+using engine::Sprite;
+using engine::Tone;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+using services::BackToHub;
+namespace palette = engine::palette;
+
 namespace {
 
 void AddPause(Object& canvas) {

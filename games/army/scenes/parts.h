@@ -1,6 +1,14 @@
 // The pieces that the scene is put together from.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/hero_game.h"
 
 namespace army {
@@ -13,7 +21,8 @@ inline constexpr float pixelsPerUnit = 40;
 /// The fighters, the workers and what they throw are drawn at this share of their art's size: two that fight hand to
 /// hand, a unit apart, then stand side by side.
 inline constexpr float battleArt = 0.7f;
-inline constexpr std::array elementTones{palette::coral, palette::leaf, palette::cream, palette::sky};
+inline constexpr std::array elementTones{engine::palette::coral, engine::palette::leaf, engine::palette::cream,
+                                         engine::palette::sky};
 
 /// Sorting orders, from back to front. Hit effects are at 1 and 5.
 namespace order {
@@ -47,14 +56,14 @@ inline constexpr float lowHint = -1.25f;
 
 /// What the builders of the scene share.
 struct Stage {
-    Object& scene;
-    Camera& camera;
+    engine::Object& scene;
+    engine::Camera& camera;
     MainGame& main;
     HeroGame& game;
 
     /// A canvas that keeps its place on the screen. It is in the world, so that orbs and texts can reach it.
-    Object& AddOverlay(std::string name, int order) const {
-        return AddWorldCanvas(camera.object(), std::move(name), camera, order);
+    engine::Object& AddOverlay(std::string name, int order) const {
+        return engine::AddWorldCanvas(camera.object(), std::move(name), camera, order);
     }
 
     /// A component on an object of its own, which is always active.
@@ -65,7 +74,7 @@ struct Stage {
 };
 
 /// A point or a size in design pixels, in world units.
-constexpr Vec2 Pixels(float x, float y) {
+constexpr engine::Vec2 Pixels(float x, float y) {
     return {x / pixelsPerUnit, y / pixelsPerUnit};
 }
 constexpr float Pixels(float length) {
@@ -76,15 +85,15 @@ constexpr float Pixels(float length) {
 void AddField(const Stage& stage);
 PlayerTemp& AddPlayerTemp(const Stage& stage);
 // pooled.cpp
-void AddPools(const Stage& stage, Object& energyIcon);
+void AddPools(const Stage& stage, engine::Object& energyIcon);
 // hud.cpp
 /// Gives the energy counter's icon.
-Object& AddHud(const Stage& stage, PlayerTemp& placing);
+engine::Object& AddHud(const Stage& stage, PlayerTemp& placing);
 // menus.cpp
 void AddLogos(const Stage& stage);
 void AddLevelSelect(const Stage& stage);
 // upgrade_panel.cpp
-void AddUpgradePanel(Object& canvas);
+void AddUpgradePanel(engine::Object& canvas);
 // panels.cpp
 void AddPanels(const Stage& stage);
 

@@ -1,4 +1,21 @@
 // The templates of everything that comes and goes on the field.
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/motions.h"
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/battle/missile.h"
 #include "games/army/battle/pools.h"
 #include "games/army/battle/skill.h"
@@ -7,6 +24,33 @@
 #include "games/army/scenes/parts.h"
 
 namespace army {
+
+using engine::AddSprite;
+using engine::Animator;
+using engine::Body;
+using engine::BodyType;
+using engine::BoxCollider;
+using engine::Breathe;
+using engine::CircleCollider;
+using engine::Clip;
+using engine::ClipPlayer;
+using engine::Collider;
+using engine::Color;
+using engine::Object;
+using engine::Particles;
+using engine::ParticleStyle;
+using engine::Spin;
+using engine::Sprite;
+using engine::Sway;
+using engine::Template;
+using engine::Text;
+using engine::Tone;
+using engine::Vec2;
+using engine::Vec3;
+using engine::WhiteText;
+namespace ease = engine::ease;
+namespace palette = engine::palette;
+
 namespace {
 
 /// The health bar, over a fighter's head.

@@ -1,10 +1,10 @@
 // The army game's scene.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/object.h"
 
 namespace army {
 
-void BuildHeroScene(Object& scene);
+void BuildHeroScene(engine::Object& scene);
 
 }  // namespace army

@@ -1,9 +1,50 @@
 // The upgrade panel and its popup.
+#include <fmt/core.h>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/data/costumes.h"
 #include "games/army/scenes/parts.h"
 #include "games/army/screens/state_update_skill.h"
 
 namespace army {
+
+using engine::AddButton;
+using engine::AddCloseButton;
+using engine::AddDialog;
+using engine::AddIcon;
+using engine::AddPlate;
+using engine::AddSprite;
+using engine::AddText;
+using engine::Align;
+using engine::Button;
+using engine::ButtonLook;
+using engine::CanvasGroup;
+using engine::Dialog;
+using engine::Image;
+using engine::InkText;
+using engine::Input;
+using engine::Object;
+using engine::Sprite;
+using engine::Text;
+using engine::TextStyle;
+using engine::Tone;
+using engine::TonedText;
+using engine::Vec2;
+using engine::WhiteText;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr std::array tabNames{"Vorla", "Fu", "Kaka", "Quillet"};

@@ -1,6 +1,12 @@
 #include "games/army/screens/hero_fb_share.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/sequence.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/links.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/settings.h"
 #include "games/army/data/hero_save_game.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
@@ -8,6 +14,15 @@
 #include "services/data_game.h"
 
 namespace army {
+
+using engine::Analytics;
+using engine::OpenLink;
+using engine::Prefs;
+using engine::Seconds;
+using engine::Sequence;
+using engine::Setting;
+using services::DataGame;
+
 namespace {
 
 constexpr const char* dbFBShare = "dbFBShare";

@@ -1,14 +1,18 @@
 // The button that opens the maker's page, and gives diamonds the first time ever.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/render/text.h"
 
 namespace army {
 
-class HeroFBShare : public Component {
+class HeroFBShare : public engine::Component {
 public:
-    Ref<Text> label;
-    Ref<Object> badge;  // promises the bonus
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::Object> badge;  // promises the bonus
 
     void Like();
 
@@ -16,7 +20,7 @@ private:
     void OnStart() override { ShowStatus(); }
     void ShowStatus();
     static void OpenFacebookPage();
-    Sequence BonusLikePage();
+    engine::Sequence BonusLikePage();
 
     bool granting_ = false;
 };

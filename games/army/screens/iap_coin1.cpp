@@ -1,5 +1,7 @@
 #include "games/army/screens/iap_coin1.h"
 
+#include <fmt/core.h>
+
 #include "games/army/data/hero_save_game.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
@@ -7,6 +9,9 @@
 #include "services/data_game.h"
 
 namespace army {
+
+using services::DataGame;
+
 namespace {
 
 constexpr int coinRows = 2;

@@ -1,11 +1,14 @@
 // The exchange panel, where diamonds buy coins or energy.
 #pragma once
 
-#include "games/army/common.h"
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace army {
 
-class IAP_COIN1 : public Component {
+class IAP_COIN1 : public engine::Component {
 public:
     /// One row of the exchange.
     struct Pack {
@@ -18,7 +21,7 @@ public:
     };
 
     static constexpr int packCount = 4;
-    static inline Ref<IAP_COIN1> instance;
+    static inline engine::Ref<IAP_COIN1> instance;
 
     IAP_COIN1() { instance = this; }
 

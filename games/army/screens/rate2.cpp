@@ -1,9 +1,21 @@
 #include "games/army/screens/rate2.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/color.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/kit.h"
 #include "games/army/main_game.h"
 #include "services/social/store.h"
 
 namespace army {
+
+using engine::Color;
+using engine::Prefs;
+using engine::Rgb;
+using engine::ShowRating;
+using services::OpenStorePage;
+
 namespace {
 
 constexpr Color RATE_STAR_UNRATED = Rgb(0xaeaeae);

@@ -1,20 +1,26 @@
 // The five-star rating dialog that may follow a won level.
 #pragma once
 
-#include "games/army/common.h"
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
 
 namespace army {
 
-class rate2 : public Component {
+class rate2 : public engine::Component {
 public:
     static constexpr const char* STRING_SAVE_COUT_RATE_GAME = "isRating1";
-    static inline Ref<rate2> _current;
+    static inline engine::Ref<rate2> _current;
 
     rate2() { _current = this; }
 
-    std::vector<Ref<Sprite>> stars;
-    Ref<Object> _buttonConfirm;
-    Ref<Text> _appearConfirm;  // the thanks
+    std::vector<engine::Ref<engine::Sprite>> stars;
+    engine::Ref<engine::Object> _buttonConfirm;
+    engine::Ref<engine::Text> _appearConfirm;  // the thanks
 
     /// Until the player has given one high rating, or three low ones.
     static bool MayAsk();

@@ -1,8 +1,21 @@
 #include "games/army/screens/skill_sheet.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/palette.h"
 #include "games/army/data/costumes.h"
 
 namespace army {
+
+using engine::Color;
+using engine::Object;
+using engine::Rgb;
+using engine::Vec2;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Color greyed = Rgb(0x9c98a8);

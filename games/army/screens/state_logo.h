@@ -1,6 +1,8 @@
 // The screens that lead up to the level select by themselves.
 #pragma once
 
+#include "engine/core/ref.h"
+#include "engine/ui/slider.h"
 #include "games/army/main_game.h"
 
 namespace army {
@@ -21,7 +23,7 @@ public:
     StateLoadingLogo() : StateScreen(STATE_LOADINGLOGO) {}
 
     float MaxTime = 5;
-    Ref<Slider> bar;
+    engine::Ref<engine::Slider> bar;
 
 private:
     void InitState() override;

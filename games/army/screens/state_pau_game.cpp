@@ -1,12 +1,24 @@
 #include "games/army/screens/state_pau_game.h"
 
+#include <fmt/core.h>
+
+#include "engine/platform/analytics.h"
 #include "engine/platform/links.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/hero_game.h"
 #include "games/army/hero_sound.h"
 #include "services/data_game.h"
 #include "services/social/google_play.h"
 
 namespace army {
+
+using engine::Analytics;
+using engine::OpenLink;
+using engine::SetTone;
+using services::DataGame;
+using services::GooglePlay;
+namespace palette = engine::palette;
 
 void StatePauGame::Switch::Show(bool on) const {
     button->icon->image = SoundOnOFF[on ? 0 : 1];

@@ -1,21 +1,26 @@
 // The pause panel.
 #pragma once
 
-#include "games/army/common.h"
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
 
 namespace army {
 
-class StatePauGame : public Component {
+class StatePauGame : public engine::Component {
 public:
     struct Switch {
         const char* caption;
-        Ref<Button> button;
-        std::array<Image, 2> SoundOnOFF;
+        engine::Ref<engine::Button> button;
+        std::array<engine::Image, 2> SoundOnOFF;
 
         void Show(bool on) const;
     };
 
-    static inline Ref<StatePauGame> instance;
+    static inline engine::Ref<StatePauGame> instance;
 
     StatePauGame() { instance = this; }
 

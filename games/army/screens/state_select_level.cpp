@@ -1,10 +1,30 @@
 #include "games/army/screens/state_select_level.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/motions.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/palette.h"
 #include "games/army/hero_game.h"
 #include "services/data_game.h"
 #include "services/messages/floating_text.h"
 
 namespace army {
+
+using engine::Button;
+using engine::Color;
+using engine::Lerp;
+using engine::PopIn;
+using engine::Rgb;
+using engine::SetTone;
+using engine::Tone;
+using services::DataGame;
+using services::FloatingText;
+namespace palette = engine::palette;
+
 namespace {
 
 constexpr Color lockedTint = Lerp(Rgb(0x000000), Rgb(0xffeb04), 0.3f);

@@ -1,6 +1,14 @@
 // The paged level select.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/visual.h"
+#include "engine/ui/button.h"
 #include "games/army/data/costumes.h"
 #include "games/army/main_game.h"
 
@@ -9,21 +17,21 @@ namespace army {
 class StateSelectLevel : public StateScreen {
 public:
     struct Icon {
-        Ref<Button> button;
-        Ref<Text> number;
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Text> number;
         Puppet boss;
-        Ref<CanvasGroup> picture;  // of the boss, which is a silhouette while the level is locked
-        Ref<Sprite> lock;
+        engine::Ref<engine::CanvasGroup> picture;  // of the boss, which is a silhouette while the level is locked
+        engine::Ref<engine::Sprite> lock;
     };
 
-    static inline Ref<StateSelectLevel> instance;
+    static inline engine::Ref<StateSelectLevel> instance;
 
     StateSelectLevel() : StateScreen(STATE_SELECTLEVEL) { instance = this; }
 
     std::vector<Icon> icons;  // of one page
-    Ref<Object> NextPage;
-    Ref<Object> PrePage;
-    Ref<Text> pageLabel;
+    engine::Ref<engine::Object> NextPage;
+    engine::Ref<engine::Object> PrePage;
+    engine::Ref<engine::Text> pageLabel;
     int Level = 0;  // the chosen one, from 0
 
     void TurnPage(int step);

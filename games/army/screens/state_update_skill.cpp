@@ -1,5 +1,12 @@
 #include "games/army/screens/state_update_skill.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/platform/analytics.h"
+#include "engine/render/camera.h"
 #include "games/army/battle/all_game.h"
 #include "games/army/data/hero_save_game.h"
 #include "games/army/hero_game.h"
@@ -7,8 +14,15 @@
 #include "games/army/hud/texts.h"
 #include "games/army/hud/tutorial.h"
 #include "games/army/screens/iap_coin1.h"
+#include "services/messages/floating_text.h"
 
 namespace army {
+
+using engine::Analytics;
+using engine::Camera;
+using engine::Random;
+using engine::Ref;
+using engine::Vec2;
 
 void StateUpdateSkill::InitState() {
     HeroGame::instance->OpenPanel(object(), STATE_UPDATE_ITEM);

@@ -1,24 +1,32 @@
 // The upgrade panel, where energy raises the level of an element.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/text.h"
+#include "engine/ui/dialog.h"
 #include "games/army/hud/texts.h"
 #include "games/army/screens/skill_sheet.h"
+#include "services/messages/floating_text.h"
 
 namespace army {
 
-class StateUpdateSkill : public Component {
+class StateUpdateSkill : public engine::Component {
 public:
-    static inline Ref<StateUpdateSkill> instance;
+    static inline engine::Ref<StateUpdateSkill> instance;
 
     StateUpdateSkill() { instance = this; }
 
     std::array<UpgradeRow, Define::skillLevels> upgrades = Define::Upgrades;
     SkillSheet sheet;
     /// Offers the choice between a chance and a sure upgrade, at a level whose upgrade can fail.
-    Ref<Dialog> PopUpUpdate;
-    Ref<Text> textUpdatePercent;
-    Ref<Text> textCostePercent;
-    Ref<Text> textCost100;
+    engine::Ref<engine::Dialog> PopUpUpdate;
+    engine::Ref<engine::Text> textUpdatePercent;
+    engine::Ref<engine::Text> textCostePercent;
+    engine::Ref<engine::Text> textCost100;
 
     void InitState();
     void Select(Element element);

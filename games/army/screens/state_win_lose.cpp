@@ -1,5 +1,8 @@
 #include "games/army/screens/state_win_lose.h"
 
+#include <fmt/core.h>
+
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "games/army/battle/hero_cam.h"
 #include "games/army/data/hero_save_game.h"
@@ -12,6 +15,13 @@
 #include "services/social/google_play.h"
 
 namespace army {
+
+using engine::Analytics;
+using engine::IsOnline;
+using services::AdsAll;
+using services::DataGame;
+using services::GooglePlay;
+
 namespace {
 
 constexpr float secondsBeforeTouch = 4;

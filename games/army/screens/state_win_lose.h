@@ -1,18 +1,20 @@
 // The result screen, which opens the next level and leads on to the rating dialog or the level select.
 #pragma once
 
-#include "games/army/common.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace army {
 
-class StateWinLose : public Component {
+class StateWinLose : public engine::Component {
 public:
-    static inline Ref<StateWinLose> instance;
+    static inline engine::Ref<StateWinLose> instance;
 
     StateWinLose() { instance = this; }
 
-    Ref<Object> winLook;
-    Ref<Object> loseLook;
+    engine::Ref<engine::Object> winLook;
+    engine::Ref<engine::Object> loseLook;
 
     void InitState(bool isWin);
     /// A touch anywhere.

@@ -1,5 +1,22 @@
 // The army game, played from the hub by touch.
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/visual.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/widget.h"
 #include "games/army/battle/all_game.h"
 #include "games/army/battle/missile.h"
 #include "games/army/battle/player_temp.h"
@@ -13,6 +30,28 @@
 #include "tests/support/app_test.h"
 
 namespace army {
+
+using engine::Camera;
+using engine::CaptureScreen;
+using engine::FindNamed;
+using engine::Int2;
+using engine::Object;
+using engine::Pixel;
+using engine::Placement;
+using engine::PlaceVisuals;
+using engine::Prefs;
+using engine::Rect;
+using engine::Ref;
+using engine::Scenes;
+using engine::Screen;
+using engine::Sprite;
+using engine::Text;
+using engine::Time;
+using engine::ToScreen;
+using engine::Vec2;
+using engine::Widget;
+using services::DataGame;
+
 namespace {
 
 using testing::Contains;

@@ -1,5 +1,6 @@
 // The army game's rules that need no scene.
 #include "games/army/battle/rules.h"
+#include "engine/core/math.h"
 
 namespace army {
 namespace {
