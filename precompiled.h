@@ -1,5 +1,5 @@
-// What a layer without a common.h of its own precompiles: standard and third-party headers only, which no edit of
-// the project's own headers brings to be rebuilt.
+// What every layer and the tests precompile: standard and third-party headers only, which no edit of the project's
+// own headers brings to be rebuilt.
 #pragma once
 
 #include <fmt/core.h>
