@@ -1,10 +1,15 @@
 #include "app/command_line.h"
 
+#include "engine/app.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 
 namespace app {
 
-using namespace engine;
+using engine::Int2;
+using engine::Parse;
+using engine::RunOptions;
+using engine::Split;
 
 namespace {
 

@@ -8,10 +8,19 @@
 #include <thread>
 
 #include "app/build_list.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/files.h"
-#include "engine/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/run_state.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
 #include "engine/render/drawing.h"
+#include "engine/render/picture.h"
 #include "games/tank/editor/level_file.h"
 #include "services/promo/my_ads.h"
 #include "tools/bench/moments.h"
@@ -22,7 +31,27 @@
 namespace bench {
 namespace {
 
-using namespace engine;
+using engine::AssetPath;
+using engine::DrawToWindow;
+using engine::EncodePng;
+using engine::Input;
+using engine::Int2;
+using engine::Mixer;
+using engine::Object;
+using engine::Picture;
+using engine::PlaySound;
+using engine::ReadFile;
+using engine::RunState;
+using engine::Scene;
+using engine::Scenes;
+using engine::SeedRun;
+using engine::TextureBytes;
+using engine::Time;
+using engine::TouchMove;
+using engine::Typing;
+using engine::WheelTurn;
+using engine::Window;
+using engine::WriteFile;
 using harness::Harness;
 
 constexpr Int2 windowSizes[] = {{1280, 720}, {1920, 1080}, {2560, 1440}};

@@ -1,6 +1,19 @@
 #include "tools/bench/moments.h"
 
-#include "engine/engine.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/look.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/kit.h"
 #include "games/army/battle/all_game.h"
 #include "games/fruit/effects/frenzy_effect.h"
 #include "games/trap/level_sets.h"
@@ -8,7 +21,27 @@
 
 namespace bench {
 
-using namespace engine;
+using engine::AddSprite;
+using engine::Camera;
+using engine::Component;
+using engine::FindNamed;
+using engine::Input;
+using engine::KeyDown;
+using engine::Look;
+using engine::Object;
+using engine::Perpendicular;
+using engine::Prefs;
+using engine::Random;
+using engine::Ref;
+using engine::Screen;
+using engine::Sprite;
+using engine::Template;
+using engine::Time;
+using engine::TouchDown;
+using engine::TouchMove;
+using engine::TouchUp;
+using engine::UnitVector;
+using engine::Vec2;
 using harness::Harness;
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "engine/core/object.h"
 #include "tools/harness/harness.h"
 
 namespace bench {

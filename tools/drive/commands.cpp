@@ -2,13 +2,50 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/scenes.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/window.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/visual.h"
 #include "tools/harness/peak_memory.h"
 
 namespace drive {
 namespace {
 
-using namespace engine;
+using engine::Input;
+using engine::InputEvent;
+using engine::JournalEntry;
+using engine::KeyDown;
+using engine::KeyUp;
+using engine::Object;
+using engine::Parse;
+using engine::Prefs;
+using engine::Ref;
+using engine::RunState;
+using engine::Scenes;
+using engine::Screen;
+using engine::Sprite;
+using engine::Text;
+using engine::Time;
+using engine::ToScreen;
+using engine::TouchMove;
+using engine::Trim;
+using engine::Typing;
+using engine::Vec2;
+using engine::Viewport;
+using engine::Window;
+using engine::World;
 using harness::Harness;
 using Json = nlohmann::ordered_json;
 

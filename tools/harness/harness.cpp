@@ -4,12 +4,51 @@
 #include <numeric>
 
 #include "engine/core/files.h"
-#include "engine/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_state.h"
+#include "engine/core/scenes.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
 #include "engine/render/drawing.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 
 namespace harness {
 
-using namespace engine;
+using engine::CaptureWindow;
+using engine::Dialog;
+using engine::EncodePng;
+using engine::FindObjects;
+using engine::Input;
+using engine::JournalEntry;
+using engine::KeyDown;
+using engine::KeyUp;
+using engine::Lerp;
+using engine::LongList;
+using engine::Object;
+using engine::Parse;
+using engine::Ref;
+using engine::RunState;
+using engine::Scene;
+using engine::Scenes;
+using engine::Screen;
+using engine::ScrollView;
+using engine::Time;
+using engine::TouchDown;
+using engine::TouchMove;
+using engine::TouchUp;
+using engine::Vec2;
+using engine::Widget;
+using engine::World;
+using engine::WriteFile;
 
 namespace {
 

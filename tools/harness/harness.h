@@ -1,12 +1,17 @@
 // Runs the app with no window and no waiting, and works it as a player would. The tests and `drive` stand on this.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/scenes.h"
 #include "tools/harness/sight.h"
 #include "tools/harness/temporary_folder.h"
 

@@ -1,10 +1,33 @@
 // The harness's monkey: a player who does anything, in any order, too fast.
-#include "engine/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "tools/harness/harness.h"
 
 namespace harness {
 
-using namespace engine;
+using engine::FindObjects;
+using engine::Input;
+using engine::InputEvent;
+using engine::KeyDown;
+using engine::KeyUp;
+using engine::Object;
+using engine::Rng;
+using engine::Screen;
+using engine::Time;
+using engine::TouchDown;
+using engine::TouchUp;
+using engine::Typing;
+using engine::Ui;
+using engine::Vec2;
+using engine::WheelTurn;
+using engine::Widget;
 
 namespace {
 

@@ -1,11 +1,31 @@
 #include "tools/harness/sight.h"
 
-#include "engine/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/flight.h"
+#include "engine/render/camera.h"
+#include "engine/render/visual.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 
 namespace harness {
 
-using namespace engine;
+using engine::Camera;
+using engine::Collider;
+using engine::FindObjects;
+using engine::Object;
+using engine::Placement;
+using engine::PlaceVisuals;
+using engine::Rect;
+using engine::Ref;
+using engine::ScrollView;
+using engine::ToScreen;
+using engine::Vec2;
+using engine::Volume;
+using engine::Widget;
 
 std::vector<Object*> ActiveObjects() {
     return FindObjects([](const Object&) { return true; });
