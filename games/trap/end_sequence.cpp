@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/sequence.h"
 #include "engine/physics/body.h"
+#include "engine/render/text.h"
 #include "games/trap/camera_shake.h"
 #include "games/trap/sound_manager.h"
 #include "games/trap/trap_game_manager.h"

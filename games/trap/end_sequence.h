@@ -10,7 +10,10 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
-#include "engine/render/text.h"
+
+namespace engine {
+class Text;  // the files that use it include engine/render/text.h
+}  // namespace engine
 
 namespace trap {
 

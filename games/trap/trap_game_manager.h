@@ -10,11 +10,14 @@
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
 #include "engine/core/time.h"
-#include "engine/render/text.h"
 #include "games/trap/end_sequence.h"
 #include "games/trap/level_sets.h"
 #include "games/trap/player/player_manager.h"
 #include "games/trap/screens/ui_anchor.h"
+
+namespace engine {
+class Text;  // the files that use it include engine/render/text.h
+}  // namespace engine
 
 namespace trap {
 

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particles.h"
 #include "games/trap/level_sets.h"
 #include "games/trap/levels/animation_trigger_manager.h"
 #include "games/trap/player/player_manager.h"

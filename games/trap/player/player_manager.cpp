@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particles.h"
 #include "games/trap/level_sets.h"
 #include "games/trap/levels/bombs.h"
 #include "games/trap/levels/pong.h"

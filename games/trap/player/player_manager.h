@@ -11,9 +11,12 @@
 #include "engine/core/ref.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/render/particles.h"
 #include "games/trap/level_sets.h"
 #include "games/trap/player/player_oxygen_bar.h"
+
+namespace engine {
+class Particles;  // the files that use them include engine/render/particles.h
+}  // namespace engine
 
 namespace trap {
 

@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/ui/palette.h"
+#include "engine/ui/slider.h"
 #include "games/trap/player/player_manager.h"
 
 namespace trap {

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/slider.h"
 
 namespace trap {
 

@@ -4,7 +4,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/ui/slider.h"
+
+namespace engine {
+class Slider;  // the files that use it include engine/ui/slider.h
+}  // namespace engine
 
 namespace trap {
 

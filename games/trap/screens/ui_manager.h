@@ -6,8 +6,11 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/render/text.h"
-#include "engine/ui/button.h"
+
+namespace engine {
+class Button;  // the files that use it include engine/ui/button.h
+class Text;    // the files that use it include engine/render/text.h
+}  // namespace engine
 
 namespace trap {
 
