@@ -76,6 +76,7 @@ float Overlap(const cActor::Overhead& parts, const Rect& other) {
 /// A fighter where it is to be drawn.
 struct Drawn {
     const cActor* fighter = nullptr;
+    Vec2 centre{0};
     Rect body;
     Rect reach;                 // of its arms, as it strikes
     cActor::Overhead overhead;  // drawn over every body
@@ -83,10 +84,24 @@ struct Drawn {
     float covered = 0;  // of the body's area, under others
 };
 
-Drawn DrawnAt(const cActor& fighter, Vec2 centre, bool engaged) {
-    const Vec2 size = fighter.DrawnSize();
-    return {&fighter, Rect::Around(centre, size), Rect::Around(centre, Vec2{2 * fighter.DrawnReach(), size.y}),
-            Moved(fighter.OverheadParts(), centre), engaged};
+/// What a fighter's drawing takes up, from its middle: looked up once for all the places it may be given.
+struct Shape {
+    Vec2 size;
+    float reach = 0;
+    cActor::Overhead overhead;
+};
+
+Shape ShapeOf(const cActor& fighter) {
+    return {fighter.DrawnSize(), fighter.DrawnReach(), fighter.OverheadParts()};
+}
+
+Drawn DrawnAt(const cActor& fighter, const Shape& shape, Vec2 centre, bool engaged) {
+    return {&fighter,
+            centre,
+            Rect::Around(centre, shape.size),
+            Rect::Around(centre, Vec2{2 * shape.reach, shape.size.y}),
+            Moved(shape.overhead, centre),
+            engaged};
 }
 
 /// Where one may be drawn: the anchor that its steps go from, the way along x away from its target, and the steps.
@@ -97,8 +112,8 @@ struct Spot {
 };
 
 /// Whether a body drawn there is seen whole, and stands on the field.
-bool Fits(const cActor& fighter, Vec2 centre) {
-    return centre.x + fighter.DrawnReach() <= HeroCam::RestingEdge() && centre.y >= field.min.y - acrossField &&
+bool Fits(const Shape& shape, Vec2 centre) {
+    return centre.x + shape.reach <= HeroCam::RestingEdge() && centre.y >= field.min.y - acrossField &&
            centre.y <= field.max.y + acrossField;
 }
 
@@ -142,17 +157,19 @@ public:
         placed_.push_back(added);
     }
 
-    /// The nearest of the spot's places where no body lies too far under others, or where the one most under others
-    /// lies least; or `before`, its place of the frame before, while that is about as near and as clear.
-    Vec2 ClearPlace(const cActor& fighter, const Spot& spot, bool engaged, std::optional<Vec2> before) const {
-        const Vec2 size = fighter.DrawnSize();
+    /// The fighter at the nearest of the spot's places where no body lies too far under others, or where the one most
+    /// under others lies least; or at `before`, its place of the frame before, while that is about as near and as
+    /// clear.
+    Drawn ClearPlace(const cActor& fighter, const Spot& spot, bool engaged, std::optional<Vec2> before) const {
+        const Shape shape = ShapeOf(fighter);
+        const Vec2 size = shape.size;
         std::optional<Vec2> best;
         Vec2 leastCovered = spot.anchor;
         float least = std::numeric_limits<float>::infinity();
         for (const Step& step : spot.steps) {
             const Vec2 centre = spot.anchor + step.offset * size * Vec2{spot.out, 1};
-            if (!Fits(fighter, centre)) continue;
-            const float worst = Worst(DrawnAt(fighter, centre, engaged));
+            if (!Fits(shape, centre)) continue;
+            const float worst = Worst(DrawnAt(fighter, shape, centre, engaged));
             if (worst <= mostCovered) {
                 best = centre;
                 break;
@@ -161,9 +178,9 @@ public:
         }
         const Vec2 chosen = best.value_or(leastCovered);
         const auto cost = [&](Vec2 centre) { return glm::dot(glm::abs((centre - spot.anchor) / size), Vec2{1}); };
-        const bool keeps = before && Fits(fighter, *before) && cost(*before) <= cost(chosen) + keeping &&
-                           Worst(DrawnAt(fighter, *before, engaged)) <= (best ? mostCovered : least);
-        return keeps ? *before : chosen;
+        const bool keeps = before && Fits(shape, *before) && cost(*before) <= cost(chosen) + keeping &&
+                           Worst(DrawnAt(fighter, shape, *before, engaged)) <= (best ? mostCovered : least);
+        return DrawnAt(fighter, shape, keeps ? *before : chosen, engaged);
     }
 
     const Drawn* Find(const cActor* fighter) const {
@@ -234,10 +251,10 @@ void FightLayout::PlaceUnits(const std::vector<Ref<cActor>>& units) {
     std::vector<Stand> placed;
     for (const Ref<cActor>& unit : units) {
         const auto before = std::ranges::find(units_, unit.get(), &Stand::unit);
-        const Vec2 centre = placing.ClearPlace(*unit, {unit->position(), 1, UnitSteps()}, false,
+        const Drawn drawn = placing.ClearPlace(*unit, {unit->position(), 1, UnitSteps()}, false,
                                                before != units_.end() ? std::optional(before->centre) : std::nullopt);
-        placing.Add(DrawnAt(*unit, centre, false));
-        placed.push_back({unit.get(), unit->position(), unit->DrawnSize(), centre});
+        placing.Add(drawn);
+        placed.push_back({unit.get(), unit->position(), unit->DrawnSize(), drawn.centre});
     }
     units_ = std::move(placed);
 }
@@ -254,14 +271,15 @@ void FightLayout::Arrange(const std::vector<Ref<cActor>>& units, const std::vect
     std::vector<Kept> kept;
     const auto place = [&](const cActor& fighter, const Spot& spot, bool isEngaged) {
         const Kept* before = Before(fighter);
-        const Vec2 centre =
+        const Drawn drawn =
             placing.ClearPlace(fighter, spot, isEngaged, before ? std::optional(before->centre) : std::nullopt);
-        kept.push_back({&fighter, fighter.target().get(), spot.out, centre});
-        placing.Add(DrawnAt(fighter, centre, isEngaged));
+        kept.push_back({&fighter, fighter.target().get(), spot.out, drawn.centre});
+        placing.Add(drawn);
     };
 
     PlaceUnits(units);
-    for (const Stand& stand : units_) placing.Add(DrawnAt(*stand.unit, stand.centre, engaged.contains(stand.unit)));
+    for (const Stand& stand : units_)
+        placing.Add(DrawnAt(*stand.unit, ShapeOf(*stand.unit), stand.centre, engaged.contains(stand.unit)));
 
     static const std::vector<Step> here{{Vec2{0}, 0}};
     for (const cActor* enemy : inTurn) {

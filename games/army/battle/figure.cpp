@@ -130,8 +130,8 @@ float Figure::Reach() const {
 }
 
 void Figure::OnFrame() {
-    // It darts to a new place, slowing as it gets there: each second it would cover all but e^-1/settle of the way
-    // left, and no less than a walk.
+    // It darts to a new place, slowing as it gets there: the way left shrinks e-fold every `settle`, and it never
+    // goes slower than a walk.
     constexpr float settle = 0.05f;  // seconds
     constexpr float leastGlide = 3;  // units per second
     const Vec3 at = object().localPosition();
